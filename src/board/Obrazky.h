@@ -1,0 +1,20 @@
+// The 121 tiles of 10 x 10 pixels that draw every cell value, built from the tile grids.
+#pragma once
+
+#include "board/Bunky.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kolvar {
+
+// One tile, row by row, each pixel 0xRRGGBB.
+struct Dlazdice {
+    std::array<std::uint32_t, VELIKOST_DLAZDICE * VELIKOST_DLAZDICE> px{};
+    std::uint32_t Pixel(int x, int y) const { return px[y * VELIKOST_DLAZDICE + x]; }
+};
+
+// The tile set, indexed by cell value 0-120.
+const std::array<Dlazdice, POCET_DLAZDIC>& Obrazky();
+
+} // namespace kolvar

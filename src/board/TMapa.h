@@ -1,0 +1,48 @@
+// The playfield: 62 x 38 one-byte cells, a scratch copy for the flood fill, and the next map's name.
+#pragma once
+
+#include "board/Bunky.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kolvar {
+
+class Okno;
+
+class TMapa {
+public:
+    explicit TMapa(Okno& okno);
+
+    std::array<std::uint8_t, POCET_BUNEK> Pole{};  // live grid, column by column: index 38x + y
+    std::array<std::uint8_t, POCET_BUNEK> Kopie{}; // scratch grid, same order
+    std::string DalsiMapa;                         // bare file name, at most 255 bytes
+
+    std::uint8_t Data(int x, int y) const { return Pole[Index(x, y)]; }
+    void Nastav(int x, int y, std::uint8_t hodnota);
+    std::uint8_t DataKopie(int x, int y) const { return Kopie[Index(x, y)]; }
+    void NastavKopii(int x, int y, std::uint8_t hodnota) { Kopie[Index(x, y)] = hodnota; }
+    void Kresli(int x, int y);
+    void Vycisti(std::uint8_t hodnota);
+    void VytvorOkraj(std::uint8_t hodnota);
+    void Duplikuj();
+    std::uint8_t DataVeSmeru(int x, int y, int smer) const;
+    int KolikMistaVProstoru(int x, int y, int smer, int limit);
+    int KolikMistaVeSmeru(int x, int y, int smer) const;
+
+    // Map files; failures are reported with ErrorMsg, never to the caller.
+    void Load(const std::string& soubor);
+    void Save(const std::string& soubor);
+
+    static constexpr int Index(int x, int y) { return VYSKA * x + y; }
+
+private:
+    void Vypln(int cx, int cy);
+
+    Okno& okno_;
+    int pocet_ = 0; // shared by Vypln and its caller
+    int limit_ = 0;
+};
+
+} // namespace kolvar

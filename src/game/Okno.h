@@ -1,0 +1,67 @@
+// The window operations the game needs: the one boundary between the rules and the toolkit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kolvar {
+
+enum class Casovac { GameTimer, DemoTimer };
+
+enum class Dialog { TopForm, AboutForm, PopisForm };
+
+// Every menu item the game switches or reads, main menu first, then the pop-up menu.
+enum class Polozka {
+    menuHra, menuNova, menuZrusit, menuNacistPrvni, menuHudba, menuZvuky, menuNejlepsiHraci,
+    menuKonec,
+    menuEditor, menuEditovat, menuUlozit, menuNacist, menuNasledujiciMapa, menuSmazat, menuStetec,
+    menuMaly, menuStredni, menuVelky,
+    menuBarva, menuCerna, menuTmaveModra, menuZelena, menuSvetleModra, menuCervena, menuFialova,
+    menuHneda, menuSeda,
+    menuNapoveda, menuPravidlaHry, menuOHreKOLVAR,
+    pmenuCerna, pmenuTmaveModra, pmenuZelena, pmenuSvetleModra, pmenuCervena, pmenuFialova,
+    pmenuHneda, pmenuSeda,
+    Pocet
+};
+
+// The colour item of the main menu and of the pop-up menu for a colour 0-7, the brush item for 0-2.
+constexpr Polozka BarvaVMenu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::menuCerna) + tag); }
+constexpr Polozka BarvaVPopupu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::pmenuCerna) + tag); }
+constexpr Polozka StetecVMenu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::menuMaly) + tag); }
+
+enum class Tlacitko { Leve, Prave, Prostredni };
+
+class Okno {
+public:
+    virtual ~Okno() = default;
+
+    // Status line panel 0-3.
+    virtual void setPanelText(int panel, const std::string& text) = 0;
+    // Modal box with the application title as caption, no icon, one OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // Modal error box ("Error", error icon, OK); "\r" in the text breaks the line.
+    virtual void showErrorBox(const std::string& text) = 0;
+    // Switching a timer on from off restarts its interval; to its current state changes nothing.
+    virtual void setTimer(Casovac casovac, bool zapnout) = 0;
+    virtual void setItemEnabled(Polozka polozka, bool povolit) = 0;
+    virtual void setItemChecked(Polozka polozka, bool zaskrtnout) = 0;
+    virtual bool isItemChecked(Polozka polozka) const = 0;
+    // Whether the right mouse button opens the colour pop-up menu.
+    virtual void setPopupAuto(bool zapnout) = 0;
+    // Runs the dialog modally; returns when it is closed.
+    virtual void showModal(Dialog dialog) = 0;
+    // Draws tile v (0-120) opaquely with its top-left pixel at (px, py) of the board, at once.
+    virtual void drawTile(int v, int px, int py) = 0;
+    virtual void closeWindow() = 0;
+    // File dialogs for map files; the chosen path, or nothing on cancel.
+    virtual std::optional<std::string> openFileDialog(const std::string& titulek) = 0;
+    virtual std::optional<std::string> saveFileDialog(const std::string& pocatecniAdresar) = 0;
+    // Input box with one edit line of at most 255 characters; the text on OK, nothing on cancel.
+    virtual std::optional<std::string> inputDialog(const std::string& titulek,
+                                                   const std::string& vyzva,
+                                                   const std::string& hodnota) = 0;
+    // The local date and time as days since 30 December 1899, the fraction the time of day.
+    virtual double now() const = 0;
+};
+
+} // namespace kolvar

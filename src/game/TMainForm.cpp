@@ -1,0 +1,124 @@
+#include "game/TMainForm.h"
+
+#include "board/TMapa.h"
+#include "editor/TEditor.h"
+#include "game/ErrorMsg.h"
+#include "game/MediaPlayer.h"
+#include "game/Nahoda.h"
+#include "game/TUdaje.h"
+#include "scores/TTopForm.h"
+#include "snakes/Hriste.h"
+#include "snakes/THad.h"
+#include "snakes/TKlavesnice.h"
+
+#include <exception>
+
+namespace kolvar {
+
+TMainForm::TMainForm(Okno& okno, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk)
+    : okno_(okno), nahoda_(nahoda), hudba_(hudba), zvuk_(zvuk)
+{
+}
+
+// Members go in reverse order of declaration: the chain, then Editor, Mapa, Klavesnice, Udaje.
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate(const std::string& cestaProgramu)
+{
+    // The path is used whole: cutting a deep install path would lose the program directory.
+    Adresar = DirSplit(cestaProgramu);
+    hudba_.Open(Adresar + "GMNUTRAC.MID");
+    zvuk_.Open(Adresar + "CHIMES.WAV");
+    try {
+        Udaje = std::make_unique<TUdaje>(okno_, Adresar, [this] { StartUrovne(); });
+        Klavesnice = std::make_unique<TKlavesnice>();
+        Mapa = std::make_unique<TMapa>(okno_);
+        Editor = std::make_unique<TEditor>(okno_);
+        TopForm = std::make_unique<TTopForm>(okno_, Adresar);
+        hriste_.reset(new Hriste{*Mapa, *Udaje, *Klavesnice, nahoda_, [this] { ZvukKolecka(); }});
+    } catch (const std::exception& e) {
+        ErrorMsg(1000, e.what());
+    }
+}
+
+void TMainForm::FormShow()
+{
+    nahoda_.Randomize();
+    HudbaNotify();
+}
+
+void TMainForm::FormClose()
+{
+    okno_.setTimer(Casovac::GameTimer, false);
+    okno_.setTimer(Casovac::DemoTimer, false);
+    Hrac.reset();
+    hriste_.reset();
+    TopForm.reset();
+    Editor.reset();
+    Mapa.reset();
+    Klavesnice.reset();
+    Udaje.reset();
+}
+
+void TMainForm::FormPaint()
+{
+    if (!Mapa) return;
+    for (int y = 0; y < VYSKA; ++y)
+        for (int x = 0; x < SIRKA; ++x) Mapa->Kresli(x, y);
+}
+
+void TMainForm::FormKeyDown(std::uint16_t klavesa)
+{
+    if (Klavesnice) Klavesnice->AddKey(klavesa);
+}
+
+void TMainForm::DemoTimerTimer()
+{
+    if (!Mapa) return;
+    for (int i = 0; i < 20; ++i) {
+        const int x = nahoda_.Random(SIRKA);
+        const int y = nahoda_.Random(VYSKA);
+        const int v = nahoda_.Random(8);
+        Mapa->Nastav(x, y, static_cast<std::uint8_t>(v));
+    }
+}
+
+void TMainForm::menuNejlepsiHraciClick()
+{
+    okno_.showModal(Dialog::TopForm);
+}
+
+void TMainForm::menuPravidlaHryClick()
+{
+    okno_.showModal(Dialog::PopisForm);
+}
+
+void TMainForm::menuOHreKOLVARClick()
+{
+    okno_.showModal(Dialog::AboutForm);
+}
+
+void TMainForm::menuKonecClick()
+{
+    okno_.closeWindow();
+}
+
+void TMainForm::ErrorMsg(int kod, const std::string& text)
+{
+    kolvar::ErrorMsg(okno_, kod, text);
+}
+
+std::string TMainForm::DirSplit(const std::string& cesta)
+{
+    const auto konec = cesta.rfind('/');
+    return konec == std::string::npos ? std::string() : cesta.substr(0, konec + 1);
+}
+
+std::string TMainForm::FileSplit(const std::string& cesta)
+{
+    // A Windows-style path typed by the player still gives its file name.
+    const auto konec = cesta.find_last_of("/\\");
+    return konec == std::string::npos ? cesta : cesta.substr(konec + 1);
+}
+
+} // namespace kolvar

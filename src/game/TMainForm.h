@@ -1,0 +1,96 @@
+// The main window's rules without the toolkit: it owns the game's long-lived objects and
+// handles every menu command, timer tick, key, mouse event and media notification.
+#pragma once
+
+#include "game/Okno.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kolvar {
+
+class Nahoda;
+class MediaPlayer;
+class TUdaje;
+class TKlavesnice;
+class TMapa;
+class TEditor;
+class THad;
+class TTopForm;
+struct Hriste;
+
+class TMainForm {
+public:
+    TMainForm(Okno& okno, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
+    ~TMainForm();
+
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Long-lived objects, created in FormCreate in this order and released in reverse.
+    std::string Adresar;
+    std::unique_ptr<TUdaje> Udaje;
+    std::unique_ptr<TKlavesnice> Klavesnice;
+    std::unique_ptr<TMapa> Mapa;
+    std::unique_ptr<TEditor> Editor;
+    std::unique_ptr<TTopForm> TopForm;
+    // The chain of snakes of the level in play, headed by the player's snake.
+    std::unique_ptr<THad> Hrac;
+
+    // Window events.
+    void FormCreate(const std::string& cestaProgramu);
+    void FormShow();
+    void FormClose();
+    void FormPaint();
+    void FormKeyDown(std::uint16_t klavesa);
+    void FormMouseDown(Tlacitko tlacitko, int x, int y);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp(Tlacitko tlacitko);
+
+    // Game.
+    void menuNovaClick();
+    void menuZrusitClick();
+    void StartUrovne();
+    void PripravUroven();
+    void GameTimerTimer();
+    void DemoTimerTimer();
+
+    // Music and sound.
+    void menuHudbaClick();
+    void menuZvukyClick();
+    void HudbaNotify();
+    void ZvukKolecka();
+
+    // Map editor.
+    void menuEditovatClick();
+    void menuUlozitClick();
+    void menuNacistClick();
+    void menuNasledujiciMapaClick();
+    void menuSmazatClick();
+    void menuMalyClick(int tag);
+    void pmenuCernaClick(int tag);
+    void menuNacistPrvniClick();
+
+    // Dialogs and the end of the program.
+    void menuNejlepsiHraciClick();
+    void menuPravidlaHryClick();
+    void menuOHreKOLVARClick();
+    void menuKonecClick();
+
+    void ErrorMsg(int kod, const std::string& text);
+
+    static std::string DirSplit(const std::string& cesta);
+    static std::string FileSplit(const std::string& cesta);
+
+private:
+    void ZrusHru();
+
+    Okno& okno_;
+    Nahoda& nahoda_;
+    MediaPlayer& hudba_;
+    MediaPlayer& zvuk_;
+    std::unique_ptr<Hriste> hriste_;
+};
+
+} // namespace kolvar

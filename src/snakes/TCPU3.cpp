@@ -1,0 +1,7 @@
+#include "snakes/TCPU3.h"
+
+namespace kolvar {
+
+void TCPU3::OvladejSe() {}
+
+} // namespace kolvar

@@ -1,0 +1,61 @@
+// A snake: head position, direction or state, colour and skill; its body lives only on the board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace kolvar {
+
+struct Hriste;
+
+// Creation failed: no free cell with four free neighbours was found.
+class ChybaUmisteni : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Piece code the head cell takes when the snake leaves it, by old direction x 4 + new direction.
+inline constexpr std::array<std::uint8_t, 16> Tvary{5, 8, 0, 10, 9, 6, 10, 0, 0, 7, 5, 9, 7, 0, 8, 6};
+inline constexpr std::array<std::uint8_t, 4> Opacny{2, 3, 0, 1};
+
+inline constexpr std::uint8_t SmerNecinny = 255; // placed but not started, crashed player, vanished
+
+class THad {
+public:
+    // Create: places the snake on a free cell with four free neighbours and draws its start piece.
+    // Throws ChybaUmisteni when the bounded search finds no such cell.
+    THad(Hriste& hriste, std::uint8_t paleta, std::uint8_t inteligence);
+    virtual ~THad(); // frees the rest of the chain; the board is left as it is
+
+    THad(const THad&) = delete;
+    THad& operator=(const THad&) = delete;
+
+    std::uint8_t X = 0;
+    std::uint8_t Y = 0;
+    std::uint8_t Smer = SmerNecinny;
+    std::uint8_t Barva = 8;
+    std::uint8_t Inteligence = 0;
+    std::unique_ptr<THad> Dalsi;
+
+    virtual void OvladejSe() = 0;
+    void VyberSmer();
+    void Zatoc(std::uint8_t smer);
+    void PosunDopredu();
+    // One tick of this snake; returns the snake that was next in the chain when the call began.
+    THad* Krok();
+
+    bool JeHrac() const { return Barva == 8; }
+
+protected:
+    Hriste& hriste_;
+
+private:
+    void KrokZiveho();
+    void KrokMizejiciho();
+    void TahMizeni();
+    void Naraz();
+};
+
+} // namespace kolvar

@@ -1,0 +1,7 @@
+#include "snakes/THrac.h"
+
+namespace kolvar {
+
+void THrac::OvladejSe() {}
+
+} // namespace kolvar

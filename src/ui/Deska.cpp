@@ -1,0 +1,96 @@
+#include "ui/Deska.h"
+
+#include "board/Obrazky.h"
+#include "game/TMainForm.h"
+#include "ui/KodKlavesy.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kolvar {
+
+namespace {
+
+Tlacitko Prelozit(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return Tlacitko::Prave;
+    case Qt::MiddleButton: return Tlacitko::Prostredni;
+    default: return Tlacitko::Leve;
+    }
+}
+
+} // namespace
+
+Deska::Deska(TMainForm& hra, QWidget* parent)
+    : QWidget(parent), hra_(hra),
+      obraz_(SIRKA * VELIKOST_DLAZDICE, VYSKA * VELIKOST_DLAZDICE, QImage::Format_RGB32)
+{
+    obraz_.fill(Qt::black);
+    setFixedSize(obraz_.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void Deska::KresliDlazdici(int v, int px, int py)
+{
+    const auto& d = Obrazky()[v];
+    for (int y = 0; y < VELIKOST_DLAZDICE; ++y) {
+        auto* radek = reinterpret_cast<QRgb*>(obraz_.scanLine(py + y)) + px;
+        for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
+    }
+    update(px, py, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE);
+}
+
+void Deska::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!vykreslen_) {
+        vykreslen_ = true;
+        hra_.FormPaint();
+    }
+}
+
+void Deska::paintEvent(QPaintEvent* event)
+{
+    // No smoothing: on a high-density screen every tile pixel stays a block of one colour.
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect r = event->rect();
+    p.drawImage(r, obraz_, r);
+}
+
+void Deska::keyPressEvent(QKeyEvent* event)
+{
+    hra_.FormKeyDown(KodKlavesy(event->key()));
+    QWidget::keyPressEvent(event);
+}
+
+void Deska::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    hra_.FormMouseDown(Prelozit(event->button()), p.x(), p.y());
+}
+
+void Deska::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    hra_.FormMouseMove(p.x(), p.y());
+}
+
+void Deska::mouseReleaseEvent(QMouseEvent* event)
+{
+    hra_.FormMouseUp(Prelozit(event->button()));
+    // As on the original platform, the pop-up opens when the right button is released.
+    if (event->button() == Qt::RightButton && otevriPopup)
+        otevriPopup(event->globalPosition().toPoint());
+}
+
+void Deska::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept(); // the pop-up is opened on release, above
+}
+
+} // namespace kolvar

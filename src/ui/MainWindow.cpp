@@ -1,0 +1,377 @@
+#include "ui/MainWindow.h"
+
+#include "ui/AboutForm.h"
+#include "ui/Deska.h"
+#include "ui/PopisForm.h"
+#include "ui/TopForm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace kolvar {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr std::array<int, 4> SirkyPanelu{250, 100, 100, 100};
+const std::array<const char*, 4> PocatecniTexty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
+
+const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá", "&Zelená",
+                                            "&Světle modrá", "Čer&vená", "&Fialová",
+                                            "&Hnědá", "Še&dá"};
+
+} // namespace
+
+MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba,
+                       MediaPlayer& zvuk)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      hra_(*this, nahoda, hudba, zvuk)
+{
+    setWindowTitle(" KOLVAR pro Windows");
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    deska_ = new Deska(hra_, this);
+    setCentralWidget(deska_);
+    deska_->otevriPopup = [this](const QPoint& kde) {
+        if (popupAuto_) popup_->exec(kde);
+    };
+
+    VytvorMenu();
+    VytvorStavovyRadek();
+
+    gameTimer_ = new QTimer(this);
+    gameTimer_->setInterval(80);
+    connect(gameTimer_, &QTimer::timeout, this, [this] { hra_.GameTimerTimer(); });
+    demoTimer_ = new QTimer(this);
+    demoTimer_->setInterval(50);
+    connect(demoTimer_, &QTimer::timeout, this, [this] { hra_.DemoTimerTimer(); });
+
+    hra_.FormCreate(cestaProgramu.toStdString());
+    demoTimer_->start();
+
+    // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    deska_->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    if (!zavreno_) {
+        zavreno_ = true;
+        hra_.FormClose();
+    }
+}
+
+QAction* MainWindow::Polozku(QMenu* menu, Polozka p, const QString& text)
+{
+    QAction* a = menu->addAction(text);
+    akce_[static_cast<int>(p)] = a;
+    return a;
+}
+
+void MainWindow::VytvorMenu()
+{
+    QMenuBar* lista = menuBar();
+
+    QMenu* hra = lista->addMenu("&Hra");
+    akce_[static_cast<int>(Polozka::menuHra)] = hra->menuAction();
+    QAction* nova = Polozku(hra, Polozka::menuNova, "&Nová");
+    nova->setShortcut(Qt::Key_F2);
+    hra->setDefaultAction(nova);
+    connect(nova, &QAction::triggered, this, [this] { hra_.menuNovaClick(); });
+    QAction* zrusit = Polozku(hra, Polozka::menuZrusit, "Z&rušit");
+    zrusit->setShortcut(Qt::Key_Escape);
+    zrusit->setEnabled(false);
+    connect(zrusit, &QAction::triggered, this, [this] { hra_.menuZrusitClick(); });
+    connect(Polozku(hra, Polozka::menuNacistPrvni, "Načíst první..."), &QAction::triggered, this,
+            [this] { hra_.menuNacistPrvniClick(); });
+    hra->addSeparator();
+
+    // Check items whose mark the game itself turns: undo the toolkit's own toggle first.
+    auto prepinac = [this](QAction* a, void (TMainForm::*handler)()) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, handler](bool stav) {
+            a->setChecked(!stav);
+            (hra_.*handler)();
+        });
+    };
+    QAction* hudba = Polozku(hra, Polozka::menuHudba, "&Hudba");
+    prepinac(hudba, &TMainForm::menuHudbaClick);
+    hudba->setChecked(true);
+    QAction* zvuky = Polozku(hra, Polozka::menuZvuky, "&Zvuky");
+    prepinac(zvuky, &TMainForm::menuZvukyClick);
+    zvuky->setChecked(true);
+    hra->addSeparator();
+    connect(Polozku(hra, Polozka::menuNejlepsiHraci, "Nejle&pší hráči..."), &QAction::triggered,
+            this, [this] { hra_.menuNejlepsiHraciClick(); });
+    hra->addSeparator();
+    QAction* konec = Polozku(hra, Polozka::menuKonec, "&Konec");
+    konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(konec, &QAction::triggered, this, [this] { hra_.menuKonecClick(); });
+
+    QMenu* editor = lista->addMenu("&Editor");
+    akce_[static_cast<int>(Polozka::menuEditor)] = editor->menuAction();
+    QAction* editovat = Polozku(editor, Polozka::menuEditovat, "&Editovat");
+    prepinac(editovat, &TMainForm::menuEditovatClick);
+    editor->setDefaultAction(editovat);
+    auto prikaz = [this](QMenu* menu, Polozka p, const QString& text, void (TMainForm::*h)()) {
+        QAction* a = Polozku(menu, p, text);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, h] { (hra_.*h)(); });
+    };
+    prikaz(editor, Polozka::menuUlozit, "&Uložit...", &TMainForm::menuUlozitClick);
+    prikaz(editor, Polozka::menuNacist, "&Načíst...", &TMainForm::menuNacistClick);
+    prikaz(editor, Polozka::menuNasledujiciMapa, "Následující m&apa...",
+           &TMainForm::menuNasledujiciMapaClick);
+    editor->addSeparator();
+    prikaz(editor, Polozka::menuSmazat, "&Smazat", &TMainForm::menuSmazatClick);
+    editor->addSeparator();
+
+    QMenu* stetec = editor->addMenu("Š&tětec");
+    akce_[static_cast<int>(Polozka::menuStetec)] = stetec->menuAction();
+    stetec->menuAction()->setEnabled(false);
+    auto* skupinaStetcu = new QActionGroup(this);
+    const std::array<const char*, 3> stetce{"&Malý", "&Střední", "&Velký"};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction* a = Polozku(stetec, StetecVMenu(tag), stetce[tag]);
+        a->setCheckable(true);
+        a->setActionGroup(skupinaStetcu);
+        connect(a, &QAction::triggered, this, [this, tag] { hra_.menuMalyClick(tag); });
+    }
+    Akce(Polozka::menuMaly)->setChecked(true);
+
+    QMenu* barva = editor->addMenu("&Barva");
+    akce_[static_cast<int>(Polozka::menuBarva)] = barva->menuAction();
+    barva->menuAction()->setEnabled(false);
+    popup_ = new QMenu(this);
+    auto* skupinaBarev = new QActionGroup(this);
+    auto* skupinaPopupu = new QActionGroup(this);
+    for (int tag = 0; tag < 8; ++tag) {
+        QAction* a = Polozku(barva, BarvaVMenu(tag), NazvyBarev[tag]);
+        QAction* p = Polozku(popup_, BarvaVPopupu(tag), NazvyBarev[tag]);
+        for (auto [akce, skupina] : {std::pair{a, skupinaBarev}, std::pair{p, skupinaPopupu}}) {
+            akce->setCheckable(true);
+            akce->setActionGroup(skupina);
+            connect(akce, &QAction::triggered, this, [this, tag] { hra_.pmenuCernaClick(tag); });
+        }
+        if (tag == 0) {
+            barva->addSeparator();
+            popup_->addSeparator();
+        }
+    }
+    Akce(Polozka::menuTmaveModra)->setChecked(true);
+    Akce(Polozka::pmenuTmaveModra)->setChecked(true);
+
+    QMenu* napoveda = lista->addMenu("Nápo&věda");
+    akce_[static_cast<int>(Polozka::menuNapoveda)] = napoveda->menuAction();
+    QAction* pravidla = Polozku(napoveda, Polozka::menuPravidlaHry, "P&ravidla hry...");
+    pravidla->setShortcut(Qt::Key_F1);
+    connect(pravidla, &QAction::triggered, this, [this] { hra_.menuPravidlaHryClick(); });
+    napoveda->addSeparator();
+    connect(Polozku(napoveda, Polozka::menuOHreKOLVAR, "&O hře KOLVAR..."), &QAction::triggered,
+            this, [this] { hra_.menuOHreKOLVARClick(); });
+
+    // Shortcuts work whichever widget has the focus, also while a menu is closed.
+    for (QAction* a : akce_)
+        if (a) addAction(a);
+}
+
+void MainWindow::VytvorStavovyRadek()
+{
+    auto* radek = new QStatusBar(this);
+    radek->setSizeGripEnabled(false);
+    radek->setFixedHeight(19);
+    radek->setContentsMargins(0, 0, 0, 0);
+    radek->setStyleSheet("QStatusBar::item { border: none; }");
+    QPalette pal = radek->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    radek->setPalette(pal);
+    radek->setAutoFillBackground(true);
+    // It takes no part in the game's mouse handling, yet its text stays readable.
+    radek->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int n = 0; n < 4; ++n) {
+        auto* panel = new QLabel(PocatecniTexty[n], radek);
+        panel->setFixedWidth(SirkyPanelu[n]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(2, 0, 2, 0);
+        radek->addWidget(panel);
+        panely_[n] = panel;
+    }
+    setStatusBar(radek);
+}
+
+QTimer* MainWindow::Timer(Casovac c) const
+{
+    return c == Casovac::GameTimer ? gameTimer_ : demoTimer_;
+}
+
+QDialog* MainWindow::DialogOkno(Dialog d) const
+{
+    switch (d) {
+    case Dialog::TopForm: return topForm_;
+    case Dialog::AboutForm: return aboutForm_;
+    case Dialog::PopisForm: return popisForm_;
+    }
+    return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (zobrazeno_) return;
+    zobrazeno_ = true;
+    if (QScreen* obrazovka = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
+        move(r.topLeft());
+    }
+    hra_.FormShow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!zavreno_) {
+        zavreno_ = true;
+        hra_.FormClose();
+    }
+    event->accept();
+}
+
+void MainWindow::setPanelText(int panel, const std::string& text)
+{
+    panely_[panel]->setText(Q(text));
+}
+
+void MainWindow::showMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationName(), Q(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::showErrorBox(const std::string& text)
+{
+    QString zprava = Q(text);
+    zprava.replace('\r', '\n');
+    QMessageBox box(QMessageBox::Critical, "Error", zprava, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::setTimer(Casovac casovac, bool zapnout)
+{
+    QTimer* t = Timer(casovac);
+    if (!t) return;
+    if (!zapnout)
+        t->stop();
+    else if (!t->isActive())
+        t->start();
+}
+
+void MainWindow::setItemEnabled(Polozka polozka, bool povolit)
+{
+    if (QAction* a = Akce(polozka)) a->setEnabled(povolit);
+}
+
+void MainWindow::setItemChecked(Polozka polozka, bool zaskrtnout)
+{
+    if (QAction* a = Akce(polozka)) a->setChecked(zaskrtnout);
+}
+
+bool MainWindow::isItemChecked(Polozka polozka) const
+{
+    const QAction* a = Akce(polozka);
+    return a && a->isChecked();
+}
+
+void MainWindow::setPopupAuto(bool zapnout)
+{
+    popupAuto_ = zapnout;
+}
+
+void MainWindow::VytvorDialogy()
+{
+    topForm_ = new TopForm(hra_, this);
+    aboutForm_ = new AboutForm(hra_, this);
+    popisForm_ = new PopisForm(hra_, this);
+}
+
+void MainWindow::showModal(Dialog dialog)
+{
+    if (QDialog* d = DialogOkno(dialog)) d->exec();
+}
+
+void MainWindow::drawTile(int v, int px, int py)
+{
+    deska_->KresliDlazdici(v, px, py);
+}
+
+void MainWindow::closeWindow()
+{
+    close();
+}
+
+std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek)
+{
+    QFileDialog d(this, Q(titulek));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setNameFilters({"Soubor s mapou (*.map)", "Všechny soubory (*.*)"});
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> MainWindow::saveFileDialog(const std::string& pocatecniAdresar)
+{
+    QFileDialog d(this, "Uložit", Q(pocatecniAdresar));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix("map");
+    d.setNameFilters({"Soubor s mapou (*.map)", "Všechny soubory (*.*)"});
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,
+                                                   const std::string& vyzva,
+                                                   const std::string& hodnota)
+{
+    QInputDialog d(this);
+    d.setWindowTitle(Q(titulek));
+    d.setLabelText(Q(vyzva));
+    d.setTextValue(Q(hodnota));
+    if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue().toStdString();
+}
+
+double MainWindow::now() const
+{
+    const QDateTime ted = QDateTime::currentDateTime();
+    const QDate pocatek(1899, 12, 30);
+    const qint64 dny = pocatek.daysTo(ted.date());
+    const double cas = ted.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return static_cast<double>(dny) + cas;
+}
+
+} // namespace kolvar

@@ -1,0 +1,86 @@
+// The main window: menus, board, status line, timers and dialogs, forwarding every event to the
+// game's TMainForm and carrying out the window operations it asks for.
+#pragma once
+
+#include "game/Okno.h"
+#include "game/TMainForm.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace kolvar {
+
+class Deska;
+class Nahoda;
+class MediaPlayer;
+
+class MainWindow : public QMainWindow, public Okno {
+    Q_OBJECT
+public:
+    // cestaProgramu: the full path of the executable; its directory holds the game's files.
+    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba,
+               MediaPlayer& zvuk);
+    ~MainWindow() override;
+
+    // Creates the three dialogs, hidden, after the main window.
+    void VytvorDialogy();
+
+    TMainForm& Hra() { return hra_; }
+    Deska& DeskaOkna() { return *deska_; }
+    QAction* Akce(Polozka p) const { return akce_[static_cast<int>(p)]; }
+    QMenu* PopupMenu() const { return popup_; }
+    QLabel* Panel(int n) const { return panely_[n]; }
+    QTimer* Timer(Casovac c) const;
+    QDialog* DialogOkno(Dialog d) const;
+
+    // Okno
+    void setPanelText(int panel, const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void showErrorBox(const std::string& text) override;
+    void setTimer(Casovac casovac, bool zapnout) override;
+    void setItemEnabled(Polozka polozka, bool povolit) override;
+    void setItemChecked(Polozka polozka, bool zaskrtnout) override;
+    bool isItemChecked(Polozka polozka) const override;
+    void setPopupAuto(bool zapnout) override;
+    void showModal(Dialog dialog) override;
+    void drawTile(int v, int px, int py) override;
+    void closeWindow() override;
+    std::optional<std::string> openFileDialog(const std::string& titulek) override;
+    std::optional<std::string> saveFileDialog(const std::string& pocatecniAdresar) override;
+    std::optional<std::string> inputDialog(const std::string& titulek, const std::string& vyzva,
+                                           const std::string& hodnota) override;
+    double now() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void VytvorMenu();
+    void VytvorStavovyRadek();
+    QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
+
+    TMainForm hra_;
+    Deska* deska_ = nullptr;
+    std::array<QAction*, static_cast<int>(Polozka::Pocet)> akce_{};
+    QMenu* popup_ = nullptr;
+    bool popupAuto_ = false;
+    std::array<QLabel*, 4> panely_{};
+    QTimer* gameTimer_ = nullptr;
+    QTimer* demoTimer_ = nullptr;
+    QDialog* topForm_ = nullptr;
+    QDialog* aboutForm_ = nullptr;
+    QDialog* popisForm_ = nullptr;
+    bool zobrazeno_ = false;
+    bool zavreno_ = false;
+};
+
+} // namespace kolvar

@@ -1,0 +1,32 @@
+#include "ui/Vzhled.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace kolvar {
+
+QFont PismoDialogu(bool tucne)
+{
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    f.setBold(tucne);
+    return f;
+}
+
+void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska)
+{
+    dialog.setWindowTitle(titulek);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(sirka, vyska);
+    dialog.setFont(PismoDialogu());
+    dialog.setModal(true);
+}
+
+void NastavPisma()
+{
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QApplication::setFont(PismoDialogu());
+}
+
+} // namespace kolvar

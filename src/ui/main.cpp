@@ -1,0 +1,31 @@
+// KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
+#include "ui/MainWindow.h"
+#include "ui/SdlMediaPlayer.h"
+#include "ui/SystemNahoda.h"
+#include "ui/Vzhled.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The title is the caption of plain messages; not Qt's display name, which X11 would
+    // append to every window title.
+    QApplication::setApplicationName("KOLVAR pro Windows");
+    kolvar::NastavPisma();
+
+    kolvar::SpustZvuk();
+    kolvar::SystemNahoda nahoda;
+    kolvar::SdlMediaPlayer hudba;
+    kolvar::SdlMediaPlayer zvuk;
+    int vysledek = 0;
+    {
+        kolvar::MainWindow okno(QCoreApplication::applicationFilePath(), nahoda, hudba, zvuk);
+        hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
+        okno.show();
+        okno.VytvorDialogy();
+        vysledek = app.exec();
+    }
+    kolvar::UkonciZvuk();
+    return vysledek;
+}
