@@ -1,13 +1,166 @@
+// The flow of a game: a new game, the start and preparation of a level, the game tick with the
+// end of a level, and cancelling.
 #include "game/TMainForm.h"
+
+#include "board/TMapa.h"
+#include "game/Nahoda.h"
+#include "game/TUdaje.h"
+#include "scores/TTopForm.h"
+#include "snakes/Hriste.h"
+#include "snakes/TCPU1.h"
+#include "snakes/TCPU2.h"
+#include "snakes/TCPU3.h"
+#include "snakes/THrac.h"
+#include "snakes/TKlavesnice.h"
+
+#include <exception>
 
 namespace kolvar {
 
-// The game flow arrives with the whole-game issue.
-void TMainForm::menuNovaClick() {}
-void TMainForm::menuZrusitClick() {}
-void TMainForm::StartUrovne() {}
-void TMainForm::PripravUroven() {}
-void TMainForm::GameTimerTimer() {}
-void TMainForm::ZrusHru() {}
+namespace {
+
+constexpr int ZIVOTU_NA_ZACATKU = 5;
+constexpr int HADU_V_PRVNI_UROVNI = 2;
+constexpr int KOLECEK_V_UROVNI = 20;
+constexpr std::uint8_t PALETA_HRACE = 0;
+constexpr std::uint8_t INTELIGENCE_HRACE = 242;
+
+// Whether a ring can land anywhere: without this check a board walled to the last cell would
+// keep the ring draws going for ever.
+bool JeKamDatKolecko(const TMapa& mapa)
+{
+    for (int x = 1; x <= SIRKA - 2; ++x)
+        for (int y = 1; y <= VYSKA - 2; ++y)
+            if (Pruchozi[mapa.Data(x, y)]) return true;
+    return false;
+}
+
+} // namespace
+
+void TMainForm::menuNovaClick()
+{
+    okno_.setTimer(Casovac::DemoTimer, false);
+    okno_.setItemEnabled(Polozka::menuZrusit, true);
+    okno_.setItemEnabled(Polozka::menuNacistPrvni, false);
+    okno_.setItemEnabled(Polozka::menuEditor, false);
+    Udaje->SetZivoty(ZIVOTU_NA_ZACATKU);
+    Udaje->SetUroven(0);
+    Udaje->SetHadu(HADU_V_PRVNI_UROVNI);
+    Udaje->SetBody(0);
+    Udaje->SetMapa(Udaje->PrvniMapa);
+    Udaje->SetHraje(true);
+}
+
+void TMainForm::StartUrovne()
+{
+    Udaje->SetMrtvych(0);
+    PripravUroven();
+    if (!Hrac) {
+        // Without the player's snake there is nothing to play: the box has been shown.
+        ZrusHru();
+        return;
+    }
+    okno_.setTimer(Casovac::GameTimer, true);
+    Klavesnice->SetPovoleno(true);
+}
+
+void TMainForm::PripravUroven()
+{
+    // The path is not cut to 255 bytes: the program directory alone may be longer than that.
+    Mapa->Load(Adresar + Udaje->MapaUrovne);
+
+    Hrac.reset();
+    try {
+        Hrac = std::make_unique<THrac>(*hriste_, PALETA_HRACE, INTELIGENCE_HRACE);
+        THad* posledni = Hrac.get();
+        for (int i = 0; i < Udaje->Hadu; ++i) {
+            const int druh = nahoda_.Random(10);
+            const auto inteligence = static_cast<std::uint8_t>(nahoda_.Random(256));
+            const auto paleta = static_cast<std::uint8_t>(nahoda_.Random(9) + 1);
+            std::unique_ptr<THad> had;
+            if (druh <= 5)
+                had = std::make_unique<TCPU1>(*hriste_, paleta, inteligence);
+            else if (druh <= 7)
+                had = std::make_unique<TCPU2>(*hriste_, paleta, inteligence);
+            else
+                had = std::make_unique<TCPU3>(*hriste_, paleta, inteligence);
+            posledni->Dalsi = std::move(had);
+            posledni = posledni->Dalsi.get();
+            posledni->VyberSmer();
+        }
+    } catch (const std::exception& e) {
+        ErrorMsg(1008, e.what());
+    }
+
+    if (!JeKamDatKolecko(*Mapa)) {
+        ErrorMsg(1008, "No free cell for a ring");
+        return;
+    }
+    for (int i = 0; i < KOLECEK_V_UROVNI; ++i) {
+        int x = 0;
+        int y = 0;
+        do {
+            x = nahoda_.Random(SIRKA - 2) + 1;
+            y = nahoda_.Random(VYSKA - 2) + 1;
+        } while (!Pruchozi[Mapa->Data(x, y)]);
+        const int d = nahoda_.Random(30);
+        const std::uint8_t kolecko = d < 20 ? Bonus200 : d < 29 ? Bonus500 : ExtraZivot;
+        Mapa->Nastav(x, y, kolecko);
+    }
+}
+
+void TMainForm::GameTimerTimer()
+{
+    if (!Udaje) return;
+    if (Udaje->Hraje) {
+        if (!Hrac) return;
+        if (Hrac->Smer == SmerNecinny) {
+            // Nothing moves until the player's first arrow key.
+            Hrac->OvladejSe();
+        } else {
+            for (THad* had = Hrac.get(); had != nullptr;) had = had->Krok();
+        }
+        return;
+    }
+
+    okno_.setTimer(Casovac::GameTimer, false);
+    Klavesnice->SetPovoleno(false);
+    Hrac.reset();
+    if (Udaje->Mrtvych == Udaje->Hadu && Udaje->Zivoty > 0) {
+        okno_.showMessage("Připrav se na další úroveň !");
+        Udaje->SetUroven(Udaje->Uroven + 1);
+        Udaje->SetHadu(Udaje->Hadu + 1);
+        Udaje->SetMapa(Mapa->DalsiMapa);
+        Udaje->SetHraje(true);
+    } else if (Udaje->Zivoty != 0) {
+        okno_.showMessage(Udaje->TextZivotu());
+        Udaje->SetHraje(true);
+    } else {
+        okno_.setItemEnabled(Polozka::menuEditor, true);
+        okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
+        okno_.setItemEnabled(Polozka::menuZrusit, false);
+        okno_.setTimer(Casovac::DemoTimer, true);
+        if (TopForm->ZadejJmeno(Udaje->Body))
+            okno_.showModal(Dialog::TopForm);
+        else
+            okno_.showMessage("Tak to je konec, přátelé ...");
+    }
+}
+
+void TMainForm::menuZrusitClick()
+{
+    ZrusHru();
+}
+
+void TMainForm::ZrusHru()
+{
+    okno_.setTimer(Casovac::GameTimer, false);
+    Klavesnice->SetPovoleno(false);
+    okno_.setTimer(Casovac::DemoTimer, true);
+    Hrac.reset();
+    okno_.setItemEnabled(Polozka::menuEditor, true);
+    okno_.setItemEnabled(Polozka::menuZrusit, false);
+    okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
+}
 
 } // namespace kolvar

@@ -45,10 +45,6 @@ MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer
       hra_(*this, nahoda, hudba, zvuk)
 {
     setWindowTitle(" KOLVAR pro Windows");
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-
     deska_ = new Deska(hra_, this);
     setCentralWidget(deska_);
     deska_->otevriPopup = [this](const QPoint& kde) {
@@ -240,6 +236,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (zobrazeno_) return;
     zobrazeno_ = true;
     if (QScreen* obrazovka = screen()) {
+        adjustSize();
         QRect r = frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());
         move(r.topLeft());

@@ -30,3 +30,14 @@ void NastavPisma()
 }
 
 } // namespace kolvar
+
+namespace kolvar {
+
+void PripravAplikaci()
+{
+    // Not Qt's display name: X11 would append it to every other window title.
+    QApplication::setApplicationName("KOLVAR pro Windows");
+    NastavPisma();
+}
+
+} // namespace kolvar

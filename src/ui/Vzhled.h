@@ -17,4 +17,7 @@ void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
 // Maps "MS Sans Serif" to Liberation Sans and makes it the application font.
 void NastavPisma();
 
+// The application's title (the caption of plain messages) and fonts.
+void PripravAplikaci();
+
 } // namespace kolvar

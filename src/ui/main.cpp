@@ -9,10 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The title is the caption of plain messages; not Qt's display name, which X11 would
-    // append to every window title.
-    QApplication::setApplicationName("KOLVAR pro Windows");
-    kolvar::NastavPisma();
+    kolvar::PripravAplikaci();
 
     kolvar::SpustZvuk();
     kolvar::SystemNahoda nahoda;

@@ -1,0 +1,246 @@
+// The main window as a player meets it: menus, status line, size, timers and the painted board.
+#include "TestovaciOkno.h"
+
+#include "board/Obrazky.h"
+#include "board/TMapa.h"
+#include "ui/Deska.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kolvar;
+using namespace kolvar::test;
+
+namespace {
+
+struct Radek {
+    QString text; // "-" for a separator, "  " prefix per submenu level
+    QString zkratka;
+    bool povoleno;
+    bool zaskrtnuto;
+};
+
+void Projdi(QMenu* menu, const QString& odsazeni, QList<Radek>& radky)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            radky.append({odsazeni + "-", "", true, false});
+            continue;
+        }
+        radky.append({odsazeni + a->text(), a->shortcut().toString(), a->isEnabled(), a->isChecked()});
+        if (a->menu()) Projdi(a->menu(), odsazeni + "  ", radky);
+    }
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionSizeAndFlags();
+    void menuTreeAtStartUp();
+    void defaultItemsAndRadioGroups();
+    void statusLineAtStartUp();
+    void timersAtStartUp();
+    void boardShowsTheTilesOfEveryCell();
+    void errorBoxShowsCodeAndText();
+    void popupClosedUntilEditing();
+};
+
+void MainWindowTest::captionSizeAndFlags()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QString(" KOLVAR pro Windows"));
+    QCOMPARE(QApplication::applicationName(), QString("KOLVAR pro Windows"));
+    QCOMPARE(w.DeskaOkna().size(), QSize(620, 380));
+    QCOMPARE(w.statusBar()->height(), 19);
+    QCOMPARE(w.height() - w.menuBar()->height(), 399);
+    QCOMPARE(w.width(), 620);
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+void MainWindowTest::menuTreeAtStartUp()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor(false);
+    QList<Radek> radky;
+    for (QAction* a : w.menuBar()->actions()) {
+        radky.append({a->text(), "", a->isEnabled(), false});
+        Projdi(a->menu(), "  ", radky);
+    }
+    const QList<Radek> ocekavane{
+        {"&Hra", "", true, false},
+        {"  &Nová", "F2", true, false},
+        {"  Z&rušit", "Esc", false, false},
+        {"  Načíst první...", "", true, false},
+        {"  -", "", true, false},
+        {"  &Hudba", "", true, true},
+        {"  &Zvuky", "", true, true},
+        {"  -", "", true, false},
+        {"  Nejle&pší hráči...", "", true, false},
+        {"  -", "", true, false},
+        {"  &Konec", "Alt+X", true, false},
+        {"&Editor", "", true, false},
+        {"  &Editovat", "", true, false},
+        {"  &Uložit...", "", false, false},
+        {"  &Načíst...", "", false, false},
+        {"  Následující m&apa...", "", false, false},
+        {"  -", "", true, false},
+        {"  &Smazat", "", false, false},
+        {"  -", "", true, false},
+        {"  Š&tětec", "", false, false},
+        {"    &Malý", "", true, true},
+        {"    &Střední", "", true, false},
+        {"    &Velký", "", true, false},
+        {"  &Barva", "", false, false},
+        {"    Černá (&mazat)", "", true, false},
+        {"    -", "", true, false},
+        {"    Tmavě &modrá", "", true, true},
+        {"    &Zelená", "", true, false},
+        {"    &Světle modrá", "", true, false},
+        {"    Čer&vená", "", true, false},
+        {"    &Fialová", "", true, false},
+        {"    &Hnědá", "", true, false},
+        {"    Še&dá", "", true, false},
+        {"Nápo&věda", "", true, false},
+        {"  P&ravidla hry...", "F1", true, false},
+        {"  -", "", true, false},
+        {"  &O hře KOLVAR...", "", true, false},
+    };
+    QCOMPARE(radky.size(), ocekavane.size());
+    for (int i = 0; i < radky.size(); ++i) {
+        QCOMPARE(radky[i].text, ocekavane[i].text);
+        QCOMPARE(radky[i].zkratka, ocekavane[i].zkratka);
+        QVERIFY2(radky[i].povoleno == ocekavane[i].povoleno, qPrintable(radky[i].text));
+        QVERIFY2(radky[i].zaskrtnuto == ocekavane[i].zaskrtnuto, qPrintable(radky[i].text));
+    }
+
+    QList<Radek> popup;
+    Projdi(w.PopupMenu(), "", popup);
+    QStringList texty;
+    for (const auto& r : popup) texty << r.text + (r.zaskrtnuto ? " *" : "");
+    QCOMPARE(texty, QStringList({"Černá (&mazat)", "-", "Tmavě &modrá *", "&Zelená", "&Světle modrá",
+                                 "Čer&vená", "&Fialová", "&Hnědá", "Še&dá"}));
+}
+
+void MainWindowTest::defaultItemsAndRadioGroups()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor(false);
+    QCOMPARE(w.Akce(Polozka::menuHra)->menu()->defaultAction(), w.Akce(Polozka::menuNova));
+    QCOMPARE(w.Akce(Polozka::menuEditor)->menu()->defaultAction(), w.Akce(Polozka::menuEditovat));
+    for (auto [prvni, posledni] : {std::pair{Polozka::menuMaly, Polozka::menuVelky},
+                                   std::pair{Polozka::menuCerna, Polozka::menuSeda},
+                                   std::pair{Polozka::pmenuCerna, Polozka::pmenuSeda}}) {
+        QActionGroup* skupina = w.Akce(prvni)->actionGroup();
+        QVERIFY(skupina && skupina->isExclusive());
+        for (int i = static_cast<int>(prvni); i <= static_cast<int>(posledni); ++i)
+            QCOMPARE(w.Akce(static_cast<Polozka>(i))->actionGroup(), skupina);
+    }
+}
+
+void MainWindowTest::statusLineAtStartUp()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList texty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
+    const int sirky[] = {250, 100, 100, 100};
+    for (int n = 0; n < 4; ++n) {
+        QCOMPARE(w.Panel(n)->text(), texty[n]);
+        QCOMPARE(w.Panel(n)->width(), sirky[n]);
+    }
+    QVERIFY(!w.statusBar()->isSizeGripEnabled());
+    QVERIFY(w.statusBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(w.statusBar()->isEnabled()); // readable text, not greyed
+}
+
+void MainWindowTest::timersAtStartUp()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor(false);
+    QCOMPARE(w.Timer(Casovac::GameTimer)->interval(), 80);
+    QVERIFY(!w.Timer(Casovac::GameTimer)->isActive());
+    QCOMPARE(w.Timer(Casovac::DemoTimer)->interval(), 50);
+    QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
+}
+
+void MainWindowTest::boardShowsTheTilesOfEveryCell()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setTimer(Casovac::DemoTimer, false);
+    TMapa& mapa = *w.Hra().Mapa;
+    // Every tile once, in reading order, then the rest empty.
+    for (int i = 0; i < POCET_BUNEK; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i < 121 ? i : 0));
+    const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(obraz.size(), QSize(620, 380));
+    for (int i = 0; i < POCET_BUNEK; ++i) {
+        const int x = i % SIRKA, y = i / SIRKA;
+        const Dlazdice& d = Obrazky()[mapa.Data(x, y)];
+        for (int py = 0; py < 10; ++py)
+            for (int px = 0; px < 10; ++px)
+                if ((obraz.pixel(10 * x + px, 10 * y + py) & 0xFFFFFF) != d.Pixel(px, py))
+                    QFAIL(qPrintable(QString("cell %1,%2 pixel %3,%4").arg(x).arg(y).arg(px).arg(py)));
+    }
+}
+
+void MainWindowTest::errorBoxShowsCodeAndText()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QString titulek, text;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    int tlacitek = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        titulek = box->windowTitle();
+        text = box->text();
+        ikona = box->icon();
+        tlacitek = box->buttons().size();
+        box->accept();
+    });
+    w.Hra().ErrorMsg(1008, "Out of memory");
+    QCOMPARE(titulek, QString("Error"));
+    QCOMPARE(ikona, QMessageBox::Critical);
+    QCOMPARE(tlacitek, 1);
+    const QStringList radky = text.split('\n');
+    QCOMPARE(radky.size(), 4);
+    QVERIFY(radky[0].endsWith("1008."));
+    QCOMPARE(radky[2], QString());
+    QCOMPARE(radky[3], QString("Out of memory"));
+}
+
+void MainWindowTest::popupClosedUntilEditing()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    bool otevreno = false;
+    QTimer::singleShot(100, [&] {
+        if (w.PopupMenu()->isVisible()) {
+            otevreno = true;
+            w.PopupMenu()->close();
+        }
+    });
+    QTest::mouseClick(&w.DeskaOkna(), Qt::RightButton, {}, QPoint(100, 100));
+    QTest::qWait(200);
+    QVERIFY(!otevreno);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

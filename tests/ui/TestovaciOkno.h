@@ -1,0 +1,56 @@
+// The real main window for window tests: a program directory of its own, silent media players
+// and a repeatable random source.
+#pragma once
+
+#include "game/MediaPlayer.h"
+#include "game/Nahoda.h"
+#include "ui/MainWindow.h"
+#include "ui/Vzhled.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <random>
+
+namespace kolvar::test {
+
+class TichyPrehravac : public MediaPlayer {
+public:
+    void Open(const std::string&) override {}
+    void Stop() override {}
+    void Rewind() override {}
+    void SetNotify(bool) override {}
+    void Play() override {}
+};
+
+class PevnaNahoda : public Nahoda {
+public:
+    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+    void Randomize() override { generator_.seed(1); }
+
+private:
+    std::mt19937 generator_{1};
+};
+
+// Owns everything a MainWindow needs; the window lives as long as this object.
+struct TestovaciOkno {
+    QTemporaryDir adresar;
+    TichyPrehravac hudba;
+    TichyPrehravac zvuk;
+    PevnaNahoda nahoda;
+    std::unique_ptr<MainWindow> okno;
+
+    // Files may be put into the program directory before Vytvor().
+    QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
+
+    MainWindow& Vytvor(bool zobrazit = true)
+    {
+        PripravAplikaci();
+        okno = std::make_unique<MainWindow>(adresar.filePath("kolvar"), nahoda, hudba, zvuk);
+        if (zobrazit) okno->show();
+        okno->VytvorDialogy();
+        return *okno;
+    }
+};
+
+} // namespace kolvar::test
