@@ -91,6 +91,8 @@ void TMainForm::PripravUroven()
     } catch (const std::exception& e) {
         ErrorMsg(1008, e.what());
     }
+    // A level without the player's snake is cancelled by the caller; rings would be for nothing.
+    if (!Hrac) return;
 
     if (!JeKamDatKolecko(*Mapa)) {
         ErrorMsg(1008, "No free cell for a ring");
