@@ -95,9 +95,9 @@ std::array<Dlazdice, POCET_DLAZDIC> Vytvor()
 
     sada[Prazdno] = Vykresli(Prazdna, zakladni);
     for (int barva = 1; barva <= 7; ++barva) {
-        const auto [hrana, vypln] = Zdi[barva - 1];
+        const BarvyZdi zed = Zdi[barva - 1];
         sada[barva] = Vykresli(Zed, [&](char c) {
-            return c == 'E' ? hrana : c == 'F' ? vypln : Cerna;
+            return c == 'E' ? zed.hrana : c == 'F' ? zed.vypln : Cerna;
         });
     }
     for (int paleta = 0; paleta < 10; ++paleta) {
