@@ -24,6 +24,11 @@ inline constexpr std::uint8_t SmerNecinny = 255; // placed but not started, cras
 
 class THad {
 public:
+    // Placement draws given up after this many positions: with a single qualifying cell among
+    // the 2160 a search this long misses it with a chance of about e^-46, so a failure means
+    // in practice that the board has no place left.
+    static constexpr int PokusuUmisteni = 100000;
+
     // Create: places the snake on a free cell with four free neighbours and draws its start piece.
     // Throws ChybaUmisteni when the bounded search finds no such cell.
     THad(Hriste& hriste, std::uint8_t paleta, std::uint8_t inteligence);
@@ -49,11 +54,17 @@ public:
     bool JeHrac() const { return Barva == 8; }
 
 protected:
+    // Whether the neighbour in a direction may be entered: empty or a ring.
+    bool Volno(int smer) const;
+    // The random part a computer snake adds to a direction: Random(5), then Random(256) and,
+    // only when that exceeds Inteligence, Random(61) on top.
+    int NahodnyPridavek();
+
     Hriste& hriste_;
 
 private:
+    void Umisti();
     void KrokZiveho();
-    void KrokMizejiciho();
     void TahMizeni();
     void Naraz();
 };
