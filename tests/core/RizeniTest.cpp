@@ -64,18 +64,18 @@ TEST_F(RizeniTest, Cpu1DrawsInOrderAndNeedsStrictlyMore)
     EXPECT_EQ(nahoda.dotazy, (std::vector<int>{5, 256, 5, 256, 61, 5, 256, 61}));
 }
 
-// Every free direction gets its random part, the current one included; ties keep the lowest.
+// Every free direction gets its random part, the current one included; a tie keeps the earlier.
 TEST_F(RizeniTest, Cpu3WeighsStraightRunsWithoutBonusForTheCurrentDirection)
 {
     // From (30, 18) the runs are right 30, up 17, left 29, down 18.
     auto had = Had<TCPU3>(30, 18, 1, 10, 0);
-    nahoda.Pridej({0, 10,       // right 30
-                   4, 11, 9,    // up 30, a tie
-                   1, 0,        // left 30, a tie
-                   2, 200, 11}); // down 31
+    nahoda.Pridej({0, 10,       // right 30: 10 is not above the skill
+                   4, 11, 10,   // up 31: wins, as the current direction has no +5
+                   1, 200, 1,   // left 31: only ties
+                   2, 0});      // down 20
     had->OvladejSe();
-    EXPECT_EQ(had->Smer, 3);
-    EXPECT_EQ(nahoda.dotazy, (std::vector<int>{5, 256, 5, 256, 61, 5, 256, 5, 256, 61}));
+    EXPECT_EQ(had->Smer, 1);
+    EXPECT_EQ(nahoda.dotazy, (std::vector<int>{5, 256, 5, 256, 61, 5, 256, 61, 5, 256}));
 }
 
 // The head at (10, 10) with two ways out: right is one cell of straight run into open space,
