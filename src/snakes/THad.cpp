@@ -37,7 +37,7 @@ void THad::Umisti()
             vyhovuje = Pruchozi[mapa.DataVeSmeru(X, Y, smer)];
         if (vyhovuje) return;
     }
-    throw ChybaUmisteni("Na hrací ploše není volné místo pro dalšího hada.");
+    throw ChybaUmisteni("No free cell for a snake");
 }
 
 bool THad::Volno(int smer) const { return Pruchozi[hriste_.Mapa.DataVeSmeru(X, Y, smer)]; }
