@@ -102,6 +102,7 @@ struct Hra {
     // Keeps the player going: an arrow towards a free cell when the way ahead is blocked.
     void Autopilot()
     {
+        if (!form.Hrac) return;
         THad& h = *form.Hrac;
         if (h.Smer > 3 || Pruchozi[form.Mapa->DataVeSmeru(h.X, h.Y, h.Smer)]) return;
         static constexpr std::uint16_t sipky[4]{39, 38, 37, 40};

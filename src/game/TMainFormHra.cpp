@@ -70,10 +70,11 @@ void TMainForm::PripravUroven()
     Mapa->Load(Adresar + Udaje->MapaUrovne);
 
     Hrac.reset();
+    int vytvoreno = 0;
     try {
         Hrac = std::make_unique<THrac>(*hriste_, PALETA_HRACE, INTELIGENCE_HRACE);
         THad* posledni = Hrac.get();
-        for (int i = 0; i < Udaje->Hadu; ++i) {
+        for (; vytvoreno < Udaje->Hadu; ++vytvoreno) {
             const int druh = nahoda_.Random(10);
             const auto inteligence = static_cast<std::uint8_t>(nahoda_.Random(256));
             const auto paleta = static_cast<std::uint8_t>(nahoda_.Random(9) + 1);
@@ -90,6 +91,9 @@ void TMainForm::PripravUroven()
         }
     } catch (const std::exception& e) {
         ErrorMsg(1008, e.what());
+        // The level counts only the computer snakes it has: with a missing one it could never
+        // be won.
+        if (Hrac) Udaje->SetHadu(vytvoreno);
     }
     // A level without the player's snake is cancelled by the caller; rings would be for nothing.
     if (!Hrac) return;
