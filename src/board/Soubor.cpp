@@ -155,7 +155,8 @@ void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data)
 
     // The rename itself reaches the disk with the directory; failing that loses nothing old.
     const std::string adresar = Adresar(cil);
-    const int fd = ::open(adresar.empty() ? "." : adresar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const char* jmeno = adresar.empty() ? "." : adresar.c_str();
+    const int fd = ::open(jmeno, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

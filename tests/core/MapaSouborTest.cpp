@@ -25,11 +25,13 @@ using Bajty = std::vector<unsigned char>;
 constexpr int DELKA = TMapa::DELKA_SOUBORU;
 
 // The bytes of a map file: cells from a function of (x, y), then the name block.
-Bajty MapaBajty(std::function<int(int, int)> bunka, const std::string& jmeno, std::size_t delka = DELKA)
+Bajty MapaBajty(std::function<int(int, int)> bunka, const std::string& jmeno,
+                std::size_t delka = DELKA)
 {
     Bajty data(delka, 0);
     for (int x = 0; x < SIRKA; ++x)
-        for (int y = 0; y < VYSKA; ++y) data[TMapa::Index(x, y)] = static_cast<unsigned char>(bunka(x, y));
+        for (int y = 0; y < VYSKA; ++y)
+            data[TMapa::Index(x, y)] = static_cast<unsigned char>(bunka(x, y));
     if (delka > POCET_BUNEK) {
         data[POCET_BUNEK] = static_cast<unsigned char>(jmeno.size());
         std::copy(jmeno.begin(), jmeno.end(), data.begin() + POCET_BUNEK + 1);
@@ -53,6 +55,10 @@ protected:
         return ErrorMsgText(kod, text + "  (" + cesta + ")");
     }
     // The board after a failed load: empty, with its dark-blue border, on the screen as well.
+    int PocetSouboru() const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(adresar.Cesta()), {}));
+    }
     void OcekavejPrazdnouSOkrajem() const
     {
         for (int x = 0; x < SIRKA; ++x)
@@ -67,7 +73,8 @@ protected:
 TEST_F(MapaSouborTest, SavedMapLoadsBackCellByCellAsDrawn)
 {
     for (int x = 1; x < SIRKA - 1; ++x)
-        for (int y = 1; y < VYSKA - 1; ++y) mapa.Nastav(x, y, static_cast<std::uint8_t>(Vzor(x, y)));
+        for (int y = 1; y < VYSKA - 1; ++y)
+            mapa.Nastav(x, y, static_cast<std::uint8_t>(Vzor(x, y)));
     mapa.VytvorOkraj(1);
     mapa.DalsiMapa = "UROVEN2.MAP";
     mapa.Save(adresar / "A.MAP");
@@ -101,10 +108,13 @@ TEST_F(MapaSouborTest, AnyByteLoadsReducedToAWallColourAndTheBorderIsForced)
     struct Pripad {
         int bajt, barva;
     };
-    const Pripad pripady[] = {{0, 0}, {7, 7}, {8, 0}, {9, 1}, {118, 6}, {119, 7}, {120, 0}, {255, 7}};
-    adresar.Zapis("X.MAP", MapaBajty(
-        [&](int x, int y) { return y == 5 && x >= 1 && x <= 8 ? pripady[x - 1].bajt : Okraj(x, y) ? 200 : 0; },
-        ""));
+    const Pripad pripady[] = {{0, 0},   {7, 7},   {8, 0},   {9, 1},
+                              {118, 6}, {119, 7}, {120, 0}, {255, 7}};
+    const auto bunka = [&](int x, int y) {
+        if (y == 5 && x >= 1 && x <= 8) return pripady[x - 1].bajt;
+        return Okraj(x, y) ? 200 : 0;
+    };
+    adresar.Zapis("X.MAP", MapaBajty(bunka, ""));
     mapa.Nastav(20, 20, 4); // the old board must not survive
     mapa.Load(adresar / "X.MAP");
     EXPECT_TRUE(okno.chyby.empty());
@@ -198,7 +208,8 @@ TEST_F(MapaSouborTest, WriteProtectedMapLoads)
 TEST_F(MapaSouborTest, SaveReplacesTheWholeFileAndKeepsItsPermissionsAndLinks)
 {
     adresar.Zapis("A.MAP", Bajty(5000, 9));
-    fs::permissions(adresar / "A.MAP", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const auto prava = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(adresar / "A.MAP", prava);
     fs::create_symlink("A.MAP", adresar / "ODKAZ.MAP");
     mapa.VytvorOkraj(1);
     mapa.DalsiMapa = "B.MAP";
@@ -210,11 +221,10 @@ TEST_F(MapaSouborTest, SaveReplacesTheWholeFileAndKeepsItsPermissionsAndLinks)
         EXPECT_EQ(data[0], 1);
         EXPECT_EQ(data[2356], 5);
         EXPECT_TRUE(std::all_of(data.begin() + 2362, data.end(), [](auto b) { return b == 0; }));
-        EXPECT_EQ(fs::status(adresar / "A.MAP").permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(fs::status(adresar / "A.MAP").permissions(), prava);
         EXPECT_TRUE(fs::is_symlink(adresar / "ODKAZ.MAP"));
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(adresar.Cesta()), fs::directory_iterator()), 2)
+    EXPECT_EQ(PocetSouboru(), 2)
         << "no temporary file may stay behind";
 }
 
@@ -242,7 +252,7 @@ protected:
     void OcekavejPuvodniStav() const
     {
         EXPECT_EQ(adresar.Precti("A.MAP"), stara);
-        EXPECT_EQ(std::distance(fs::directory_iterator(adresar.Cesta()), fs::directory_iterator()), 1);
+        EXPECT_EQ(PocetSouboru(), 1);
         EXPECT_EQ(mapa.Data(5, 5), 4);
         EXPECT_EQ(mapa.DalsiMapa, "NOVA.MAP");
     }
@@ -336,9 +346,11 @@ TEST(DalsiMapaTest, OnlyABareNameOfAnExistingFileIsAccepted)
     adresar.Zapis("sub/X.MAP", {});
     TUdaje udaje(okno, adresar.Cesta(), {});
     udaje.SetMapa("UROVEN1.MAP");
-    const std::string mimo = "../" + fs::path(adresar.Cesta()).parent_path().filename().string() + "/UROVEN2.MAP";
-    for (const std::string& jmeno : {mimo, std::string("sub/X.MAP"), std::string("."), std::string(".."),
-                                    std::string("sub"), std::string("UROVEN2.MAP\0X", 13)}) {
+    const std::string tento = fs::path(adresar.Cesta()).parent_path().filename().string();
+    const std::string mimo = "../" + tento + "/UROVEN2.MAP"; // names an existing file
+    const std::string spatna[] = {mimo, "sub/X.MAP", ".", "..", "sub",
+                                  std::string("UROVEN2.MAP\0X", 13)};
+    for (const auto& jmeno : spatna) {
         udaje.SetMapa(jmeno);
         EXPECT_EQ(udaje.MapaUrovne, "UROVEN1.MAP") << jmeno;
     }
