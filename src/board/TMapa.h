@@ -37,6 +37,11 @@ public:
 
     static constexpr int Index(int x, int y) { return VYSKA * x + y; }
 
+    // A map file: the cells in the order of Pole, then the next map's name as a length byte and
+    // 255 characters.
+    static constexpr int DELKA_JMENA = 256;
+    static constexpr int DELKA_SOUBORU = POCET_BUNEK + DELKA_JMENA;
+
 private:
     void Vypln(int cx, int cy);
 

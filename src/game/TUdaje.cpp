@@ -2,6 +2,7 @@
 
 #include "game/Okno.h"
 
+#include <string_view>
 #include <sys/stat.h>
 
 namespace kolvar {
@@ -55,7 +56,9 @@ void TUdaje::SetBody(std::int32_t hodnota)
 bool TUdaje::MapaExistuje(const std::string& jmeno) const
 {
     // Map names are bare file names: anything that could leave the program directory names no map.
-    if (jmeno.empty() || jmeno == "." || jmeno == ".." || jmeno.find('/') != std::string::npos)
+    // A zero byte would end the name early for the system and make it name another file.
+    if (jmeno.empty() || jmeno == "." || jmeno == ".." ||
+        jmeno.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         return false;
     struct stat st {};
     return ::stat((adresar_ + jmeno).c_str(), &st) == 0 && S_ISREG(st.st_mode);

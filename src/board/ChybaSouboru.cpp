@@ -1,0 +1,56 @@
+#include "board/ChybaSouboru.h"
+
+#include "game/Texty.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace kolvar {
+
+namespace {
+
+bool AdresarExistuje(std::string_view cesta)
+{
+    const auto lomitko = cesta.rfind('/');
+    if (lomitko == std::string_view::npos) return true; // the current directory
+    const std::string adresar(lomitko == 0 ? std::string_view("/") : cesta.substr(0, lomitko));
+    struct stat st {};
+    return ::stat(adresar.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+std::string TextChyby(int cislo, std::string_view cesta)
+{
+    switch (cislo) {
+    case ENOENT:
+        return AdresarExistuje(cesta) ? "File not found" : "Invalid filename";
+    case ENOTDIR: // a part of the directory is a file: the directory does not exist either
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: // a directory is no file, as the original platform would have refused it
+    case ETXTBSY:
+        return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(cislo);
+    }
+}
+
+std::string TextChybySouboru(std::string_view text, std::string_view jmeno)
+{
+    std::string zprava(text);
+    zprava += "  (";
+    zprava += jmeno;
+    zprava += ")";
+    return OrizniZnaky(zprava, 255);
+}
+
+} // namespace kolvar

@@ -1,0 +1,44 @@
+// Small binary files (maps, the high-score table): reading exactly what is needed, and replacing
+// a file so that a failure never destroys the old one. Every failure throws ChybaSouboru.
+#pragma once
+
+#include "board/ChybaSouboru.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kolvar {
+
+enum class Pristup { Cteni, CteniZapis };
+
+// An existing regular file, opened without creating it; closed quietly when destroyed.
+// Anything that is not a regular file (a directory, a pipe) is refused as "File access denied".
+class Soubor {
+public:
+    Soubor(const std::string& cesta, Pristup pristup);
+    ~Soubor();
+    Soubor(const Soubor&) = delete;
+    Soubor& operator=(const Soubor&) = delete;
+
+    // The next n bytes; fewer left in the file is "Read beyond end of file".
+    std::vector<std::uint8_t> Precti(std::size_t n);
+    // Closes the file, reporting a failure of the close itself.
+    void Zavri();
+
+private:
+    std::string cesta_;
+    int fd_ = -1;
+};
+
+// The first n bytes of an existing file.
+std::vector<std::uint8_t> PrectiSoubor(const std::string& cesta, std::size_t n, Pristup pristup);
+
+// Creates the file or replaces it with exactly these bytes. The bytes go to a temporary file in the
+// same directory, which is flushed to disk and then renamed over the old file: after a failure the
+// old file is whole and no temporary file is left. A write-protected file is not replaced ("File
+// access denied"); a replaced file keeps its permissions; a symbolic link keeps pointing at it.
+void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data);
+
+} // namespace kolvar
