@@ -12,8 +12,8 @@
 namespace midigen {
 
 struct SoundingNote {
-    long on = 0;   // ticks from the start of the piece
-    long off = 0;  // never later than the end of the note's written length
+    long on = 0;  // ticks from the start of the piece
+    long off = 0; // never later than the end of the note's written length
     int key = 60;
     int velocity = 100;
 };
@@ -47,23 +47,23 @@ inline std::vector<Note> mergeTies(std::vector<Note> notes) {
     return merged;
 }
 
-}  // namespace detail
+} // namespace detail
 
 inline Arrangement arrange(const Score& score) {
     const long barTicks = score.ticksPerBar();
     std::map<std::string, std::vector<Note>> written;
     long position = 0;
-    for (const auto& name : score.form) {
-        const Pattern& pattern = score.patterns.at(name);
+    for (const auto& section : score.form) {
         std::size_t bars = 0;
-        for (const auto& line : pattern.lines) {
-            bars = std::max(bars, line.bars.size());
-            for (std::size_t b = 0; b < line.bars.size(); ++b)
-                for (Note note : line.bars[b]) {
-                    note.start += position + long(b) * barTicks;
-                    written[line.instrument].push_back(note);
-                }
-        }
+        for (const auto& name : section)
+            for (const auto& line : score.patterns.at(name).lines) {
+                bars = std::max(bars, line.bars.size());
+                for (std::size_t b = 0; b < line.bars.size(); ++b)
+                    for (Note note : line.bars[b]) {
+                        note.start += position + long(b) * barTicks;
+                        written[line.instrument].push_back(note);
+                    }
+            }
         position += long(bars) * barTicks;
     }
 
@@ -80,4 +80,21 @@ inline Arrangement arrange(const Score& score) {
     return arrangement;
 }
 
-}  // namespace midigen
+// Keeps only the last `bars` bars, for short test pieces that end exactly like the full one.
+inline Arrangement lastBars(const Arrangement& full, long barTicks, long bars) {
+    const long cut = std::max(0L, full.lengthTicks - bars * barTicks);
+    Arrangement part;
+    part.lengthTicks = full.lengthTicks - cut;
+    for (const auto& [name, notes] : full.notesByInstrument) {
+        auto& kept = part.notesByInstrument[name];
+        for (SoundingNote note : notes)
+            if (note.on >= cut) {
+                note.on -= cut;
+                note.off -= cut;
+                kept.push_back(note);
+            }
+    }
+    return part;
+}
+
+} // namespace midigen

@@ -37,13 +37,13 @@ inline std::optional<int> parsePitch(const std::string& text) {
 // Short names for the General MIDI percussion keys the scores use.
 inline std::optional<int> parseDrumVoice(const std::string& name) {
     static const std::map<std::string, int> keyOf{
-        {"kick", 36},  {"rim", 37},     {"snare", 38},   {"clap", 39},   {"lotom", 45},
-        {"hat", 42},   {"pedalhat", 44}, {"midtom", 47}, {"ohat", 46},   {"hitom", 50},
-        {"crash", 49}, {"ride", 51},    {"tamb", 54},    {"cowbell", 56}, {"shaker", 70},
+        {"kick", 36},  {"rim", 37},      {"snare", 38},  {"clap", 39},    {"lotom", 45},
+        {"hat", 42},   {"pedalhat", 44}, {"midtom", 47}, {"ohat", 46},    {"hitom", 50},
+        {"crash", 49}, {"ride", 51},     {"tamb", 54},   {"cowbell", 56}, {"shaker", 70},
     };
     auto found = keyOf.find(name);
     if (found == keyOf.end()) return std::nullopt;
     return found->second;
 }
 
-}  // namespace midigen
+} // namespace midigen

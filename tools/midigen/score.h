@@ -13,24 +13,24 @@ inline constexpr int kTicksPerQuarter = 480;
 
 struct Instrument {
     std::string name;
-    int channel = 0;   // 0-based MIDI channel; 9 is the General MIDI drum kit
-    int program = -1;  // 0-based General MIDI program, -1 = leave the channel's default
-    int volume = 100;  // CC 7
-    int pan = 64;      // CC 10
-    int reverb = 40;   // CC 91
-    int chorus = 0;    // CC 93
+    int channel = 0;  // 0-based MIDI channel; 9 is the General MIDI drum kit
+    int program = -1; // 0-based General MIDI program, -1 = leave the channel's default
+    int volume = 100; // CC 7
+    int pan = 64;     // CC 10
+    int reverb = 40;  // CC 91
+    int chorus = 0;   // CC 93
     int velocity = 100;
-    double gate = 0.9;  // part of each note's length that actually sounds
+    double gate = 0.9; // part of each note's length that actually sounds
 
     bool isDrumKit() const { return channel == 9; }
 };
 
 struct Note {
-    long start = 0;   // ticks from the start of its bar (while parsing) or of its line
-    long length = 0;  // ticks
+    long start = 0;  // ticks from the start of its bar (while parsing) or of its line
+    long length = 0; // ticks
     int key = 60;
     int velocity = 100;
-    bool tiedToNext = false;  // merges with the same key starting right where this one ends
+    bool tiedToNext = false; // merges with the same key starting right where this one ends
 };
 
 using Bar = std::vector<Note>;
@@ -52,7 +52,8 @@ struct Score {
     int beatUnit = 4;
     std::vector<Instrument> instruments;
     std::map<std::string, Pattern> patterns;
-    std::vector<std::string> form;  // pattern names in playing order
+    // Sections in playing order; each section is one or more patterns played together.
+    std::vector<std::vector<std::string>> form;
 
     long ticksPerBar() const { return long(beatsPerBar) * kTicksPerQuarter * 4 / beatUnit; }
 
@@ -63,4 +64,4 @@ struct Score {
     }
 };
 
-}  // namespace midigen
+} // namespace midigen

@@ -8,7 +8,7 @@
 //     lead | e5/8 g5 c6/4 ... | % | ... |        "%" repeats the previous bar
 //     drums kick | x... x... x... x... |         one character per step, X accent, o ghost
 //   end
-//   form A A B
+//   form A A+DRUMS B+DRUMS    "+" plays patterns together, as one section
 //
 // Melodic tokens: pitch, "r" (rest), chord name, or pitches joined by "+", then an optional
 // "/N" duration (N = 1, 2, 4, 8, 16, 32; "." dots it, "t" makes it a triplet; without it the
@@ -30,13 +30,13 @@
 namespace midigen {
 
 class ScoreError : public std::runtime_error {
-public:
+  public:
     ScoreError(int line, const std::string& what)
         : std::runtime_error("line " + std::to_string(line) + ": " + what) {}
 };
 
 class ScoreParser {
-public:
+  public:
     Score parse(std::istream& in) {
         std::string text;
         while (std::getline(in, text)) {
@@ -44,18 +44,31 @@ public:
             statement(stripComment(text));
         }
         if (pattern_) fail("pattern '" + pattern_->name + "' has no 'end'");
-        for (const auto& name : score_.form)
-            if (!score_.patterns.contains(name)) fail("form names unknown pattern '" + name + "'");
+        for (const auto& section : score_.form)
+            checkSection(section);
         if (score_.form.empty()) fail("no 'form' line: nothing would play");
         return score_;
     }
 
-private:
+  private:
     Score score_;
     std::map<std::string, std::vector<int>> chords_;
     Pattern* pattern_ = nullptr;
-    std::map<std::string, std::size_t> lineIndexByHeader_;  // continuation lines of a pattern
+    std::map<std::string, std::size_t> lineIndexByHeader_; // continuation lines of a pattern
     int lineNumber_ = 0;
+
+    // Patterns played together must be equally long, or one would fall silent mid-section.
+    void checkSection(const std::vector<std::string>& section) const {
+        std::size_t bars = 0;
+        for (const auto& name : section) {
+            auto pattern = score_.patterns.find(name);
+            if (pattern == score_.patterns.end()) fail("form names unknown pattern '" + name + "'");
+            std::size_t length = pattern->second.lines.front().bars.size();
+            if (bars != 0 && length != bars)
+                fail("patterns played together in '" + section.front() + "+...' differ in length");
+            bars = length;
+        }
+    }
 
     [[noreturn]] void fail(const std::string& what) const { throw ScoreError(lineNumber_, what); }
 
@@ -66,11 +79,29 @@ private:
         return text;
     }
 
+    static std::string trimmed(const std::string& text) {
+        auto first = text.find_first_not_of(" \t");
+        if (first == std::string::npos) return "";
+        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    }
+
     static std::vector<std::string> words(const std::string& text) {
         std::istringstream stream(text);
         std::vector<std::string> result;
-        for (std::string word; stream >> word;) result.push_back(word);
+        for (std::string word; stream >> word;)
+            result.push_back(word);
         return result;
+    }
+
+    static std::vector<std::string> split(const std::string& text, char separator) {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        while (true) {
+            auto end = text.find(separator, start);
+            parts.push_back(text.substr(start, end - start));
+            if (end == std::string::npos) return parts;
+            start = end + 1;
+        }
     }
 
     int number(const std::string& text, int low, int high) const {
@@ -105,7 +136,8 @@ private:
         } else if (keyword == "pattern" && w.size() == 2) {
             beginPattern(w[1]);
         } else if (keyword == "form" && w.size() >= 2) {
-            score_.form.insert(score_.form.end(), w.begin() + 1, w.end());
+            for (std::size_t i = 1; i < w.size(); ++i)
+                score_.form.push_back(split(w[i], '+'));
         } else {
             fail("cannot understand '" + text + "'");
         }
@@ -163,7 +195,8 @@ private:
         if (!std::isupper(static_cast<unsigned char>(w[1][0])))
             fail("chord names start with a capital letter");
         std::vector<int> keys;
-        for (std::size_t i = 2; i < w.size(); ++i) keys.push_back(pitch(w[i]));
+        for (std::size_t i = 2; i < w.size(); ++i)
+            keys.push_back(pitch(w[i]));
         chords_[w[1]] = keys;
     }
 
@@ -186,7 +219,8 @@ private:
         if (!pattern_) fail("'end' without 'pattern'");
         if (pattern_->lines.empty()) fail("pattern '" + pattern_->name + "' is empty");
         std::size_t bars = 0;
-        for (const auto& line : pattern_->lines) bars = std::max(bars, line.bars.size());
+        for (const auto& line : pattern_->lines)
+            bars = std::max(bars, line.bars.size());
         for (auto& line : pattern_->lines) {
             if (bars % line.bars.size() != 0)
                 fail("in pattern '" + pattern_->name + "', part '" + line.instrument + "' has " +
@@ -222,7 +256,7 @@ private:
             drumKey = *voice;
         }
 
-        long duration = 0;  // no carried duration at the start of a source line
+        long duration = 0; // no carried duration at the start of a source line
         for (const auto& barText : splitBars(text.substr(firstBar))) {
             if (words(barText) == std::vector<std::string>{"%"}) {
                 if (line.bars.empty()) fail("'%' needs a bar before it");
@@ -265,11 +299,19 @@ private:
             int velocity = 0;
             switch (steps[i]) {
             case '.':
-            case '-': continue;
-            case 'x': velocity = instrument.velocity; break;
-            case 'X': velocity = std::min(127, instrument.velocity + 25); break;
-            case 'o': velocity = std::max(1, instrument.velocity * 11 / 20); break;
-            default: fail(std::string("unknown drum step '") + steps[i] + "'");
+            case '-':
+                continue;
+            case 'x':
+                velocity = instrument.velocity;
+                break;
+            case 'X':
+                velocity = std::min(127, instrument.velocity + 25);
+                break;
+            case 'o':
+                velocity = std::max(1, instrument.velocity * 11 / 20);
+                break;
+            default:
+                fail(std::string("unknown drum step '") + steps[i] + "'");
             }
             bar.push_back(Note{long(i) * step, step, key, velocity, false});
         }
@@ -301,7 +343,7 @@ private:
             position += duration;
         }
         if (position != score_.ticksPerBar())
-            fail("bar '" + text + "' lasts " + beats(position) + " beats instead of " +
+            fail("bar '" + trimmed(text) + "' lasts " + beats(position) + " beats instead of " +
                  beats(score_.ticksPerBar()));
         return bar;
     }
@@ -333,14 +375,10 @@ private:
             return chord->second;
         }
         std::vector<int> keys;
-        std::size_t start = 0;
-        while (true) {
-            auto plus = token.find('+', start);
-            keys.push_back(pitch(token.substr(start, plus - start)));
-            if (plus == std::string::npos) return keys;
-            start = plus + 1;
-        }
+        for (const auto& part : split(token, '+'))
+            keys.push_back(pitch(part));
+        return keys;
     }
 };
 
-}  // namespace midigen
+} // namespace midigen

@@ -31,12 +31,14 @@ struct Event {
 };
 
 inline void putBigEndian(Bytes& out, std::uint32_t value, int bytes) {
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out.push_back((value >> shift) & 0xFF);
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back((value >> shift) & 0xFF);
 }
 
 inline void putVariableLength(Bytes& out, std::uint32_t value) {
     Bytes groups{std::uint8_t(value & 0x7F)};
-    while (value >>= 7) groups.push_back(std::uint8_t((value & 0x7F) | 0x80));
+    while (value >>= 7)
+        groups.push_back(std::uint8_t((value & 0x7F) | 0x80));
     out.insert(out.end(), groups.rbegin(), groups.rend());
 }
 
@@ -69,7 +71,7 @@ inline Bytes trackChunkBody(std::vector<Event> events, long endTick) {
         now = event.tick;
     }
     putVariableLength(body, std::uint32_t(endTick - now));
-    body.insert(body.end(), {0xFF, 0x2F, 0x00});  // end of track
+    body.insert(body.end(), {0xFF, 0x2F, 0x00}); // end of track
     return body;
 }
 
@@ -85,12 +87,13 @@ inline Bytes tempoTrack(const Score& score, long endTick) {
                           endTick);
 }
 
-inline Bytes instrumentTrack(const Instrument& instrument,
-                             const std::vector<SoundingNote>& notes, long endTick) {
+inline Bytes instrumentTrack(const Instrument& instrument, const std::vector<SoundingNote>& notes,
+                             long endTick) {
     const int ch = instrument.channel;
     std::vector<Event> events{{0, Slot::Setup, metaText(0x03, instrument.name)}};
     if (instrument.program >= 0)
-        events.push_back({0, Slot::Setup, {std::uint8_t(0xC0 | ch), std::uint8_t(instrument.program)}});
+        events.push_back(
+            {0, Slot::Setup, {std::uint8_t(0xC0 | ch), std::uint8_t(instrument.program)}});
     events.push_back({0, Slot::Setup, controller(ch, 7, instrument.volume)});
     events.push_back({0, Slot::Setup, controller(ch, 10, instrument.pan)});
     events.push_back({0, Slot::Setup, controller(ch, 91, instrument.reverb)});
@@ -98,17 +101,17 @@ inline Bytes instrumentTrack(const Instrument& instrument,
 
     for (const SoundingNote& note : notes) {
         auto key = std::uint8_t(note.key);
-        events.push_back({note.on, Slot::NoteOn,
-                          {std::uint8_t(0x90 | ch), key, std::uint8_t(note.velocity)}});
-        events.push_back({std::min(note.off, endTick), Slot::NoteOff,
-                          {std::uint8_t(0x80 | ch), key, 64}});
+        events.push_back(
+            {note.on, Slot::NoteOn, {std::uint8_t(0x90 | ch), key, std::uint8_t(note.velocity)}});
+        events.push_back(
+            {std::min(note.off, endTick), Slot::NoteOff, {std::uint8_t(0x80 | ch), key, 64}});
     }
     events.push_back({endTick, Slot::Silence, controller(ch, 123, 0)});
     events.push_back({endTick, Slot::Silence, controller(ch, 120, 0)});
     return trackChunkBody(std::move(events), endTick);
 }
 
-}  // namespace detail
+} // namespace detail
 
 inline Bytes writeStandardMidiFile(const Score& score, const Arrangement& arrangement) {
     const long end = arrangement.lengthTicks;
@@ -121,14 +124,15 @@ inline Bytes writeStandardMidiFile(const Score& score, const Arrangement& arrang
     }
 
     Bytes header;
-    detail::putBigEndian(header, 1, 2);  // format 1: tracks play together
+    detail::putBigEndian(header, 1, 2); // format 1: tracks play together
     detail::putBigEndian(header, std::uint32_t(tracks.size()), 2);
     detail::putBigEndian(header, kTicksPerQuarter, 2);
 
     Bytes file;
     detail::putChunk(file, "MThd", header);
-    for (const Bytes& track : tracks) detail::putChunk(file, "MTrk", track);
+    for (const Bytes& track : tracks)
+        detail::putChunk(file, "MTrk", track);
     return file;
 }
 
-}  // namespace midigen
+} // namespace midigen
