@@ -43,6 +43,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # The main window's title begins with a blank; a plain message box of the game has none.
 okno_hry() { xdotool search --onlyvisible --name '^ KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
+chyba() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n1 || true; }
 hlaseni() { xdotool search --onlyvisible --name '^KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
 
 # A random start can put the snake facing a wall; then the level restarts after a message.
@@ -69,6 +70,10 @@ for pokus in 1 2 3 4 5 6; do
     sleep 0.6
     xdotool key --clearmodifiers "$druhy"
     sleep 0.6
+    if [ -n "$(chyba)" ]; then
+        echo "the game reported an error (are the maps built?); no screenshot written" >&2
+        exit 1
+    fi
     if [ -z "$(hlaseni)" ]; then
         mkdir -p "$(dirname "$vystup")"
         import -window "$okno" "$vystup"
