@@ -1,9 +1,51 @@
 #include "ui/Vzhled.h"
 
+#include "ui/Ikona.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 
 namespace kolvar {
+
+namespace {
+
+// Centres its dialog on the screen each time it is shown, before it appears; the toolkit
+// alone would centre it over the main window.
+class Vystredeni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Show) {
+            auto* okno = static_cast<QWidget*>(objekt);
+            if (QScreen* obrazovka = okno->screen()) {
+                QRect r = okno->frameGeometry();
+                r.moveCenter(obrazovka->availableGeometry().center());
+                okno->move(r.topLeft());
+            }
+        }
+        return false;
+    }
+};
+
+void Obarvi(QLabel* popisek, const QColor& barva)
+{
+    if (!barva.isValid()) return;
+    QPalette pal = popisek->palette();
+    pal.setColor(QPalette::WindowText, barva);
+    popisek->setPalette(pal);
+}
+
+} // namespace
 
 QFont PismoDialogu(bool tucne)
 {
@@ -18,9 +60,11 @@ void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     dialog.setWindowTitle(titulek);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
+    dialog.setWindowIcon(Ikona());
     dialog.setFixedSize(sirka, vyska);
     dialog.setFont(PismoDialogu());
     dialog.setModal(true);
+    dialog.installEventFilter(new Vystredeni(&dialog));
 }
 
 void NastavPisma()
@@ -29,15 +73,87 @@ void NastavPisma()
     QApplication::setFont(PismoDialogu());
 }
 
-} // namespace kolvar
+void NastavIkonu()
+{
+    QApplication::setWindowIcon(Ikona());
+}
 
-namespace kolvar {
+QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
+                const QColor& barva)
+{
+    auto* popisek = new QLabel(text, rodic);
+    popisek->setObjectName(jmeno);
+    popisek->setTextFormat(Qt::PlainText);
+    Obarvi(popisek, barva);
+    popisek->move(x, y);
+    popisek->adjustSize();
+    return popisek;
+}
+
+QLabel* PevnyPopisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
+                     int sirka, int vyska, const QColor& barva)
+{
+    auto* popisek = new QLabel(text, rodic);
+    popisek->setObjectName(jmeno);
+    popisek->setTextFormat(Qt::PlainText);
+    popisek->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    popisek->setAutoFillBackground(false);
+    Obarvi(popisek, barva);
+    popisek->setGeometry(x, y, sirka, vyska);
+    return popisek;
+}
+
+void Stin(QLabel* popisek)
+{
+    auto* stin = new QGraphicsDropShadowEffect(popisek);
+    stin->setBlurRadius(0);
+    stin->setOffset(1, 1);
+    stin->setColor(QColor(0x40, 0x40, 0x40));
+    popisek->setGraphicsEffect(stin);
+}
+
+QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska)
+{
+    auto* tlacitko = new QPushButton("OK", &dialog);
+    tlacitko->setObjectName("btnOK");
+    tlacitko->setGeometry(x, y, sirka, vyska);
+    tlacitko->setDefault(true);
+    tlacitko->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(tlacitko, &QPushButton::clicked, &dialog, &QDialog::accept);
+    tlacitko->setFocus();
+    return tlacitko;
+}
+
+void Zahlavi(QDialog& dialog, int sirkaCary)
+{
+    auto* ikonka = new QLabel(&dialog);
+    ikonka->setObjectName("imgIkonka");
+    ikonka->setPixmap(QPixmap::fromImage(IkonaObrazek()));
+    ikonka->setGeometry(24, 24, VELIKOST_IKONY, VELIKOST_IKONY);
+
+    QLabel* kolvar = Popisek(&dialog, "lblKOLVAR", "KOLVAR", 80, 16, QColor(0x00, 0x00, 0x80));
+    QFont velke = PismoDialogu(true);
+    velke.setPixelSize(32);
+    kolvar->setFont(velke);
+    kolvar->adjustSize();
+
+    PevnyPopisek(&dialog, "lblProWins", "pro Windows", 80, 48, 137, 13);
+
+    auto* cara = new QFrame(&dialog);
+    cara->setObjectName("bvlPodtrzitko");
+    cara->setFrameShape(QFrame::HLine);
+    cara->setFrameShadow(QFrame::Sunken);
+    cara->setGeometry(16, 72, sirkaCary, 2);
+}
 
 void PripravAplikaci()
 {
     // Not Qt's display name: X11 would append it to every other window title.
     QApplication::setApplicationName("KOLVAR pro Windows");
+    // Lets desktops match the window to kolvar.desktop and its icon.
+    QGuiApplication::setDesktopFileName("kolvar");
     NastavPisma();
+    NastavIkonu();
 }
 
 } // namespace kolvar

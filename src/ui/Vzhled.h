@@ -1,23 +1,50 @@
 // Common look of the game's dialogs and fonts.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
 class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace kolvar {
 
 // The dialog font: "MS Sans Serif", 11 pixels, served by Liberation Sans.
 QFont PismoDialogu(bool tucne = false);
 
-// Caption, fixed client size, a title bar with only the close box, centred when shown.
+// Caption, fixed client size, the program's icon, a title bar with only the close box, centred
+// on the screen whenever shown.
 void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska);
 
 // Maps "MS Sans Serif" to Liberation Sans and makes it the application font.
 void NastavPisma();
 
-// The application's title (the caption of plain messages) and fonts.
+// The application's title (the caption of plain messages), desktop entry, fonts and icon.
 void PripravAplikaci();
+
+// Makes the program's icon the icon of every window of the application.
+void NastavIkonu();
+
+// A single-line label at (x, y), sized to its text; an invalid colour keeps the window text's.
+QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
+                const QColor& barva = QColor());
+
+// A label of fixed size with its text centred and no background of its own.
+QLabel* PevnyPopisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
+                     int sirka, int vyska, const QColor& barva = QColor());
+
+// A thin dark shadow under the label's text: the bright contact colours (yellow, lime) stay
+// legible on the light face of the dialogs.
+void Stin(QLabel* popisek);
+
+// The OK button that closes the dialog: the default button and the only control with focus.
+QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska);
+
+// The heading of both information dialogs: icon, "KOLVAR", "pro Windows" and the etched rule
+// under them, sirkaCary pixels wide.
+void Zahlavi(QDialog& dialog, int sirkaCary);
 
 } // namespace kolvar

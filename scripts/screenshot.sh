@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png from the real game: runs it on a virtual X display (Xvfb), starts a
+# game with F2, steers the snake with the arrow keys while the computer snakes roam, and
+# captures the main window. Needs the build (./run.sh or cmake --build build), xvfb, xdotool
+# and imagemagick.
+#
+#   scripts/screenshot.sh [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+vystup=${1:-docs/screenshot.png}
+program=${KOLVAR_BIN_DIR:-build/bin}
+
+for nastroj in Xvfb xdotool import; do
+    command -v "$nastroj" >/dev/null || { echo "missing: $nastroj" >&2; exit 1; }
+done
+[ -x "$program/kolvar" ] || { echo "build the game first: $program/kolvar is missing" >&2; exit 1; }
+
+# A copy of the program folder, so the game's best-players file stays untouched.
+pracovni=$(mktemp -d)
+xvfb_pid=""
+hra_pid=""
+uklid() {
+    [ -n "$hra_pid" ] && kill "$hra_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$pracovni"
+}
+trap uklid EXIT
+cp -a "$program/." "$pracovni/"
+rm -f "$pracovni/KOLVAR.TOP"
+
+# Xvfb picks a free display number itself and reports it.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$pracovni/.display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$pracovni/.display" ] && break
+    sleep 0.1
+done
+[ -s "$pracovni/.display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$pracovni/.display")"
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The main window's title begins with a blank; a plain message box of the game has none.
+okno_hry() { xdotool search --onlyvisible --name '^ KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
+chyba() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n1 || true; }
+hlaseni() { xdotool search --onlyvisible --name '^KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
+
+# A random start can put the snake facing a wall; then the level restarts after a message.
+# Try a few starts and keep the first picture in which the game is still running.
+smery=(Up Right Down Left)
+for pokus in 1 2 3 4 5 6; do
+    "$pracovni/kolvar" >/dev/null 2>&1 &
+    hra_pid=$!
+    okno=""
+    for _ in $(seq 100); do
+        okno=$(okno_hry)
+        [ -n "$okno" ] && break
+        sleep 0.1
+    done
+    [ -n "$okno" ] || { echo "the game window did not appear" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$okno" 2>/dev/null || true
+    xdotool key --clearmodifiers F2
+    sleep 1
+    # Two turns: the snake leaves its start piece and bends once, the computer snakes follow.
+    prvni=${smery[$(((pokus - 1) % 4))]}
+    druhy=${smery[$((pokus % 4))]}
+    xdotool key --clearmodifiers "$prvni"
+    sleep 0.6
+    xdotool key --clearmodifiers "$druhy"
+    sleep 0.6
+    if [ -n "$(chyba)" ]; then
+        echo "the game reported an error (are the maps built?); no screenshot written" >&2
+        exit 1
+    fi
+    if [ -z "$(hlaseni)" ]; then
+        mkdir -p "$(dirname "$vystup")"
+        import -window "$okno" "$vystup"
+        echo "wrote $vystup (attempt $pokus)"
+        exit 0
+    fi
+    kill "$hra_pid" 2>/dev/null || true
+    wait "$hra_pid" 2>/dev/null || true
+    hra_pid=""
+done
+echo "every attempt ended in a crash; no screenshot written" >&2
+exit 1
