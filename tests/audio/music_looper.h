@@ -35,8 +35,8 @@ inline void onMusicFinished() {
     finishReported = true;
 }
 inline void countFrames(void*, Uint8*, int bytes) {
-    framesPlayed += bytes / 4;
-} // s16 stereo
+    framesPlayed += bytes / 4; // 16-bit stereo frames
+}
 
 } // namespace detail
 
@@ -63,6 +63,9 @@ inline LoopRun playLooped(Mix_Music* music, Restart how, int passes, double piec
     };
     const auto restart = [&] {
         Mix_HaltMusic();
+        // Halting music that still plays fires the finish hook as well; that report is ours,
+        // not the music's.
+        detail::finishReported = false;
         Mix_RewindMusic();
         play();
     };

@@ -30,10 +30,6 @@ inline double rmsLevel(const Samples& s, std::size_t begin = 0, std::size_t end 
     return std::sqrt(sum / double(end - begin));
 }
 
-inline double toDecibels(double level) {
-    return 20.0 * std::log10(std::max(level, 1e-9));
-}
-
 inline std::optional<std::size_t> firstAbove(const Samples& s, double threshold,
                                              std::size_t from = 0) {
     for (std::size_t i = from; i < s.size(); ++i)
