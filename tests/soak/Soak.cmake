@@ -1,0 +1,10 @@
+# The long-play soak test: the rules built again with AddressSanitizer and UndefinedBehaviorSanitizer.
+set(SOAK_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+add_executable(soak_test ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp ${KOLVAR_CORE_SOURCES})
+target_include_directories(soak_test PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_LIST_DIR}/../core)
+target_compile_options(soak_test PRIVATE ${SOAK_FLAGS} -O1)
+target_link_options(soak_test PRIVATE ${SOAK_FLAGS})
+target_compile_definitions(soak_test PRIVATE KOLVAR_KONTAKT="${KOLVAR_KONTAKT}")
+target_link_libraries(soak_test PRIVATE GTest::gtest_main)
+add_test(NAME soak_test COMMAND soak_test)
+set_tests_properties(soak_test PROPERTIES ENVIRONMENT "KOLVAR_BIN_DIR=${KOLVAR_BIN_DIR}" TIMEOUT 300)
