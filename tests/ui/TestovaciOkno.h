@@ -7,6 +7,8 @@
 #include "ui/MainWindow.h"
 #include "ui/Vzhled.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -42,6 +44,14 @@ struct TestovaciOkno {
 
     // Files may be put into the program directory before Vytvor().
     QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
+
+    // Copies the shipped maps from the build's program directory.
+    void PridejMapy()
+    {
+        const QDir bin(qEnvironmentVariable("KOLVAR_BIN_DIR"));
+        for (const QString& m : bin.entryList({"UROVEN*.MAP"}, QDir::Files))
+            QFile::copy(bin.filePath(m), adresar.filePath(m));
+    }
 
     MainWindow& Vytvor(bool zobrazit = true)
     {

@@ -1,0 +1,105 @@
+// Playing in the real window: F2, an arrow, the snakes moving on the painted board, the status
+// line counting; a dialog opened mid-game does not pause it.
+#include "TestovaciOkno.h"
+
+#include "board/Obrazky.h"
+#include "board/TMapa.h"
+#include "game/TUdaje.h"
+#include "snakes/THad.h"
+#include "ui/Deska.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kolvar;
+using namespace kolvar::test;
+
+namespace {
+
+// The painted cell equals the tile of what the board holds there.
+bool BunkaNamalovana(MainWindow& w, int x, int y)
+{
+    const QImage obraz = w.DeskaOkna().grab(QRect(10 * x, 10 * y, 10, 10)).toImage().convertToFormat(QImage::Format_RGB32);
+    const Dlazdice& d = Obrazky()[w.Hra().Mapa->Data(x, y)];
+    for (int py = 0; py < 10; ++py)
+        for (int px = 0; px < 10; ++px)
+            if ((obraz.pixel(px, py) & 0xFFFFFF) != d.Pixel(px, py)) return false;
+    return true;
+}
+
+} // namespace
+
+class HraOknoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void f2AndAnArrowSetTheSnakeGoing();
+    void rulesOpenMidGameWithoutPausingIt();
+};
+
+void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(w.Panel(0)->text(), QString("ÚROVEŇ - MAPA:  0 - UROVEN1.MAP"));
+    QCOMPARE(w.Panel(1)->text(), QString("ŽIVOTŮ:  5"));
+    QCOMPARE(w.Panel(2)->text(), QString("HADŮ:  2/2"));
+    QCOMPARE(w.Panel(3)->text(), QString("BODŮ:  0"));
+    QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
+    QVERIFY(w.Timer(Casovac::GameTimer)->isActive());
+
+    THad& hrac = *w.Hra().Hrac;
+    const int x0 = hrac.X, y0 = hrac.Y;
+    QTest::qWait(250);
+    QCOMPARE(int(hrac.X), x0); // nothing moves before the first arrow
+    // Up or down, whichever has more room, so the snake runs for a while.
+    TMapa& mapa = *w.Hra().Mapa;
+    const bool nahoru = mapa.KolikMistaVeSmeru(x0, y0, 1) > mapa.KolikMistaVeSmeru(x0, y0, 3);
+    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
+    QVERIFY(BunkaNamalovana(w, x0, y0));           // the knot where it started
+    QVERIFY(BunkaNamalovana(w, hrac.X, hrac.Y));   // its head
+    QCOMPARE(mapa.Data(x0, y0), 8);
+    QCOMPARE(mapa.Data(hrac.X, hrac.Y), nahoru ? 10 : 12);
+    QVERIFY(w.Panel(3)->text() != "BODŮ:  0");
+    QCOMPARE(w.Panel(3)->text(), QString("BODŮ:  %1").arg(w.Hra().Udaje->Body));
+}
+
+void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_F2);
+    TMapa& mapa = *w.Hra().Mapa;
+    THad& hrac = *w.Hra().Hrac;
+    const bool nahoru = mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    QTest::qWait(100);
+
+    int posunuto = -1;
+    bool casovac = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog == w.DialogOkno(Dialog::PopisForm));
+        const int y = hrac.Y;
+        casovac = w.Timer(Casovac::GameTimer)->isActive();
+        QTest::keyClick(dialog, Qt::Key_Left); // goes to the dialog, not to the game
+        QTest::qWait(300);
+        posunuto = std::abs(int(hrac.Y) - y);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(casovac);
+    QVERIFY2(posunuto >= 2, "the snake moved while the rules were open");
+    QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
+}
+
+QTEST_MAIN(HraOknoTest)
+#include "HraOknoTest.moc"
