@@ -1,13 +1,110 @@
 #include "scores/TTabulka.h"
 
+#include "game/ErrorMsg.h"
+#include "game/Okno.h"
+#include "scores/SouborTabulky.h"
+
+#include <algorithm>
+#include <bit>
+#include <exception>
+#include <vector>
+
 namespace kolvar {
 
-// The file format arrives with the best-players issue.
+namespace {
+
+// The name of the entries that stand in for an unreadable file, kept scrambled like a name in
+// the file: the caller's XORData after Load turns it into the plain text "Neobsazeno".
+constexpr std::array<std::uint8_t, 11> ZastupneJmeno = [] {
+    constexpr char text[] = "Neobsazeno";
+    std::array<std::uint8_t, 11> jmeno{10};
+    for (int i = 0; i < 10; ++i)
+        jmeno[i + 1] = static_cast<std::uint8_t>(text[i]) ^ TTabulka::KlicJmen;
+    return jmeno;
+}();
+
+// Little-endian fields, whatever the machine's own order.
+void ZapisCislo(std::uint8_t* kam, std::uint64_t hodnota, int bajtu)
+{
+    for (int i = 0; i < bajtu; ++i) kam[i] = static_cast<std::uint8_t>(hodnota >> (8 * i));
+}
+
+std::uint64_t PrectiCislo(const std::uint8_t* odkud, int bajtu)
+{
+    std::uint64_t hodnota = 0;
+    for (int i = 0; i < bajtu; ++i) hodnota |= std::uint64_t{odkud[i]} << (8 * i);
+    return hodnota;
+}
+
+} // namespace
+
 TTabulka::TTabulka(Okno& okno, std::string adresar) : okno_(okno), adresar_(std::move(adresar)) {}
-void TTabulka::Load() {}
-void TTabulka::Save() {}
-void TTabulka::XORData() {}
-bool TTabulka::BudeVTabulce(std::int32_t body) const { return body > Zaznamy[5].Body; }
-void TTabulka::VlozZaznam(const TZaznam&) {}
+
+void TTabulka::ChybaSouboru(int kod, const char* text)
+{
+    ErrorMsg(okno_, kod, std::string(text) + "  (" + JmenoSouboru + ")");
+}
+
+void TTabulka::Load()
+{
+    try {
+        const auto data = soubor_tabulky::PrectiZacatek(Cesta(), VelikostSouboru);
+        for (int i = 1; i <= 5; ++i) {
+            const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
+            TZaznam& z = Zaznamy[i];
+            std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
+            z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
+            z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
+        }
+    } catch (const std::exception& e) {
+        ChybaSouboru(1004, e.what());
+        // After the box is closed: each entry gets the moment it was filled.
+        for (int i = 1; i <= 5; ++i) {
+            TZaznam& z = Zaznamy[i];
+            std::copy(ZastupneJmeno.begin(), ZastupneJmeno.end(), z.Jmeno.begin());
+            z.Body = 0;
+            z.Datum = okno_.now();
+        }
+    }
+}
+
+void TTabulka::Save()
+{
+    try {
+        std::vector<std::uint8_t> data(VelikostSouboru);
+        for (int i = 1; i <= 5; ++i) {
+            std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
+            const TZaznam& z = Zaznamy[i];
+            std::copy(z.Jmeno.begin(), z.Jmeno.end(), zaznam);
+            ZapisCislo(zaznam + 256, static_cast<std::uint32_t>(z.Body), 4);
+            ZapisCislo(zaznam + 260, std::bit_cast<std::uint64_t>(z.Datum), 8);
+        }
+        soubor_tabulky::ZapisBezpecne(Cesta(), data);
+    } catch (const std::exception& e) {
+        ChybaSouboru(1005, e.what());
+    }
+}
+
+void TTabulka::XORData()
+{
+    for (int i = 1; i <= 5; ++i) {
+        auto& jmeno = Zaznamy[i].Jmeno;
+        for (int k = 1; k <= jmeno[0]; ++k) jmeno[k] ^= KlicJmen;
+    }
+}
+
+bool TTabulka::BudeVTabulce(std::int32_t body) const
+{
+    return body > Zaznamy[5].Body;
+}
+
+void TTabulka::VlozZaznam(const TZaznam& z)
+{
+    int i = 1;
+    while (i <= 5 && Zaznamy[i].Body >= z.Body) ++i;
+    if (i > 5) return;
+    for (int j = 4; j >= i; --j) Zaznamy[j + 1] = Zaznamy[j];
+    Zaznamy[i] = z;
+}
 
 } // namespace kolvar

@@ -13,18 +13,33 @@ class Okno;
 
 class TTabulka {
 public:
+    // adresar: the program directory, with its trailing '/'.
     TTabulka(Okno& okno, std::string adresar);
 
     std::array<TZaznam, 6> Zaznamy{}; // indexed 1-5
 
+    // Reads the file, names still scrambled; any failure is reported (1004) and leaves the
+    // five placeholder entries instead.
     void Load();
+    // Writes the table, names scrambled by the caller; a failure is reported (1005).
     void Save();
+    // Scrambles or unscrambles the names: the same operation both ways.
     void XORData();
     TZaznam Zaznam(int i) const { return Zaznamy[i]; }
     bool BudeVTabulce(std::int32_t body) const;
+    // Inserts below every entry with the same score; the old fifth drops out.
     void VlozZaznam(const TZaznam& z);
 
+    static constexpr const char* JmenoSouboru = "KOLVAR.TOP";
+    // Every significant name byte in the file is XORed with it.
+    static constexpr std::uint8_t KlicJmen = 0xA7;
+    static constexpr std::size_t VelikostZaznamu = 268;
+    static constexpr std::size_t VelikostSouboru = 5 * VelikostZaznamu;
+
 private:
+    std::string Cesta() const { return adresar_ + JmenoSouboru; }
+    void ChybaSouboru(int kod, const char* text);
+
     Okno& okno_;
     std::string adresar_;
 };

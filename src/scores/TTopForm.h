@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <array>
+#include <vector>
 
 namespace kolvar {
 
@@ -14,6 +14,7 @@ struct KalendarniDen {
     int rok;
     int mesic;
     int den;
+    bool operator==(const KalendarniDen&) const = default;
 };
 
 // The texts of one row; the date as a calendar day, or none when the stored value is no date.
@@ -23,12 +24,17 @@ struct TopRadek {
     std::optional<KalendarniDen> Datum;
 };
 
+// The calendar day of a stored date-time (days since 30 December 1899, the fraction the time of
+// day, also for negative values); none unless it falls within the years 1 to 9999.
+std::optional<KalendarniDen> DenZData(double datum);
+
 class TTopForm {
 public:
     TTopForm(Okno& okno, std::string adresar);
 
-    // Reads the file afresh and gives the five rows to show.
-    std::array<TopRadek, 5> FormShow();
+    // Reads the file afresh and gives the rows to show, best first: all five, or after a failure
+    // (reported with 1001) the rows filled before it; the dialog keeps its texts for the others.
+    std::vector<TopRadek> FormShow();
     // Offers a final score to the table; true when a new entry was stored under a typed name.
     bool ZadejJmeno(std::int32_t body);
 

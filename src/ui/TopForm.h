@@ -3,6 +3,11 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QLabel;
+class QPushButton;
+
 namespace kolvar {
 
 class TMainForm;
@@ -12,8 +17,23 @@ class TopForm : public QDialog {
 public:
     TopForm(TMainForm& hra, QWidget* parent);
 
+    QLabel* lbl(int n) const { return lbl_[n - 1]; }
+    QLabel* lblJmeno(int n) const { return lblJmeno_[n - 1]; }
+    QLabel* lblBody(int n) const { return lblBody_[n - 1]; }
+    QLabel* lblDatum(int n) const { return lblDatum_[n - 1]; }
+    QPushButton* btnOK() const { return btnOK_; }
+
+protected:
+    // Reads the file afresh every time, before the dialog becomes visible.
+    void showEvent(QShowEvent* event) override;
+
 private:
     TMainForm& hra_;
+    std::array<QLabel*, 5> lbl_{};
+    std::array<QLabel*, 5> lblJmeno_{};
+    std::array<QLabel*, 5> lblBody_{};
+    std::array<QLabel*, 5> lblDatum_{};
+    QPushButton* btnOK_ = nullptr;
 };
 
 } // namespace kolvar
