@@ -1,0 +1,210 @@
+// The best-players dialog as the player sees it: its controls, and the file read at every show.
+#include "../core/FakeMediaPlayer.h"
+#include "../core/ObrazTop.h"
+
+#include "ui/MainWindow.h"
+#include "ui/SystemNahoda.h"
+#include "ui/TopForm.h"
+#include "ui/Vzhled.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace kolvar;
+
+namespace {
+
+const QColor Kastanova(0x80, 0x00, 0x00);
+const QColor Namornicka(0x00, 0x00, 0x80);
+
+QString KratkeDatum(int rok, int mesic, int den)
+{
+    return QLocale::system().toString(QDate(rok, mesic, den), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TopFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { NastavPisma(); }
+
+    void init()
+    {
+        adresar = std::make_unique<QTemporaryDir>();
+        QVERIFY(adresar->isValid());
+        okno = std::make_unique<MainWindow>(adresar->filePath("kolvar"), nahoda, hudba, zvuk);
+        okno->VytvorDialogy();
+        dialog = qobject_cast<TopForm*>(okno->DialogOkno(Dialog::TopForm));
+        QVERIFY(dialog);
+    }
+
+    void cleanup()
+    {
+        okno.reset();
+        adresar.reset();
+    }
+
+    void controlsSitWhereTheyBelong()
+    {
+        ZapisTop({{"Adam", 900, 45000.5}});
+        dialog->show();
+        QCOMPARE(dialog->windowTitle(), QString("Nejlepší hráči"));
+        QCOMPARE(dialog->size(), QSize(313, 177));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+
+        for (int n = 1; n <= 5; ++n) {
+            const int y = 16 + 24 * (n - 1);
+            struct Ocekavany {
+                QLabel* popisek;
+                QRect misto;
+                Qt::Alignment zarovnani;
+                QColor barva;
+            };
+            const Ocekavany popisky[] = {
+                {dialog->lbl(n), QRect(16, y, 12, 13), Qt::AlignLeft, Namornicka},
+                {dialog->lblJmeno(n), QRect(40, y, 97, 13), Qt::AlignLeft, Kastanova},
+                {dialog->lblBody(n), QRect(152, y, 65, 13), Qt::AlignRight, Kastanova},
+                {dialog->lblDatum(n), QRect(232, y, 65, 13), Qt::AlignRight, Kastanova},
+            };
+            for (const Ocekavany& o : popisky) {
+                QVERIFY(o.popisek);
+                QCOMPARE(o.popisek->geometry(), o.misto);
+                QCOMPARE(o.popisek->alignment() & Qt::AlignHorizontal_Mask, o.zarovnani);
+                QVERIFY(!o.popisek->wordWrap());
+                QCOMPARE(o.popisek->textFormat(), Qt::PlainText);
+                QCOMPARE(o.popisek->palette().color(QPalette::WindowText), o.barva);
+                const QFont f = o.popisek->font();
+                QCOMPARE(f.family(), QString("MS Sans Serif"));
+                QCOMPARE(f.pixelSize(), 11);
+                QVERIFY(f.bold());
+                QCOMPARE(QFontInfo(f).family(), QString("Liberation Sans"));
+            }
+            QCOMPARE(dialog->lbl(n)->text(), QString("%1.").arg(n));
+        }
+
+        QPushButton* ok = dialog->btnOK();
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(ok->geometry(), QRect(8, 144, 297, 25));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->font().bold());
+        QCOMPARE(ok->font().pixelSize(), 11);
+        QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        dialog->close();
+    }
+
+    void showsTheFileAsItIsAtEveryShow()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        ZapisTop({{"\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2", 1500, 45000.25},
+                  {std::string(255, 'W'), 900, 45000.9},
+                  {"", 500, nan},
+                  {"<b>Tag</b> & co", -300, 45001.0},
+                  {"Eva", 700, 1e300}});
+        dialog->show();
+        const QStringList jmena{"Žluťoučký kůň", QString(255, 'W'), "", "<b>Tag</b> & co", "Eva"};
+        const QStringList body{"1500", "900", "500", "-300", "700"};
+        const QStringList data{KratkeDatum(2023, 3, 15), KratkeDatum(2023, 3, 15), "...",
+                               KratkeDatum(2023, 3, 16), "..."};
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(dialog->lblJmeno(n)->text(), jmena[n - 1]);
+            QCOMPARE(dialog->lblBody(n)->text(), body[n - 1]);
+            QCOMPARE(dialog->lblDatum(n)->text(), data[n - 1]);
+        }
+        // The date alone: two entries of one day read alike, whatever their time.
+        QVERIFY(!data[0].contains(':'));
+
+        // The long name stops at its label's right edge; nothing spills into the gap before
+        // the score.
+        const QImage obraz = dialog->grab().toImage();
+        auto inkoust = [&](int x0, int x1, int y0, int y1) {
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (obraz.pixelColor(x, y).red() > 0x60 && obraz.pixelColor(x, y).green() < 0x40)
+                        ++n;
+            return n;
+        };
+        QVERIFY(inkoust(120, 137, 40, 53) > 0);
+        QCOMPARE(inkoust(137, 152, 40, 53), 0);
+        dialog->close();
+
+        ZapisTop({{"Nov\xFD", 42, 45000.0}});
+        dialog->show();
+        QCOMPARE(dialog->lblJmeno(1)->text(), QString("Nový"));
+        QCOMPARE(dialog->lblBody(1)->text(), QString("42"));
+        QCOMPARE(dialog->lblJmeno(2)->text(), QString(""));
+        QCOMPARE(dialog->lblBody(2)->text(), QString("0"));
+        dialog->close();
+    }
+
+    void enterClosesTheModalDialog()
+    {
+        ZapisTop({{"Adam", 900, 45000.5}});
+        bool videt = false;
+        QTimer::singleShot(0, dialog, [&] {
+            videt = dialog->isVisible() && dialog->lblJmeno(1)->text() == "Adam";
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        okno->Hra().menuNejlepsiHraciClick();
+        QVERIFY(videt);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    void missingFileIsReportedBeforeThePlaceholdersShow()
+    {
+        QString hlaseni;
+        QTimer zavirac;
+        connect(&zavirac, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                hlaseni = box->text();
+                box->accept();
+            }
+        });
+        zavirac.start(10);
+        dialog->show();
+        zavirac.stop();
+        QVERIFY(hlaseni.contains("1004"));
+        QVERIFY(hlaseni.endsWith("File not found  (KOLVAR.TOP)"));
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(dialog->lblJmeno(n)->text(), QString("Neobsazeno"));
+            QCOMPARE(dialog->lblBody(n)->text(), QString("0"));
+            QVERIFY(dialog->lblDatum(n)->text() != "...");
+        }
+        dialog->close();
+        QVERIFY(!QFile::exists(adresar->filePath("KOLVAR.TOP")));
+    }
+
+private:
+    void ZapisTop(const std::vector<test::PolozkaTop>& polozky)
+    {
+        const auto data = test::ObrazTop(polozky);
+        QFile f(adresar->filePath("KOLVAR.TOP"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size()));
+    }
+
+    SystemNahoda nahoda;
+    test::FakeMediaPlayer hudba;
+    test::FakeMediaPlayer zvuk;
+    std::unique_ptr<QTemporaryDir> adresar;
+    std::unique_ptr<MainWindow> okno;
+    TopForm* dialog = nullptr;
+};
+
+QTEST_MAIN(TopFormTest)
+#include "TopFormTest.moc"
