@@ -4,13 +4,16 @@
 
 #include "ui/MainWindow.h"
 #include "ui/SystemNahoda.h"
+#include "scores/TTopForm.h"
 #include "ui/TopForm.h"
 #include "ui/Vzhled.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -187,6 +190,32 @@ private slots:
         }
         dialog->close();
         QVERIFY(!QFile::exists(adresar->filePath("KOLVAR.TOP")));
+    }
+
+    void typedNameEntersTheTableAndShows()
+    {
+        ZapisTop({{"Adam", 900, 45000.5}});
+        QString titulek, vyzva;
+        int delka = 0;
+        QTimer::singleShot(0, dialog, [&] {
+            auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
+            if (!radek) return;
+            titulek = vstup->windowTitle();
+            vyzva = vstup->labelText();
+            delka = radek->maxLength();
+            radek->insert(QString(300, QChar(u'ř'))); // as pasted: the field keeps 255
+            QTest::keyClick(radek, Qt::Key_Return);
+        });
+        QVERIFY(okno->Hra().TopForm->ZadejJmeno(1000));
+        QCOMPARE(titulek, QString("Nejlepší hráč"));
+        QCOMPARE(vyzva, QString("Zadejte své jméno:"));
+        QCOMPARE(delka, 255);
+        dialog->show();
+        QCOMPARE(dialog->lblJmeno(1)->text(), QString(255, QChar(u'ř')));
+        QCOMPARE(dialog->lblBody(1)->text(), QString("1000"));
+        QCOMPARE(dialog->lblJmeno(2)->text(), QString("Adam"));
+        dialog->close();
     }
 
 private:
