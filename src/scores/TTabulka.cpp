@@ -1,13 +1,16 @@
 #include "scores/TTabulka.h"
 
+#include "board/Soubor.h"
 #include "game/ErrorMsg.h"
 #include "game/Okno.h"
-#include "scores/SouborTabulky.h"
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <exception>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace kolvar {
 
@@ -36,19 +39,31 @@ std::uint64_t PrectiCislo(const std::uint8_t* odkud, int bajtu)
     return hodnota;
 }
 
+// The read-only attribute of the original platform: a file without any write permission bit is
+// neither opened for writing nor replaced. Checked by the bits, so that it holds for root too.
+void OdmitniJenProCteni(const std::string& cesta)
+{
+    struct stat st{};
+    if (::stat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw ChybaSouboru(TextChyby(EACCES, cesta));
+}
+
 } // namespace
 
 TTabulka::TTabulka(Okno& okno, std::string adresar) : okno_(okno), adresar_(std::move(adresar)) {}
 
-void TTabulka::ChybaSouboru(int kod, const char* text)
+void TTabulka::Nahlas(int kod, const char* text)
 {
-    ErrorMsg(okno_, kod, std::string(text) + "  (" + JmenoSouboru + ")");
+    ErrorMsg(okno_, kod, TextChybySouboru(text, JmenoSouboru));
 }
 
 void TTabulka::Load()
 {
     try {
-        const auto data = soubor_tabulky::PrectiZacatek(Cesta(), VelikostSouboru);
+        // Opened for writing as well, as the original did: a read-only file does not load.
+        OdmitniJenProCteni(Cesta());
+        const auto data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
         for (int i = 1; i <= 5; ++i) {
             const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
             TZaznam& z = Zaznamy[i];
@@ -57,7 +72,7 @@ void TTabulka::Load()
             z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
         }
     } catch (const std::exception& e) {
-        ChybaSouboru(1004, e.what());
+        Nahlas(1004, e.what());
         // After the box is closed: each entry gets the moment it was filled.
         for (int i = 1; i <= 5; ++i) {
             TZaznam& z = Zaznamy[i];
@@ -79,9 +94,10 @@ void TTabulka::Save()
             ZapisCislo(zaznam + 256, static_cast<std::uint32_t>(z.Body), 4);
             ZapisCislo(zaznam + 260, std::bit_cast<std::uint64_t>(z.Datum), 8);
         }
-        soubor_tabulky::ZapisBezpecne(Cesta(), data);
+        OdmitniJenProCteni(Cesta());
+        ZapisSoubor(Cesta(), data);
     } catch (const std::exception& e) {
-        ChybaSouboru(1005, e.what());
+        Nahlas(1005, e.what());
     }
 }
 

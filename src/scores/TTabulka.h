@@ -38,7 +38,7 @@ public:
 
 private:
     std::string Cesta() const { return adresar_ + JmenoSouboru; }
-    void ChybaSouboru(int kod, const char* text);
+    void Nahlas(int kod, const char* text);
 
     Okno& okno_;
     std::string adresar_;

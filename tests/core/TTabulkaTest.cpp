@@ -117,7 +117,7 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
          },
          "File access denied"},
         {"a directory", [](TTabulkaTest& t) { std::filesystem::create_directory(t.Cesta()); },
-         "I/O error 21"},
+         "File access denied"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
