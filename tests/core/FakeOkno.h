@@ -43,7 +43,7 @@ public:
     std::array<bool, static_cast<int>(Polozka::Pocet)> zaskrtnuto{};
     bool popupAuto = false;
     bool zavreno = false;
-    double cas = 45000.5; // 13 March 2023, noon
+    double cas = 45000.5; // 15 March 2023, noon
 
     // Answers of the dialogs, taken in order; an empty queue answers Cancel.
     std::deque<std::optional<std::string>> odpovediVstupu;

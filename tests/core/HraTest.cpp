@@ -1,0 +1,328 @@
+// Whole games through the real rules: a new game, levels won and lost, the end of a game,
+// cancelling, and the draws of a level set-up.
+#include "HraFixture.h"
+#include "SkriptHry.h"
+
+#include "snakes/TCPU1.h"
+#include "snakes/TCPU2.h"
+#include "snakes/TCPU3.h"
+#include "snakes/THrac.h"
+
+#include <cstring>
+
+namespace kolvar::test {
+namespace {
+
+constexpr std::uint16_t VLEVO = 37, NAHORU = 38, VPRAVO = 39;
+const std::pair<int, int> START_HRACE{10, 18};
+
+class HraTest : public HraFixture {
+protected:
+    HraTest()
+    {
+        adresar.Zapis("UROVEN1.MAP", MapaSouboru(Arena, "UROVEN2.MAP"));
+        adresar.Zapis("UROVEN2.MAP", MapaSouboru(Arena));
+        Vytvor();
+    }
+
+    void Tiky(int n)
+    {
+        for (int i = 0; i < n; ++i) hra.GameTimerTimer();
+    }
+
+    // A new game whose player starts at (10, 18) and sets off to the right; the computer snakes
+    // sit in the pockets and crash on their second step. After this the first step is due.
+    void NovaHraARozjezd()
+    {
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
+        hra.menuNovaClick();
+        hra.FormKeyDown(VPRAVO);
+        Tiky(1);
+    }
+
+    // KOLVAR.TOP with five entries of the given scores and empty names.
+    void TabulkaSBody(std::int32_t body)
+    {
+        std::vector<unsigned char> data(1340, 0);
+        for (int i = 0; i < 5; ++i) {
+            std::memcpy(&data[268 * i + 256], &body, 4);
+            const double datum = 45000.0;
+            std::memcpy(&data[268 * i + 260], &datum, 8);
+        }
+        adresar.Zapis("KOLVAR.TOP", data);
+    }
+
+    void OcekavejStavPoHre()
+    {
+        EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
+        EXPECT_TRUE(okno.Timer(Casovac::DemoTimer));
+        EXPECT_TRUE(okno.Povoleno(Polozka::menuEditor));
+        EXPECT_TRUE(okno.Povoleno(Polozka::menuNacistPrvni));
+        EXPECT_FALSE(okno.Povoleno(Polozka::menuZrusit));
+        EXPECT_FALSE(hra.Klavesnice->Povoleno);
+        EXPECT_EQ(hra.Hrac, nullptr);
+    }
+};
+
+TEST_F(HraTest, NewGameSetsCountersAndWaitsForTheFirstArrow)
+{
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
+    hra.menuNovaClick();
+
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP", "ŽIVOTŮ:  5",
+                                                       "HADŮ:  2/2", "BODŮ:  0"}));
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_FALSE(okno.Timer(Casovac::DemoTimer));
+    EXPECT_TRUE(okno.Povoleno(Polozka::menuZrusit));
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuNacistPrvni));
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuEditor));
+    EXPECT_TRUE(hra.Klavesnice->Povoleno);
+
+    std::vector<int> dotazy{60, 36};
+    for (int i = 0; i < 2; ++i) dotazy.insert(dotazy.end(), {10, 256, 9, 60, 36, 4});
+    for (int i = 0; i < 20; ++i) dotazy.insert(dotazy.end(), {60, 36, 30});
+    EXPECT_EQ(nahoda.dotazy, dotazy);
+
+    ASSERT_NE(dynamic_cast<THrac*>(hra.Hrac.get()), nullptr);
+    EXPECT_EQ(hra.Hrac->Barva, 8);
+    EXPECT_EQ(hra.Hrac->Inteligence, 242);
+    EXPECT_EQ(hra.Hrac->Smer, 255);
+    THad* prvni = hra.Hrac->Dalsi.get();
+    ASSERT_NE(dynamic_cast<TCPU2*>(prvni), nullptr);
+    EXPECT_EQ(prvni->Barva, 8 + 11 * 3);
+    EXPECT_EQ(prvni->Inteligence, 100);
+    EXPECT_EQ(prvni->Smer, 0);
+    ASSERT_NE(prvni->Dalsi, nullptr);
+    EXPECT_EQ(prvni->Dalsi->Dalsi, nullptr);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(hra.Mapa->Data(5, 2 + i), Bonus200);
+
+    // Nothing moves until an arrow; a key that is not an arrow uses up a tick.
+    const auto deska = hra.Mapa->Pole;
+    Tiky(3);
+    hra.FormKeyDown('A');
+    hra.FormKeyDown(VPRAVO);
+    Tiky(1);
+    EXPECT_EQ(hra.Hrac->Smer, 255);
+    Tiky(1);
+    EXPECT_EQ(hra.Hrac->Smer, 0);
+    EXPECT_EQ(hra.Mapa->Pole, deska);
+    Tiky(1);
+    EXPECT_EQ(hra.Hrac->X, 11);
+    EXPECT_EQ(okno.panely[3], "BODŮ:  1");
+}
+
+TEST_F(HraTest, TheKindOfEachComputerSnakeFollowsItsFirstDraw)
+{
+    auto hadi = VKapsach(3);
+    hadi[0].druh = 5;
+    hadi[1].druh = 7;
+    hadi[2].druh = 8;
+    SkriptUrovne(nahoda, START_HRACE, hadi);
+    hra.Udaje->SetHadu(3);
+    hra.Udaje->SetMapa("UROVEN1.MAP");
+    hra.Udaje->SetHraje(true);
+    THad* h = hra.Hrac->Dalsi.get();
+    EXPECT_NE(dynamic_cast<TCPU1*>(h), nullptr);
+    EXPECT_NE(dynamic_cast<TCPU2*>(h->Dalsi.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TCPU3*>(h->Dalsi->Dalsi.get()), nullptr);
+}
+
+TEST_F(HraTest, LevelWonShowsTheMessageThenAdvancesLevelSnakesAndMap)
+{
+    NovaHraARozjezd();
+    Tiky(3); // the player steps; the computer snakes step, crash, vanish
+    EXPECT_FALSE(hra.Udaje->Hraje);
+    EXPECT_EQ(hra.Udaje->Body, 3 + 2 * 20 + 1000);
+    EXPECT_EQ(hra.Mapa->Data(50, 4), 8 + 11 * 3) << "the knot stays";
+    EXPECT_EQ(hra.Mapa->Data(51, 4), 0);
+
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(3));
+    std::string behemZpravy;
+    okno.behemModalu = [&] { behemZpravy = okno.panely[0]; };
+    Tiky(1);
+    EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Připrav se na další úroveň !"}));
+    EXPECT_EQ(behemZpravy, "ÚROVEŇ - MAPA:  0 - UROVEN1.MAP");
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  1 - UROVEN2.MAP", "ŽIVOTŮ:  5",
+                                                       "HADŮ:  3/3", "BODŮ:  1043"}));
+    EXPECT_TRUE(hra.Udaje->Hraje);
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_EQ(hra.Hrac->Smer, 255) << "a new level waits for the first arrow";
+    EXPECT_EQ(hra.Mapa->Data(50, 4), 41) << "the new snake's knot";
+}
+
+TEST_F(HraTest, WithoutANextMapTheSameMapIsPlayedWithOneSnakeMore)
+{
+    adresar.Zapis("UROVEN1.MAP", MapaSouboru(Arena));
+    NovaHraARozjezd();
+    Tiky(3);
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(3));
+    Tiky(1);
+    EXPECT_EQ(hra.Udaje->MapaUrovne, "UROVEN1.MAP");
+    EXPECT_EQ(hra.Udaje->Uroven, 1);
+    EXPECT_EQ(hra.Udaje->Hadu, 3);
+}
+
+TEST_F(HraTest, LostLifeRestartsTheSameLevelWithAllItsSnakes)
+{
+    NovaHraARozjezd();
+    Tiky(1);
+    hra.FormKeyDown(VLEVO); // straight back into its own body
+    Tiky(1);
+    EXPECT_FALSE(hra.Udaje->Hraje);
+    EXPECT_EQ(hra.Udaje->Zivoty, 4);
+    EXPECT_EQ(hra.Mapa->Data(11, 18), 8) << "the reversed head became a knot and stays";
+
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
+    Tiky(1);
+    EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Zbývají ti 4 životy !"}));
+    EXPECT_EQ(hra.Udaje->Uroven, 0);
+    EXPECT_EQ(hra.Udaje->MapaUrovne, "UROVEN1.MAP");
+    EXPECT_EQ(okno.panely[2], "HADŮ:  2/2");
+    EXPECT_EQ(hra.Udaje->Body, 1 + 2 * 20);
+    EXPECT_EQ(hra.Mapa->Data(11, 18), 0) << "the map was read anew";
+    EXPECT_EQ(hra.Mapa->Data(10, 18), 8);
+    EXPECT_NE(hra.Hrac->Dalsi->Dalsi, nullptr);
+}
+
+TEST_F(HraTest, CrashInTheTickTheLastSnakeVanishes)
+{
+    struct Pripad {
+        int zivoty;
+        bool dalsiUroven;
+    };
+    for (const Pripad p : {Pripad{2, true}, Pripad{1, false}}) {
+        SCOPED_TRACE(p.zivoty);
+        okno.zpravy.clear();
+        okno.dialogy.clear();
+        NovaHraARozjezd();
+        hra.Udaje->SetZivoty(p.zivoty);
+        Tiky(2);
+        hra.FormKeyDown(VLEVO);
+        Tiky(1); // the player crashes first, then both computer snakes finish vanishing
+        EXPECT_EQ(hra.Udaje->Mrtvych, 2);
+        EXPECT_EQ(hra.Udaje->Zivoty, p.zivoty - 1);
+        if (p.dalsiUroven) SkriptUrovne(nahoda, START_HRACE, VKapsach(3));
+        okno.odpovediVstupu.push_back("Hráč");
+        Tiky(1);
+        if (p.dalsiUroven) {
+            EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Připrav se na další úroveň !"}));
+            EXPECT_EQ(hra.Udaje->Uroven, 1);
+        } else {
+            OcekavejStavPoHre();
+            EXPECT_TRUE(okno.zpravy.empty());
+            EXPECT_EQ(okno.dialogy, (std::vector<Dialog>{Dialog::TopForm}));
+        }
+        hra.menuZrusitClick();
+    }
+}
+
+TEST_F(HraTest, GameOverAsksForANameOnlyForAScoreThatEntersTheTable)
+{
+    struct Pripad {
+        std::int32_t vTabulce;
+        std::optional<std::string> jmeno;
+        bool tabulka;
+    };
+    for (const Pripad& p : {Pripad{0, "Hráč", true}, Pripad{0, std::nullopt, false},
+                            Pripad{1'000'000, "Hráč", false}}) {
+        SCOPED_TRACE(p.vTabulce);
+        TabulkaSBody(p.vTabulce);
+        okno.zpravy.clear();
+        okno.dialogy.clear();
+        okno.vstupy.clear();
+        okno.odpovediVstupu = {p.jmeno};
+        NovaHraARozjezd();
+        hra.Udaje->SetZivoty(1);
+        Tiky(1);
+        hra.FormKeyDown(VLEVO);
+        Tiky(1);
+        okno.behemModalu = [&] { EXPECT_TRUE(okno.Timer(Casovac::DemoTimer)) << "attract mode behind"; };
+        Tiky(1);
+        okno.behemModalu = nullptr;
+        OcekavejStavPoHre();
+        EXPECT_EQ(okno.vstupy.size(), p.vTabulce == 0 ? 1u : 0u);
+        if (p.tabulka) {
+            EXPECT_EQ(okno.dialogy, (std::vector<Dialog>{Dialog::TopForm}));
+            EXPECT_TRUE(okno.zpravy.empty());
+        } else {
+            EXPECT_TRUE(okno.dialogy.empty());
+            EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Tak to je konec, přátelé ..."}));
+        }
+    }
+}
+
+TEST_F(HraTest, CancelShowsNothingAndKeepsTheCounters)
+{
+    NovaHraARozjezd();
+    Tiky(2);
+    const auto panely = okno.panely;
+    const auto zpravy = okno.zpravy.size();
+    hra.menuZrusitClick();
+    OcekavejStavPoHre();
+    EXPECT_EQ(okno.zpravy.size(), zpravy);
+    EXPECT_TRUE(okno.dialogy.empty());
+    EXPECT_TRUE(okno.vstupy.empty());
+    EXPECT_EQ(okno.panely, panely);
+    EXPECT_TRUE(hra.Udaje->Hraje) << "cancel stops the timer, not the flag";
+    hra.FormKeyDown(VPRAVO);
+    EXPECT_EQ(hra.Klavesnice->Pocet, 0);
+}
+
+TEST_F(HraTest, NewGameDuringAGameStartsLevelZeroAtOnce)
+{
+    NovaHraARozjezd();
+    Tiky(3);
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(3));
+    Tiky(1);
+    ASSERT_EQ(hra.Udaje->Uroven, 1);
+    SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
+    hra.menuNovaClick();
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP", "ŽIVOTŮ:  5",
+                                                       "HADŮ:  2/2", "BODŮ:  0"}));
+    EXPECT_EQ(hra.Hrac->Smer, 255);
+}
+
+TEST_F(HraTest, RingsAreDrawnAgainUntilTheyLandOnAFreeCell)
+{
+    nahoda.Pridej({START_HRACE.first - 1, START_HRACE.second - 1});
+    for (const auto& h : VKapsach(2)) nahoda.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
+    // A wall, the player's knot, a computer snake's knot, then a free cell; then a ring on a ring.
+    nahoda.Pridej({45 - 1, 10 - 1, 10 - 1, 18 - 1, 50 - 1, 4 - 1, 5 - 1, 2 - 1, 29});
+    nahoda.Pridej({5 - 1, 2 - 1, 20});
+    for (int i = 0; i < 18; ++i) nahoda.Pridej({6 - 1, 2 + i - 1, 0});
+    hra.menuNovaClick();
+    EXPECT_EQ(hra.Mapa->Data(45, 10), 7);
+    EXPECT_EQ(hra.Mapa->Data(10, 18), 8);
+    EXPECT_EQ(hra.Mapa->Data(50, 4), 41);
+    EXPECT_EQ(hra.Mapa->Data(5, 2), Bonus500) << "the later ring replaces the earlier";
+    EXPECT_TRUE(nahoda.hodnoty.empty());
+}
+
+TEST_F(HraTest, ALevelWithoutRoomForThePlayerIsReportedAndCancelled)
+{
+    adresar.Zapis("UROVEN1.MAP", MapaSouboru([](int, int) { return 3; }));
+    nahoda.nulyPoKonci = true;
+    hra.menuNovaClick();
+    ASSERT_EQ(okno.chyby.size(), 1u);
+    EXPECT_NE(okno.chyby[0].find("chyba 1008."), std::string::npos);
+    OcekavejStavPoHre();
+}
+
+TEST_F(HraTest, AMissingFirstMapIsReportedAndTheLevelIsPlayedOnAnEmptyBoard)
+{
+    std::filesystem::remove(adresar / "UROVEN1.MAP");
+    hra.FormClose();
+    Vytvor();
+    EXPECT_EQ(hra.Udaje->PrvniMapa, "");
+    SkriptUrovne(nahoda, START_HRACE, {{20, 5}, {20, 25}});
+    hra.menuNovaClick();
+    ASSERT_EQ(okno.chyby.size(), 1u);
+    EXPECT_NE(okno.chyby[0].find("chyba 1003."), std::string::npos);
+    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - ");
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_EQ(hra.Mapa->Data(0, 0), 1);
+    EXPECT_EQ(hra.Mapa->Data(30, 30), 0);
+}
+
+} // namespace
+} // namespace kolvar::test
