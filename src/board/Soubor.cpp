@@ -57,6 +57,13 @@ private:
     bool prejmenovan_ = false;
 };
 
+// The read-only attribute of the original platform: a file without any write permission bit is
+// neither opened for writing nor replaced. Read from the bits, so that it holds for root too.
+bool MaPravoZapisu(const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 mode_t VychoziPrava()
 {
     const mode_t maska = ::umask(0);
@@ -75,6 +82,7 @@ Soubor::Soubor(const std::string& cesta, Pristup pristup) : cesta_(cesta)
     struct stat st {};
     if (::fstat(fd_, &st) != 0) Selhani(errno, cesta_);
     if (!S_ISREG(st.st_mode)) Selhani(EACCES, cesta_);
+    if (pristup == Pristup::CteniZapis && !MaPravoZapisu(st)) Selhani(EACCES, cesta_);
 }
 
 Soubor::~Soubor()
@@ -126,6 +134,7 @@ void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data)
     if (existuje) {
         if (S_ISDIR(st.st_mode)) Selhani(EISDIR, cesta);
         // The old way of saving truncated the file and so respected its write protection.
+        if (!MaPravoZapisu(st)) Selhani(EACCES, cesta);
         if (::access(cil.c_str(), W_OK) != 0) Selhani(errno, cesta);
     }
 

@@ -10,7 +10,6 @@
 #include <exception>
 #include <vector>
 
-#include <sys/stat.h>
 
 namespace kolvar {
 
@@ -39,16 +38,6 @@ std::uint64_t PrectiCislo(const std::uint8_t* odkud, int bajtu)
     return hodnota;
 }
 
-// The read-only attribute of the original platform: a file without any write permission bit is
-// neither opened for writing nor replaced. Checked by the bits, so that it holds for root too.
-void OdmitniJenProCteni(const std::string& cesta)
-{
-    struct stat st{};
-    if (::stat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw ChybaSouboru(TextChyby(EACCES, cesta));
-}
-
 } // namespace
 
 TTabulka::TTabulka(Okno& okno, std::string adresar) : okno_(okno), adresar_(std::move(adresar)) {}
@@ -62,7 +51,6 @@ void TTabulka::Load()
 {
     try {
         // Opened for writing as well, as the original did: a read-only file does not load.
-        OdmitniJenProCteni(Cesta());
         const auto data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
         for (int i = 1; i <= 5; ++i) {
             const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
@@ -94,7 +82,6 @@ void TTabulka::Save()
             ZapisCislo(zaznam + 256, static_cast<std::uint32_t>(z.Body), 4);
             ZapisCislo(zaznam + 260, std::bit_cast<std::uint64_t>(z.Datum), 8);
         }
-        OdmitniJenProCteni(Cesta());
         ZapisSoubor(Cesta(), data);
     } catch (const std::exception& e) {
         Nahlas(1005, e.what());

@@ -295,7 +295,6 @@ TEST_F(NeuspesneUlozeni, ShortWriteIsDiskFullAndTheOldFileStaysWhole)
 
 TEST_F(NeuspesneUlozeni, WriteProtectedFileIsNotReplaced)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
     fs::permissions(adresar / "A.MAP", fs::perms::owner_read);
     mapa.Save(adresar / "A.MAP");
     ASSERT_EQ(okno.chyby.size(), 1u);
@@ -305,7 +304,6 @@ TEST_F(NeuspesneUlozeni, WriteProtectedFileIsNotReplaced)
 
 TEST(SouborTest, ReadWriteAccessRefusesAWriteProtectedFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
     DocasnyAdresar adresar;
     adresar.Zapis("T", Bajty(10, 1));
     fs::permissions(adresar / "T", fs::perms::owner_read);

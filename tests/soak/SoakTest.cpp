@@ -92,7 +92,9 @@ void Zkontroluj(const TMainForm& hra, const FakeOkno& okno, long tik)
         for (int y = 0; y < VYSKA; ++y) {
             const int v = mapa.Data(x, y);
             const bool okraj = x == 0 || y == 0 || x == SIRKA - 1 || y == VYSKA - 1;
-            if (okraj) ASSERT_TRUE(v >= 1 && v <= 7) << "tick " << tik << ": border broken at " << x << "," << y;
+            if (okraj) {
+                ASSERT_TRUE(v >= 1 && v <= 7) << "tick " << tik << ": border broken at " << x << "," << y;
+            }
             ASSERT_LE(v, 120) << "tick " << tik;
             ASSERT_EQ(okno.Obrazovka(x, y), v) << "tick " << tik << ": screen differs at " << x << "," << y;
         }
@@ -103,10 +105,14 @@ void Zkontroluj(const TMainForm& hra, const FakeOkno& okno, long tik)
             ++hadu;
             if (h->Smer == 255) ++zmizelych;
         }
-        if (h->Smer <= 3) ASSERT_EQ(StopaVede(mapa, *h), "") << "tick " << tik << ", snake " << int(h->Barva);
+        if (h->Smer <= 3) {
+            ASSERT_EQ(StopaVede(mapa, *h), "") << "tick " << tik << ", snake " << int(h->Barva);
+        }
     }
     ASSERT_EQ(hadu, u.Hadu) << "tick " << tik;
-    if (u.Hraje) ASSERT_EQ(zmizelych, u.Mrtvych) << "tick " << tik;
+    if (u.Hraje) {
+        ASSERT_EQ(zmizelych, u.Mrtvych) << "tick " << tik;
+    }
     ASSERT_EQ(okno.panely[1], "ŽIVOTŮ:  " + std::to_string(u.Zivoty));
     ASSERT_EQ(okno.panely[2], "HADŮ:  " + std::to_string(u.Hadu - u.Mrtvych) + "/" + std::to_string(u.Hadu));
     ASSERT_EQ(okno.panely[3], "BODŮ:  " + std::to_string(u.Body));
