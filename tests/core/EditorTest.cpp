@@ -1,5 +1,6 @@
 // The map editor: switching editing, brushes and colours, painting with the mouse, the dialogs.
 #include "HraFixture.h"
+#include "SkriptHry.h"
 
 #include "editor/TEditor.h"
 
@@ -295,6 +296,26 @@ TEST_F(EditorTest, FileDialogsOpenWhereTheyShouldAndCancelChangesNothing)
     EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
     EXPECT_TRUE(okno.chyby.empty());
     EXPECT_TRUE(okno.zpravy.empty());
+}
+
+TEST_F(EditorTest, AFirstMapChosenInTheEditorStartsTheNextGame)
+{
+    adresar.Zapis("MOJE.MAP", MapaSouboru([](int x, int y) { return Okraj(x, y) ? 1 : 0; }));
+    Edituj();
+    okno.odpovediVstupu = {"MOJE.MAP"};
+    hra.menuNacistPrvniClick();
+    hra.menuEditovatClick();
+    ASSERT_TRUE(okno.Povoleno(Polozka::menuNova));
+
+    SkriptUrovne(nahoda, {10, 10}, {{30, 10}, {30, 20}});
+    hra.menuNovaClick();
+    EXPECT_TRUE(hra.Udaje->Hraje);
+    EXPECT_EQ(hra.Udaje->MapaUrovne, "MOJE.MAP");
+    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - MOJE.MAP");
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuEditor));
+    EXPECT_FALSE(okno.Timer(Casovac::DemoTimer));
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_TRUE(okno.chyby.empty());
 }
 
 } // namespace

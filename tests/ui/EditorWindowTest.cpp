@@ -2,14 +2,12 @@
 // map file dialogs and the input dialog.
 #define QTEST_QPA_MOUSE_HANDLING // events go the way the windowing system sends them
 
+#include "TestovaciOkno.h"
+
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
-#include "game/MediaPlayer.h"
 #include "ui/Deska.h"
-#include "ui/MainWindow.h"
-#include "ui/MapovyDialog.h"
-#include "ui/SystemNahoda.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -33,15 +31,6 @@
 using namespace kolvar;
 
 namespace {
-
-class TichyPrehravac : public MediaPlayer {
-public:
-    void Open(const std::string&) override {}
-    void Stop() override {}
-    void Rewind() override {}
-    void SetNotify(bool) override {}
-    void Play() override {}
-};
 
 // While it lives, runs `akce` once on the next modal dialog or pop-up menu as soon as it is open,
 // from inside its nested event loop. It gives up after a few seconds, so a test never hangs.
@@ -111,26 +100,25 @@ private:
     // Compares every cell of the grabbed board with the tile it should show.
     void OverDesku(const std::function<int(int, int)>& ocekavano);
 
-    std::unique_ptr<QTemporaryDir> adresar_;
-    SystemNahoda nahoda_;
-    TichyPrehravac hudba_, zvuk_;
-    std::unique_ptr<MainWindow> okno_;
+    std::unique_ptr<test::TestovaciOkno> testovaci_;
+    QTemporaryDir* adresar_ = nullptr; // the program directory
+    MainWindow* okno_ = nullptr;
 };
 
 void EditorWindowTest::init()
 {
-    adresar_ = std::make_unique<QTemporaryDir>();
+    testovaci_ = std::make_unique<test::TestovaciOkno>();
+    adresar_ = &testovaci_->adresar;
     QVERIFY(adresar_->isValid());
-    okno_ = std::make_unique<MainWindow>(adresar_->filePath("kolvar"), nahoda_, hudba_, zvuk_);
-    okno_->show();
-    okno_->VytvorDialogy();
-    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    okno_ = &testovaci_->Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(okno_));
 }
 
 void EditorWindowTest::cleanup()
 {
-    okno_.reset();
-    adresar_.reset();
+    testovaci_.reset();
+    okno_ = nullptr;
+    adresar_ = nullptr;
 }
 
 void EditorWindowTest::Edituj()
@@ -197,13 +185,13 @@ void EditorWindowTest::dragFromTheStatusLinePaintsOnceOnTheBoard()
 {
     Edituj();
     // The status line is part of the client area: a press there holds the button.
-    const QPoint naRadku = Plocha().mapTo(okno_.get(), QPoint(105, 390));
+    const QPoint naRadku = Plocha().mapTo(okno_, QPoint(105, 390));
     QCOMPARE(okno_->childAt(naRadku), nullptr);
-    QTest::mousePress(okno_.get(), Qt::LeftButton, {}, naRadku);
+    QTest::mousePress(okno_, Qt::LeftButton, {}, naRadku);
     OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : 0; });
-    QTest::mouseMove(okno_.get(), Plocha().mapTo(okno_.get(), QPoint(105, 305)));
-    QTest::mouseRelease(okno_.get(), Qt::LeftButton, {},
-                        Plocha().mapTo(okno_.get(), QPoint(105, 305)));
+    QTest::mouseMove(okno_, Plocha().mapTo(okno_, QPoint(105, 305)));
+    QTest::mouseRelease(okno_, Qt::LeftButton, {},
+                        Plocha().mapTo(okno_, QPoint(105, 305)));
     OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : x == 10 && y == 30 ? 1 : 0; });
 }
 
