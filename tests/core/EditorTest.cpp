@@ -4,6 +4,7 @@
 
 #include "editor/TEditor.h"
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -298,24 +299,74 @@ TEST_F(EditorTest, FileDialogsOpenWhereTheyShouldAndCancelChangesNothing)
     EXPECT_TRUE(okno.zpravy.empty());
 }
 
-TEST_F(EditorTest, AFirstMapChosenInTheEditorStartsTheNextGame)
+// Draw a level, name its successor, save it, make it the first map, leave the editor (the attract
+// mode paints over the board), and a new game plays on what was drawn.
+TEST_F(EditorTest, ANewLevelDrawnSavedAndChosenIsPlayedByTheNextGame)
 {
-    adresar.Zapis("MOJE.MAP", MapaSouboru([](int x, int y) { return Okraj(x, y) ? 1 : 0; }));
     Edituj();
-    okno.odpovediVstupu = {"MOJE.MAP"};
+    hra.pmenuCernaClick(7);
+    hra.menuMalyClick(2);
+    hra.FormMouseDown(Tlacitko::Leve, 105, 105);
+    hra.FormMouseUp(Tlacitko::Leve);
+    okno.odpovediVstupu = {"/home/hrac/mapy/UROVEN2.MAP", "NOVA.MAP"};
+    hra.menuNasledujiciMapaClick();
+    okno.odpovediUlozit = {adresar / "NOVA.MAP"};
+    hra.menuUlozitClick();
+    ASSERT_EQ(adresar.Precti("NOVA.MAP").size(), 2612u);
     hra.menuNacistPrvniClick();
+    EXPECT_EQ(hra.Udaje->PrvniMapa, "NOVA.MAP");
     hra.menuEditovatClick();
     ASSERT_TRUE(okno.Povoleno(Polozka::menuNova));
+    ASSERT_TRUE(okno.Timer(Casovac::DemoTimer));
+    for (int i = 0; i < 20; ++i) nahoda.Pridej({20 + i, 25, 5});
+    hra.DemoTimerTimer();
 
-    SkriptUrovne(nahoda, {10, 10}, {{30, 10}, {30, 20}});
+    SkriptUrovne(nahoda, {3, 30}, {{30, 10}, {30, 20}});
     hra.menuNovaClick();
     EXPECT_TRUE(hra.Udaje->Hraje);
-    EXPECT_EQ(hra.Udaje->MapaUrovne, "MOJE.MAP");
-    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - MOJE.MAP");
+    EXPECT_EQ(hra.Udaje->MapaUrovne, "NOVA.MAP");
+    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - NOVA.MAP");
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
     EXPECT_FALSE(okno.Povoleno(Polozka::menuEditor));
     EXPECT_FALSE(okno.Timer(Casovac::DemoTimer));
     EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
     EXPECT_TRUE(okno.chyby.empty());
+    for (int x = 1; x < SIRKA - 1; ++x)
+        for (int y = 1; y < VYSKA - 1; ++y) {
+            const bool zed = x >= 8 && x <= 12 && y >= 8 && y <= 12;
+            const int v = hra.Mapa->Data(x, y);
+            if (zed)
+                EXPECT_EQ(v, 7) << x << "," << y;
+            else
+                EXPECT_TRUE(v == 0 || v >= 8) << x << "," << y << " holds " << v;
+        }
+}
+
+// A path longer than 255 bytes is used whole: cut short it would name another file.
+TEST_F(EditorTest, SaveAndLoadUseTheWholeChosenPath)
+{
+    const std::string hluboko = adresar / std::string(250, 'm');
+    std::filesystem::create_directory(hluboko);
+    const std::string cesta = hluboko + "/DLOUHA.MAP";
+    ASSERT_GT(cesta.size(), 255u);
+
+    Edituj();
+    hra.Mapa->DalsiMapa = "UROVEN3.MAP";
+    hra.FormMouseDown(Tlacitko::Leve, 305, 205);
+    hra.FormMouseUp(Tlacitko::Leve);
+    const auto nakresleno = hra.Mapa->Pole;
+    okno.odpovediUlozit = {cesta};
+    hra.menuUlozitClick();
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(std::filesystem::file_size(cesta), 2612u);
+
+    hra.menuSmazatClick();
+    hra.Mapa->DalsiMapa.clear();
+    okno.odpovediOtevrit = {cesta};
+    hra.menuNacistClick();
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(hra.Mapa->Pole, nakresleno);
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN3.MAP");
 }
 
 } // namespace
