@@ -1,18 +1,113 @@
+// The map editor's commands and mouse painting on the main window's board.
 #include "game/TMainForm.h"
+
+#include "board/TMapa.h"
+#include "editor/TEditor.h"
+#include "game/TUdaje.h"
+
+#include <cstdint>
 
 namespace kolvar {
 
-// The editor's commands arrive with the map-editor issue.
-void TMainForm::FormMouseDown(Tlacitko, int, int) {}
-void TMainForm::FormMouseMove(int, int) {}
-void TMainForm::FormMouseUp(Tlacitko) {}
-void TMainForm::menuEditovatClick() {}
-void TMainForm::menuUlozitClick() {}
-void TMainForm::menuNacistClick() {}
-void TMainForm::menuNasledujiciMapaClick() {}
-void TMainForm::menuSmazatClick() {}
-void TMainForm::menuMalyClick(int) {}
-void TMainForm::pmenuCernaClick(int) {}
-void TMainForm::menuNacistPrvniClick() {}
+namespace {
+
+// A typed map name: its last path component, at most 255 bytes, never ending in half a character.
+// The directory goes first, so a long typed path still gives its file name.
+std::string JmenoMapy(const std::string& napsano)
+{
+    std::string jmeno = TMainForm::FileSplit(napsano);
+    if (jmeno.size() <= 255) return jmeno;
+    std::size_t konec = 255;
+    while (konec > 0 && (static_cast<unsigned char>(jmeno[konec]) & 0xC0) == 0x80) --konec;
+    jmeno.resize(konec);
+    return jmeno;
+}
+
+} // namespace
+
+void TMainForm::FormMouseDown(Tlacitko tlacitko, int x, int y)
+{
+    if (!Editor || tlacitko != Tlacitko::Leve) return;
+    Editor->SetTlacitko(true);
+    FormMouseMove(x, y); // the press itself paints
+}
+
+void TMainForm::FormMouseMove(int x, int y)
+{
+    if (!Editor || !Mapa || !Editor->Maluje()) return;
+    // Truncation toward zero: a position just left of or above the board still hits column/row 0.
+    const int cx = x / VELIKOST_DLAZDICE;
+    const int cy = y / VELIKOST_DLAZDICE;
+    const int s = Editor->Stetec;
+    const auto barva = static_cast<std::uint8_t>(Editor->Barva);
+    for (int i = cx - s; i <= cx + s; ++i)
+        for (int j = cy - s; j <= cy + s; ++j)
+            if (i > 0 && i < SIRKA - 1 && j > 0 && j < VYSKA - 1) Mapa->Nastav(i, j, barva);
+}
+
+void TMainForm::FormMouseUp(Tlacitko)
+{
+    // Any button ends painting, also the right one while the left is still held.
+    if (Editor) Editor->SetTlacitko(false);
+}
+
+void TMainForm::menuEditovatClick()
+{
+    if (!Editor) return;
+    // The attract mode runs exactly when editing is off.
+    okno_.setTimer(Casovac::DemoTimer, Editor->Zapnuto);
+    Editor->SetZapnuto(!Editor->Zapnuto);
+    if (Editor->Zapnuto) menuSmazatClick();
+}
+
+void TMainForm::menuSmazatClick()
+{
+    if (!Mapa) return;
+    // DalsiMapa stays: a new map inherits the successor of the last one loaded.
+    Mapa->Vycisti(Prazdno);
+    Mapa->VytvorOkraj(BarvaOkraje);
+}
+
+void TMainForm::pmenuCernaClick(int tag)
+{
+    if (Editor) Editor->SetBarva(tag);
+}
+
+void TMainForm::menuMalyClick(int tag)
+{
+    if (Editor) Editor->SetStetec(tag);
+}
+
+// The chosen path goes on whole: a path cut short would name another file than the one chosen
+// (and confirmed for overwriting).
+void TMainForm::menuUlozitClick()
+{
+    if (!Mapa) return;
+    if (const auto cesta = okno_.saveFileDialog(Adresar)) Mapa->Save(*cesta);
+}
+
+void TMainForm::menuNacistClick()
+{
+    if (!Mapa) return;
+    if (const auto cesta = okno_.openFileDialog("Otevřít")) Mapa->Load(*cesta);
+}
+
+void TMainForm::menuNasledujiciMapaClick()
+{
+    if (!Mapa) return;
+    const auto text = okno_.inputDialog(
+        "Vlastnosti mapy", "Zadejte jméno souboru s následující mapou:", Mapa->DalsiMapa);
+    // Not checked against the disk: the next map may well be drawn later.
+    if (text) Mapa->DalsiMapa = JmenoMapy(*text);
+}
+
+void TMainForm::menuNacistPrvniClick()
+{
+    if (!Udaje) return;
+    const auto text = okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:",
+                                        Udaje->PrvniMapa);
+    // SetPrvniMapa quietly keeps the old name unless the program directory holds this one.
+    if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
+}
 
 } // namespace kolvar

@@ -2,6 +2,7 @@
 
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
+#include "ui/MapovyDialog.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
 
@@ -10,7 +11,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
-#include <QFileDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -253,6 +255,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::PredejMysDesce(QMouseEvent* event)
+{
+    // The whole client area takes part in painting: below the board no cell is hit, yet a press
+    // there holds the button and a drag up onto the board paints.
+    QMouseEvent naDesce(event->type(), deska_->mapFrom(this, event->position()),
+                        event->scenePosition(), event->globalPosition(), event->button(),
+                        event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(deska_, &naDesce);
+    event->accept();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    PredejMysDesce(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    PredejMysDesce(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    PredejMysDesce(event);
+}
+
 void MainWindow::setPanelText(int panel, const std::string& text)
 {
     panely_[panel]->setText(Q(text));
@@ -328,25 +356,15 @@ void MainWindow::closeWindow()
 
 std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek)
 {
-    QFileDialog d(this, Q(titulek));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setNameFilters({"Soubor s mapou (*.map)", "Všechny soubory (*.*)"});
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().first().toStdString();
+    MapovyDialog d(this, MapovyDialog::Rezim::Otevrit, Q(titulek));
+    return d.Vyber();
 }
 
 std::optional<std::string> MainWindow::saveFileDialog(const std::string& pocatecniAdresar)
 {
-    QFileDialog d(this, "Uložit", Q(pocatecniAdresar));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDefaultSuffix("map");
-    d.setNameFilters({"Soubor s mapou (*.map)", "Všechny soubory (*.*)"});
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().first().toStdString();
+    MapovyDialog d(this, MapovyDialog::Rezim::Ulozit, "Uložit",
+                   QFile::decodeName(QByteArray::fromStdString(pocatecniAdresar)));
+    return d.Vyber();
 }
 
 std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,

@@ -62,10 +62,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The status line lets the mouse through to here; the board gets it as its own.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void VytvorMenu();
     void VytvorStavovyRadek();
+    void PredejMysDesce(QMouseEvent* event);
     QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
 
     TMainForm hra_;

@@ -1,0 +1,373 @@
+// The map editor: switching editing, brushes and colours, painting with the mouse, the dialogs.
+#include "HraFixture.h"
+#include "SkriptHry.h"
+
+#include "editor/TEditor.h"
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+namespace kolvar::test {
+namespace {
+
+class EditorTest : public HraFixture {
+protected:
+    EditorTest()
+    {
+        adresar.Zapis("UROVEN1.MAP", std::vector<unsigned char>(2612, 0));
+        Vytvor();
+        hra.FormPaint(); // the window's first paint: from here the fake screen shows every cell
+    }
+
+    // Editing on, the board cleared; returns with a fresh count of drawn tiles.
+    void Edituj()
+    {
+        hra.menuEditovatClick();
+        ASSERT_TRUE(hra.Editor->Zapnuto);
+        okno.kresleni = 0;
+    }
+
+    // Every cell of the board and of the drawn screen against what it should hold.
+    void OcekavejDesku(const std::function<int(int, int)>& ocekavano, const std::string& pripad)
+    {
+        std::ostringstream spatne;
+        int chyb = 0;
+        for (int x = 0; x < SIRKA; ++x)
+            for (int y = 0; y < VYSKA; ++y) {
+                const int v = ocekavano(x, y);
+                if ((hra.Mapa->Data(x, y) != v || okno.Obrazovka(x, y) != v) && ++chyb <= 10)
+                    spatne << " (" << x << "," << y << ")=" << int(hra.Mapa->Data(x, y)) << "/"
+                           << okno.Obrazovka(x, y) << " want " << v;
+            }
+        EXPECT_EQ(spatne.str(), "") << pripad;
+    }
+
+    static bool Okraj(int x, int y) { return x == 0 || y == 0 || x == SIRKA - 1 || y == VYSKA - 1; }
+};
+
+TEST_F(EditorTest, BrushPaintsItsSquareOnInteriorCellsOnly)
+{
+    struct Pripad {
+        const char* popis;
+        int stetec;
+        int px, py;         // pressed pixel
+        int x1, x2, y1, y2; // cells painted, inclusive; none when x1 > x2
+    };
+    const Pripad pripady[] = {
+        {"large brush at cell (1, 1)", 2, 15, 15, 1, 3, 1, 3},
+        {"large brush on the left border", 2, 5, 205, 1, 2, 18, 22},
+        {"large brush on the bottom-right corner", 2, 615, 375, 59, 60, 35, 36},
+        {"small brush on the border", 0, 5, 5, 1, 0, 1, 0},
+        {"middle brush at pixel (5, 5)", 1, 5, 5, 1, 1, 1, 1},
+        {"small brush inside", 0, 309, 190, 30, 30, 19, 19},
+        {"up to 9 pixels left of the board still means column 0", 1, -9, 15, 1, 1, 1, 2},
+        {"up to 9 pixels above and left means cell (0, 0)", 2, -5, -5, 1, 2, 1, 2},
+        {"10 pixels left of the board is column -1", 2, -10, 15, 1, 1, 1, 3},
+        {"far outside on the left", 2, -35, 100, 1, 0, 1, 0},
+        {"just right of and below the board", 2, 625, 385, 60, 60, 36, 36},
+        {"far outside on the right", 2, 640, 100, 1, 0, 1, 0},
+    };
+    Edituj();
+    hra.pmenuCernaClick(4);
+    for (const auto& p : pripady) {
+        hra.menuSmazatClick();
+        hra.menuMalyClick(p.stetec);
+        hra.FormMouseDown(Tlacitko::Leve, p.px, p.py);
+        hra.FormMouseUp(Tlacitko::Leve);
+        OcekavejDesku(
+            [&](int x, int y) {
+                if (Okraj(x, y)) return 1;
+                return x >= p.x1 && x <= p.x2 && y >= p.y1 && y <= p.y2 ? 4 : 0;
+            },
+            p.popis);
+    }
+}
+
+TEST_F(EditorTest, DragPaintsOnlyTheReportedPositionsUntilAnyButtonIsReleased)
+{
+    Edituj();
+    hra.FormMouseDown(Tlacitko::Leve, 15, 15);
+    hra.FormMouseMove(45, 15); // no cells filled in between
+    hra.FormMouseUp(Tlacitko::Prave); // the right button ends painting, the left one still held
+    hra.FormMouseMove(75, 15);
+    hra.FormMouseDown(Tlacitko::Prostredni, 105, 15);
+    hra.FormMouseDown(Tlacitko::Prave, 135, 15);
+    hra.FormMouseMove(165, 15);
+    OcekavejDesku(
+        [](int x, int y) { return Okraj(x, y) || (y == 1 && (x == 1 || x == 4)) ? 1 : 0; },
+        "only the press and the one move before the right button's release");
+    EXPECT_FALSE(hra.Editor->Tlacitko);
+}
+
+TEST_F(EditorTest, ColourZeroErasesButNotTheBorder)
+{
+    Edituj();
+    hra.pmenuCernaClick(3);
+    hra.menuMalyClick(2);
+    hra.FormMouseDown(Tlacitko::Leve, 25, 25);
+    hra.FormMouseUp(Tlacitko::Leve);
+    hra.pmenuCernaClick(0);
+    hra.FormMouseDown(Tlacitko::Leve, 5, 5);
+    OcekavejDesku(
+        [](int x, int y) {
+            if (Okraj(x, y)) return 1;
+            return x <= 4 && y <= 4 && (x > 2 || y > 2) ? 3 : 0;
+        },
+        "the 2 x 2 corner erased, the border kept");
+}
+
+TEST_F(EditorTest, NothingIsPaintedWhileEditingIsOff)
+{
+    okno.kresleni = 0;
+    hra.FormMouseDown(Tlacitko::Leve, 300, 200);
+    hra.FormMouseMove(310, 200);
+    EXPECT_EQ(okno.kresleni, 0);
+    // The held button is remembered all the same, as the press happened.
+    EXPECT_TRUE(hra.Editor->Tlacitko);
+    hra.FormMouseUp(Tlacitko::Prostredni);
+    EXPECT_FALSE(hra.Editor->Tlacitko);
+}
+
+TEST_F(EditorTest, ColourRadioGroupsOfMenuAndPopupMoveTogether)
+{
+    Edituj();
+    for (int tag : {5, 0, 7, 1}) {
+        hra.pmenuCernaClick(tag);
+        EXPECT_EQ(hra.Editor->Barva, tag);
+        for (int t = 0; t < 8; ++t) {
+            EXPECT_EQ(okno.Zaskrtnuto(BarvaVMenu(t)), t == tag) << "menu item " << t << " after " << tag;
+            EXPECT_EQ(okno.Zaskrtnuto(BarvaVPopupu(t)), t == tag) << "pop-up item " << t << " after " << tag;
+        }
+    }
+    for (int tag : {2, 1, 0}) {
+        hra.menuMalyClick(tag);
+        EXPECT_EQ(hra.Editor->Stetec, tag);
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(okno.Zaskrtnuto(StetecVMenu(t)), t == tag);
+    }
+}
+
+TEST_F(EditorTest, MenuStatesInAndOutOfEditing)
+{
+    struct Stav {
+        Polozka polozka;
+        bool povolenoPri;  // enabled while editing
+        bool povolenoMimo; // enabled while not editing
+    };
+    const Stav stavy[] = {
+        {Polozka::menuEditovat, true, true},         {Polozka::menuUlozit, true, false},
+        {Polozka::menuNacist, true, false},          {Polozka::menuNasledujiciMapa, true, false},
+        {Polozka::menuSmazat, true, false},          {Polozka::menuStetec, true, false},
+        {Polozka::menuBarva, true, false},           {Polozka::menuNova, false, true},
+        {Polozka::menuNacistPrvni, true, true},
+    };
+    auto over = [&](bool edituje, const char* kdy) {
+        for (const auto& s : stavy)
+            EXPECT_EQ(okno.Povoleno(s.polozka), edituje ? s.povolenoPri : s.povolenoMimo)
+                << "item " << static_cast<int>(s.polozka) << " " << kdy;
+        EXPECT_EQ(okno.Zaskrtnuto(Polozka::menuEditovat), edituje) << kdy;
+        EXPECT_EQ(okno.popupAuto, edituje) << kdy;
+        EXPECT_EQ(okno.Timer(Casovac::DemoTimer), !edituje) << kdy;
+        EXPECT_EQ(hra.Editor->Zapnuto, edituje) << kdy;
+    };
+    over(false, "at start");
+    hra.menuEditovatClick();
+    over(true, "editing");
+    hra.menuEditovatClick();
+    over(false, "after editing");
+    hra.menuEditovatClick();
+    over(true, "editing again");
+}
+
+TEST_F(EditorTest, EnteringEditingClearsToABorderedBoardAndKeepsTheNextMap)
+{
+    hra.Mapa->DalsiMapa = "UROVEN7.MAP";
+    hra.Mapa->Nastav(0, 5, 3);    // a broken border
+    hra.Mapa->Nastav(20, 20, 50); // a snake piece
+    hra.Mapa->Nastav(30, 10, 119);
+    hra.menuEditovatClick();
+    OcekavejDesku([](int x, int y) { return Okraj(x, y) ? 1 : 0; }, "on entering");
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN7.MAP");
+
+    hra.FormMouseDown(Tlacitko::Leve, 300, 200);
+    hra.FormMouseUp(Tlacitko::Leve);
+    hra.menuSmazatClick();
+    OcekavejDesku([](int x, int y) { return Okraj(x, y) ? 1 : 0; }, "after Smazat");
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN7.MAP");
+}
+
+TEST_F(EditorTest, LeavingKeepsTheDrawingAndBrushAndColourSurvive)
+{
+    Edituj();
+    hra.pmenuCernaClick(6);
+    hra.menuMalyClick(1);
+    hra.FormMouseDown(Tlacitko::Leve, 100, 100);
+    hra.FormMouseUp(Tlacitko::Leve);
+    const auto nakresleno = hra.Mapa->Pole;
+    hra.menuEditovatClick();
+    EXPECT_EQ(hra.Mapa->Pole, nakresleno);
+    hra.menuEditovatClick();
+    EXPECT_EQ(hra.Editor->Barva, 6);
+    EXPECT_EQ(hra.Editor->Stetec, 1);
+    EXPECT_TRUE(okno.Zaskrtnuto(Polozka::menuHneda));
+    EXPECT_TRUE(okno.Zaskrtnuto(Polozka::menuStredni));
+}
+
+TEST_F(EditorTest, NextMapDialogStoresTheFileNameOfWhatWasTyped)
+{
+    struct Pripad {
+        std::optional<std::string> napsano;
+        std::string dalsi;
+    };
+    const std::string dlouhaCesta = "/" + std::string(300, 'd') + "/KONEC.MAP";
+    std::string dlouheJmeno;
+    for (int i = 0; i < 130; ++i) dlouheJmeno += "ž"; // 260 bytes
+    const Pripad pripady[] = {
+        {"MOJE.MAP", "MOJE.MAP"},
+        {"/home/hrac/mapy/MOJE2.MAP", "MOJE2.MAP"},
+        {"C:\\HRY\\MOJE3.MAP", "MOJE3.MAP"},
+        {std::nullopt, "MOJE3.MAP"}, // cancel
+        {"mapy/", ""},
+        {dlouhaCesta, "KONEC.MAP"},
+        {std::string(300, 'a'), std::string(255, 'a')},
+        {dlouheJmeno, dlouheJmeno.substr(0, 254)}, // never half a character
+        {"", ""},
+    };
+    Edituj();
+    hra.Mapa->DalsiMapa = "UROVEN2.MAP";
+    for (const auto& p : pripady) {
+        const std::string pred = hra.Mapa->DalsiMapa;
+        okno.vstupy.clear();
+        okno.odpovediVstupu = {p.napsano};
+        hra.menuNasledujiciMapaClick();
+        ASSERT_EQ(okno.vstupy.size(), 1u);
+        EXPECT_EQ(okno.vstupy[0].titulek, "Vlastnosti mapy");
+        EXPECT_EQ(okno.vstupy[0].vyzva, "Zadejte jméno souboru s následující mapou:");
+        EXPECT_EQ(okno.vstupy[0].hodnota, pred);
+        EXPECT_EQ(hra.Mapa->DalsiMapa, p.dalsi) << p.napsano.value_or("(cancel)");
+    }
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_TRUE(okno.zpravy.empty());
+}
+
+TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
+{
+    adresar.Zapis("MOJE.MAP", std::vector<unsigned char>(2612, 0));
+    struct Pripad {
+        std::optional<std::string> napsano;
+        std::string prvni;
+    };
+    const Pripad pripady[] = {
+        {"/jinde/MOJE.MAP", "MOJE.MAP"},
+        {"NENI.MAP", "MOJE.MAP"},
+        {std::nullopt, "MOJE.MAP"},
+        {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP"},
+        {"..", "UROVEN1.MAP"},
+        {"/tmp/", "UROVEN1.MAP"},
+    };
+    ASSERT_EQ(hra.Udaje->PrvniMapa, "UROVEN1.MAP");
+    for (const auto& p : pripady) {
+        const std::string pred = hra.Udaje->PrvniMapa;
+        okno.vstupy.clear();
+        okno.odpovediVstupu = {p.napsano};
+        hra.menuNacistPrvniClick();
+        ASSERT_EQ(okno.vstupy.size(), 1u);
+        EXPECT_EQ(okno.vstupy[0].titulek, "První mapa");
+        EXPECT_EQ(okno.vstupy[0].vyzva, "Zadejte jméno souboru s první mapou:");
+        EXPECT_EQ(okno.vstupy[0].hodnota, pred);
+        EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni) << p.napsano.value_or("(cancel)");
+    }
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_TRUE(okno.zpravy.empty());
+}
+
+TEST_F(EditorTest, FileDialogsOpenWhereTheyShouldAndCancelChangesNothing)
+{
+    Edituj();
+    hra.Mapa->DalsiMapa = "UROVEN2.MAP";
+    hra.FormMouseDown(Tlacitko::Leve, 100, 100);
+    hra.FormMouseUp(Tlacitko::Leve);
+    const auto nakresleno = hra.Mapa->Pole;
+
+    hra.menuNacistClick();
+    hra.menuUlozitClick();
+    EXPECT_EQ(okno.titulkyOtevrit, std::vector<std::string>{"Otevřít"});
+    EXPECT_EQ(okno.adresareUlozit, std::vector<std::string>{adresar.Cesta()});
+    EXPECT_EQ(hra.Mapa->Pole, nakresleno);
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_TRUE(okno.zpravy.empty());
+}
+
+// Draw a level, name its successor, save it, make it the first map, leave the editor (the attract
+// mode paints over the board), and a new game plays on what was drawn.
+TEST_F(EditorTest, ANewLevelDrawnSavedAndChosenIsPlayedByTheNextGame)
+{
+    Edituj();
+    hra.pmenuCernaClick(7);
+    hra.menuMalyClick(2);
+    hra.FormMouseDown(Tlacitko::Leve, 105, 105);
+    hra.FormMouseUp(Tlacitko::Leve);
+    okno.odpovediVstupu = {"/home/hrac/mapy/UROVEN2.MAP", "NOVA.MAP"};
+    hra.menuNasledujiciMapaClick();
+    okno.odpovediUlozit = {adresar / "NOVA.MAP"};
+    hra.menuUlozitClick();
+    ASSERT_EQ(adresar.Precti("NOVA.MAP").size(), 2612u);
+    hra.menuNacistPrvniClick();
+    EXPECT_EQ(hra.Udaje->PrvniMapa, "NOVA.MAP");
+    hra.menuEditovatClick();
+    ASSERT_TRUE(okno.Povoleno(Polozka::menuNova));
+    ASSERT_TRUE(okno.Timer(Casovac::DemoTimer));
+    for (int i = 0; i < 20; ++i) nahoda.Pridej({20 + i, 25, 5});
+    hra.DemoTimerTimer();
+
+    SkriptUrovne(nahoda, {3, 30}, {{30, 10}, {30, 20}});
+    hra.menuNovaClick();
+    EXPECT_TRUE(hra.Udaje->Hraje);
+    EXPECT_EQ(hra.Udaje->MapaUrovne, "NOVA.MAP");
+    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - NOVA.MAP");
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuEditor));
+    EXPECT_FALSE(okno.Timer(Casovac::DemoTimer));
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_TRUE(okno.chyby.empty());
+    for (int x = 1; x < SIRKA - 1; ++x)
+        for (int y = 1; y < VYSKA - 1; ++y) {
+            const bool zed = x >= 8 && x <= 12 && y >= 8 && y <= 12;
+            const int v = hra.Mapa->Data(x, y);
+            if (zed)
+                EXPECT_EQ(v, 7) << x << "," << y;
+            else
+                EXPECT_TRUE(v == 0 || v >= 8) << x << "," << y << " holds " << v;
+        }
+}
+
+// A path longer than 255 bytes is used whole: cut short it would name another file.
+TEST_F(EditorTest, SaveAndLoadUseTheWholeChosenPath)
+{
+    const std::string hluboko = adresar / std::string(250, 'm');
+    std::filesystem::create_directory(hluboko);
+    const std::string cesta = hluboko + "/DLOUHA.MAP";
+    ASSERT_GT(cesta.size(), 255u);
+
+    Edituj();
+    hra.Mapa->DalsiMapa = "UROVEN3.MAP";
+    hra.FormMouseDown(Tlacitko::Leve, 305, 205);
+    hra.FormMouseUp(Tlacitko::Leve);
+    const auto nakresleno = hra.Mapa->Pole;
+    okno.odpovediUlozit = {cesta};
+    hra.menuUlozitClick();
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(std::filesystem::file_size(cesta), 2612u);
+
+    hra.menuSmazatClick();
+    hra.Mapa->DalsiMapa.clear();
+    okno.odpovediOtevrit = {cesta};
+    hra.menuNacistClick();
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(hra.Mapa->Pole, nakresleno);
+    EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN3.MAP");
+}
+
+} // namespace
+} // namespace kolvar::test
