@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 
 namespace kolvar {
 
@@ -154,6 +156,13 @@ void PripravAplikaci()
     QGuiApplication::setDesktopFileName("kolvar");
     NastavPisma();
     NastavIkonu();
+    // The toolkit's own buttons and file dialogs speak Czech like the rest of the game.
+    if (!qApp->findChild<QTranslator*>("qtbase_cs")) {
+        auto* cestina = new QTranslator(qApp);
+        cestina->setObjectName("qtbase_cs");
+        if (cestina->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(cestina);
+    }
 }
 
 } // namespace kolvar
