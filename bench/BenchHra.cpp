@@ -1,6 +1,6 @@
 // The rules' hot paths: the flood fill, a whole game tick with many snakes, the attract mode and
 // loading a map. A tick must stay far below its 80 ms budget and allocate nothing.
-#include "NulloveOkno.h"
+#include "Podpora.h"
 
 #include "board/TMapa.h"
 #include "game/TMainForm.h"
@@ -44,7 +44,7 @@ void Ohranicena(TMapa& mapa)
 
 void BM_KolikMistaVProstoru_Otevrena(benchmark::State& state)
 {
-    NulloveOkno okno;
+    TicheOkno okno;
     TMapa mapa(okno);
     Ohranicena(mapa);
     for (auto _ : state) benchmark::DoNotOptimize(mapa.KolikMistaVProstoru(30, 18, 0, 200));
@@ -54,7 +54,7 @@ BENCHMARK(BM_KolikMistaVProstoru_Otevrena);
 void BM_KolikMistaVProstoru_Zdi(benchmark::State& state)
 {
     // A comb of walls: every other column walled but for one gap, so the fill winds its way.
-    NulloveOkno okno;
+    TicheOkno okno;
     TMapa mapa(okno);
     Ohranicena(mapa);
     for (int x = 2; x < SIRKA - 1; x += 2)
@@ -67,7 +67,7 @@ BENCHMARK(BM_KolikMistaVProstoru_Zdi);
 // The floor a flood fill cannot go below: one copy of the grid and 200 cell visits.
 void BM_KopieAVisit200(benchmark::State& state)
 {
-    NulloveOkno okno;
+    TicheOkno okno;
     TMapa mapa(okno);
     Ohranicena(mapa);
     for (auto _ : state) {
@@ -81,7 +81,7 @@ void BM_KopieAVisit200(benchmark::State& state)
 BENCHMARK(BM_KopieAVisit200);
 
 struct Hra {
-    NulloveOkno okno;
+    TicheOkno okno;
     MtNahoda nahoda;
     TichyPrehravac hudba, zvuk;
     TMainForm form{okno, nahoda, hudba, zvuk};
@@ -149,7 +149,7 @@ BENCHMARK(BM_DemoTik);
 
 void BM_LoadMapy(benchmark::State& state)
 {
-    NulloveOkno okno;
+    TicheOkno okno;
     TMapa mapa(okno);
     for (auto _ : state) mapa.Load(Adresar + "UROVEN1.MAP");
 }

@@ -1,6 +1,6 @@
 // Drawing into the window: the tiles changed in one tick, a full repaint of the board, and the
 // blit of the whole surface to the screen.
-#include "NulloveOkno.h"
+#include "Podpora.h"
 
 #include "board/TMapa.h"
 #include "ui/Deska.h"

@@ -8,7 +8,7 @@
 // colours, the border all '1'.
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "game/Okno.h"
+#include "game/TicheOkno.h"
 
 #include <fstream>
 #include <iostream>
@@ -18,32 +18,6 @@
 namespace {
 
 using namespace kolvar;
-
-// The tool has no window: it only remembers the error boxes the board shows.
-class ZaznamOkno : public Okno {
-public:
-    std::vector<std::string> chyby;
-
-    void setPanelText(int, const std::string&) override {}
-    void showMessage(const std::string&) override {}
-    void showErrorBox(const std::string& text) override { chyby.push_back(text); }
-    void setTimer(Casovac, bool) override {}
-    void setItemEnabled(Polozka, bool) override {}
-    void setItemChecked(Polozka, bool) override {}
-    bool isItemChecked(Polozka) const override { return false; }
-    void setPopupAuto(bool) override {}
-    void showModal(Dialog) override {}
-    void drawTile(int, int, int) override {}
-    void closeWindow() override {}
-    std::optional<std::string> openFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> saveFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> inputDialog(const std::string&, const std::string&,
-                                           const std::string&) override
-    {
-        return {};
-    }
-    double now() const override { return 0; }
-};
 
 struct Zdroj {
     std::string dalsi;
@@ -121,7 +95,7 @@ int main(int argc, char** argv)
         std::cerr << argv[1] << ": " << chyba << "\n";
         return 1;
     }
-    ZaznamOkno okno;
+    TicheOkno okno;
     TMapa mapa(okno);
     for (int y = 0; y < VYSKA; ++y)
         for (int x = 0; x < SIRKA; ++x) {
