@@ -57,23 +57,30 @@ std::uint8_t TMapa::DataVeSmeru(int x, int y, int smer) const
 
 int TMapa::KolikMistaVProstoru(int x, int y, int smer, int limit)
 {
-    pocet_ = 0;
-    limit_ = limit;
     Duplikuj();
-    Vypln(x + Smery[smer].dx, y + Smery[smer].dy);
-    return pocet_;
+    return Vypln(x + Smery[smer].dx, y + Smery[smer].dy, limit);
 }
 
-void TMapa::Vypln(int cx, int cy)
+// Depth first from (cx, cy), trying right, left, down, up, as a recursion would. Its own stack keeps
+// the count in a register instead of in the object at every nested call. A cell is tested when it
+// is taken from the stack, so the cells visited and their order are those of the recursion.
+int TMapa::Vypln(int cx, int cy, int limit)
 {
-    if (!Uvnitr(cx, cy) || !Pruchozi[DataKopie(cx, cy)]) return;
-    if (pocet_ >= limit_) return;
-    ++pocet_;
-    NastavKopii(cx, cy, 1); // visited: a wall in the copy, never counted again
-    Vypln(cx + 1, cy);
-    Vypln(cx - 1, cy);
-    Vypln(cx, cy + 1);
-    Vypln(cx, cy - 1);
+    int pocet = 0;
+    int vrchol = 0;
+    zasobnik_[vrchol++] = {cx, cy};
+    while (vrchol > 0) {
+        const Bod b = zasobnik_[--vrchol];
+        if (!Uvnitr(b.x, b.y) || !Pruchozi[Kopie[Index(b.x, b.y)]]) continue;
+        if (pocet >= limit) break; // from here on every call of the recursion returns at once
+        ++pocet;
+        Kopie[Index(b.x, b.y)] = 1; // visited: a wall in the copy, never counted again
+        zasobnik_[vrchol++] = {b.x, b.y - 1};
+        zasobnik_[vrchol++] = {b.x, b.y + 1};
+        zasobnik_[vrchol++] = {b.x - 1, b.y};
+        zasobnik_[vrchol++] = {b.x + 1, b.y};
+    }
+    return pocet;
 }
 
 int TMapa::KolikMistaVeSmeru(int x, int y, int smer) const

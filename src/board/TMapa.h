@@ -43,11 +43,15 @@ public:
     static constexpr int DELKA_SOUBORU = POCET_BUNEK + DELKA_JMENA;
 
 private:
-    void Vypln(int cx, int cy);
+    struct Bod {
+        int x;
+        int y;
+    };
+    int Vypln(int cx, int cy, int limit);
 
     Okno& okno_;
-    int pocet_ = 0; // shared by Vypln and its caller
-    int limit_ = 0;
+    // The fill's own stack: every visited cell adds four, and a cell is visited once.
+    std::array<Bod, 4 * POCET_BUNEK + 1> zasobnik_{};
 };
 
 } // namespace kolvar
