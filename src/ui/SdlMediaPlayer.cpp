@@ -1,14 +1,264 @@
 #include "ui/SdlMediaPlayer.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
 namespace kolvar {
 
-// Sound arrives with the music-and-sound issue.
-bool SpustZvuk() { return false; }
-void UkonciZvuk() {}
-void SdlMediaPlayer::Open(const std::string&) {}
-void SdlMediaPlayer::Stop() {}
-void SdlMediaPlayer::Rewind() {}
-void SdlMediaPlayer::SetNotify(bool) {}
-void SdlMediaPlayer::Play() {}
+namespace {
+
+constexpr const char* TimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr int Kanalu = 8;
+// A piece cut off in the middle starts again with a short fade-in: the synthesiser lets the
+// voices of the cut-off playback ring out during the first buffers of the new one.
+constexpr int NabehMs = 200;
+
+void Vypis(const std::string& text) { std::cerr << "kolvar: " << text << '\n'; }
+
+bool JeMidi(const std::string& soubor)
+{
+    std::string pripona = soubor.substr(std::min(soubor.rfind('.'), soubor.size()));
+    std::transform(pripona.begin(), pripona.end(), pripona.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return pripona == ".mid" || pripona == ".midi" || pripona == ".rmi";
+}
+
+int SDLCALL JeCitelny(const char* cesta, void*) { return ::access(cesta, R_OK) == 0; }
+
+} // namespace
+
+// The mixer's state shared by the players. Everything but the two report slots belongs to the
+// GUI thread. The mixer's finished callbacks run on SDL's audio thread, or inside
+// Mix_HaltMusic/Mix_HaltChannel on the caller's: they must not call the mixer, so they only take
+// the waiting report out of its slot and queue it to the player's GUI-thread object.
+struct Mixer {
+    static inline bool spusten = false;
+    static inline std::vector<SdlMediaPlayer*> prehravace;
+    // The player whose piece the mixer holds (playing, stopped midway or played to its end).
+    static inline SdlMediaPlayer* hudba = nullptr;
+    static inline std::array<SdlMediaPlayer*, Kanalu> kanaly{};
+    // The player whose playback still owes its report, per piece and per channel.
+    static inline std::atomic<SdlMediaPlayer*> hlaseniHudby{nullptr};
+    static inline std::array<std::atomic<SdlMediaPlayer*>, Kanalu> hlaseniKanalu{};
+
+    static void SDLCALL KonecHudby() { Predej(hlaseniHudby.exchange(nullptr)); }
+    static void SDLCALL KonecKanalu(int kanal)
+    {
+        if (kanal >= 0 && kanal < Kanalu) Predej(hlaseniKanalu[kanal].exchange(nullptr));
+    }
+
+    static void Predej(SdlMediaPlayer* p)
+    {
+        if (!p) return;
+        QMetaObject::invokeMethod(
+            &p->posel_, [p] { if (p->onNotify) p->onNotify(); }, Qt::QueuedConnection);
+    }
+
+    static void ZavriVse()
+    {
+        for (SdlMediaPlayer* p : prehravace) p->Zavri();
+    }
+
+    static std::atomic<SdlMediaPlayer*>& Hlaseni(const SdlMediaPlayer& p)
+    {
+        return p.hudba_ ? hlaseniHudby : hlaseniKanalu[p.kanal_];
+    }
+};
+
+bool SpustZvuk()
+{
+    if (Mixer::spusten) return true;
+    // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // FluidSynth needs a General MIDI soundfont; name ours if the usual places hold none.
+    if (!Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
+        Mix_SetSoundFonts(TimGM6mb);
+    Mix_AllocateChannels(Kanalu);
+    Mix_HookMusicFinished(&Mixer::KonecHudby);
+    Mix_ChannelFinished(&Mixer::KonecKanalu);
+    Mixer::spusten = true;
+    return true;
+}
+
+void UkonciZvuk()
+{
+    if (!Mixer::spusten) return;
+    Mixer::ZavriVse();
+    Mix_HookMusicFinished(nullptr);
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    Mixer::spusten = false;
+}
+
+SdlMediaPlayer::SdlMediaPlayer() { Mixer::prehravace.push_back(this); }
+
+SdlMediaPlayer::~SdlMediaPlayer()
+{
+    // A report queued by the closing dies with posel_.
+    Zavri();
+    std::erase(Mixer::prehravace, this);
+}
+
+void SdlMediaPlayer::Zavri()
+{
+    if (hudba_) {
+        if (Mixer::hudba == this) {
+            Mix_HaltMusic();
+            Mixer::hudba = nullptr;
+        }
+        Mix_FreeMusic(hudba_);
+        hudba_ = nullptr;
+    }
+    if (zvuk_) {
+        Mix_HaltChannel(kanal_);
+        Mix_FreeChunk(zvuk_);
+        zvuk_ = nullptr;
+    }
+    if (kanal_ >= 0) {
+        Mixer::kanaly[kanal_] = nullptr;
+        kanal_ = -1;
+    }
+}
+
+void SdlMediaPlayer::Open(const std::string& soubor)
+{
+    Zavri();
+    soubor_ = soubor;
+    notify_ = true;
+    naZacatku_ = true;
+    usekla_ = false;
+    chybaHlasena_ = false;
+    if (!Mixer::spusten) return;
+    if (JeMidi(soubor)) {
+        hudba_ = Mix_LoadMUS(soubor.c_str());
+    } else {
+        const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
+        if (volny == Mixer::kanaly.end()) {
+            Vypis(soubor + ": mixér nemá volný kanál");
+            return;
+        }
+        zvuk_ = Mix_LoadWAV(soubor.c_str());
+        if (zvuk_) {
+            kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
+            *volny = this;
+        }
+    }
+    if (!hudba_ && !zvuk_) Vypis(soubor + ": " + Mix_GetError());
+}
+
+bool SdlMediaPlayer::Rozehrano() const
+{
+    if (hudba_) return Mixer::hudba == this && Mix_PlayingMusic();
+    if (zvuk_) return Mix_Playing(kanal_) != 0;
+    return false;
+}
+
+bool SdlMediaPlayer::Hraje() const
+{
+    if (!Rozehrano()) return false;
+    return hudba_ ? !Mix_PausedMusic() : !Mix_Paused(kanal_);
+}
+
+void SdlMediaPlayer::Stop()
+{
+    if (!Rozehrano()) return;
+    // Paused, a playback cannot end on its own, so the report is taken out exactly once: here,
+    // or already by the mixer if the piece ended just before.
+    if (hudba_) Mix_PauseMusic();
+    else Mix_Pause(kanal_);
+    Mixer::Predej(Mixer::Hlaseni(*this).exchange(nullptr));
+}
+
+void SdlMediaPlayer::Rewind()
+{
+    if (Rozehrano()) {
+        // The mixer's callback reports a playback that is cut off here.
+        if (hudba_) {
+            Mix_HaltMusic();
+            usekla_ = true;
+        } else {
+            Mix_HaltChannel(kanal_);
+        }
+    }
+    naZacatku_ = true;
+}
+
+void SdlMediaPlayer::SetNotify(bool notify) { notify_ = notify; }
+
+void SdlMediaPlayer::Play()
+{
+    const bool hlasit = std::exchange(notify_, true);
+    if (!hudba_ && !zvuk_) return;
+    SdlMediaPlayer* const hlasatel = hlasit ? this : nullptr;
+
+    if (Rozehrano()) {
+        // It goes on from where it stands, and the report passes from the earlier Play to this
+        // one. Held still meanwhile, it cannot end unreported in between.
+        if (hudba_) Mix_PauseMusic();
+        else Mix_Pause(kanal_);
+        if (Rozehrano()) {
+            Mixer::Predej(Mixer::Hlaseni(*this).exchange(hlasatel));
+            if (hudba_) Mix_ResumeMusic();
+            else Mix_Resume(kanal_);
+            return;
+        }
+    }
+    if (!naZacatku_) {
+        // Played to its end before: this playback is over at once.
+        Mixer::Predej(hlasatel);
+        return;
+    }
+
+    int vysledek = 0;
+    if (hudba_) {
+        // The mixer holds one piece: another player's is cut off (and reports) first.
+        Mix_HaltMusic();
+        if (Mixer::hudba && Mixer::hudba != this) {
+            Mixer::hudba->naZacatku_ = true;
+            Mixer::hudba->usekla_ = true;
+        }
+        Mixer::hudba = this;
+        Mixer::hlaseniHudby.store(hlasatel);
+        vysledek = usekla_ ? Mix_FadeInMusic(hudba_, 0, NabehMs) : Mix_PlayMusic(hudba_, 0);
+    } else {
+        Mixer::hlaseniKanalu[kanal_].store(hlasatel);
+        vysledek = Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_ ? 0 : -1;
+    }
+    if (vysledek != 0) {
+        // Nothing plays, so nothing reports.
+        Mixer::Hlaseni(*this).store(nullptr);
+        if (!chybaHlasena_) Vypis(soubor_ + ": " + Mix_GetError());
+        chybaHlasena_ = true;
+        return;
+    }
+    naZacatku_ = false;
+    usekla_ = false;
+}
 
 } // namespace kolvar
