@@ -21,9 +21,6 @@ namespace {
 
 constexpr const char* TimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Kanalu = 8;
-// A piece cut off in the middle starts again with a short fade-in: the synthesiser lets the
-// voices of the cut-off playback ring out during the first buffers of the new one.
-constexpr int NabehMs = 200;
 
 void Vypis(const std::string& text) { std::cerr << "kolvar: " << text << '\n'; }
 
@@ -155,19 +152,23 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     usekla_ = false;
     chybaHlasena_ = false;
     if (!Mixer::spusten) return;
-    if (JeMidi(soubor)) {
-        hudba_ = Mix_LoadMUS(soubor.c_str());
-    } else {
-        const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
-        if (volny == Mixer::kanaly.end()) {
-            Vypis(soubor + ": mixér nemá volný kanál");
-            return;
-        }
-        zvuk_ = Mix_LoadWAV(soubor.c_str());
-        if (zvuk_) {
-            kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
-            *volny = this;
-        }
+    const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
+    const bool midi = JeMidi(soubor);
+    if (!midi && volny == Mixer::kanaly.end()) {
+        Vypis(soubor + ": mixér nemá volný kanál");
+        return;
+    }
+    // Opened here so that a missing file is reported as such, not as the loader's empty source.
+    SDL_RWops* data = SDL_RWFromFile(soubor.c_str(), "rb");
+    if (!data) {
+        Vypis(soubor + ": " + SDL_GetError());
+        return;
+    }
+    if (midi) {
+        hudba_ = Mix_LoadMUS_RW(data, 1);
+    } else if ((zvuk_ = Mix_LoadWAV_RW(data, 1))) {
+        kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
+        *volny = this;
     }
     if (!hudba_ && !zvuk_) Vypis(soubor + ": " + Mix_GetError());
 }
@@ -185,13 +186,18 @@ bool SdlMediaPlayer::Hraje() const
     return hudba_ ? !Mix_PausedMusic() : !Mix_Paused(kanal_);
 }
 
+void SdlMediaPlayer::Pozastav()
+{
+    if (hudba_) Mix_PauseMusic();
+    else Mix_Pause(kanal_);
+}
+
 void SdlMediaPlayer::Stop()
 {
     if (!Rozehrano()) return;
     // Paused, a playback cannot end on its own, so the report is taken out exactly once: here,
-    // or already by the mixer if the piece ended just before.
-    if (hudba_) Mix_PauseMusic();
-    else Mix_Pause(kanal_);
+    // or already by the mixer if the playback ended just before.
+    Pozastav();
     Mixer::Predej(Mixer::Hlaseni(*this).exchange(nullptr));
 }
 
@@ -213,15 +219,13 @@ void SdlMediaPlayer::SetNotify(bool notify) { notify_ = notify; }
 
 void SdlMediaPlayer::Play()
 {
-    const bool hlasit = std::exchange(notify_, true);
+    SdlMediaPlayer* const hlasatel = std::exchange(notify_, true) ? this : nullptr;
     if (!hudba_ && !zvuk_) return;
-    SdlMediaPlayer* const hlasatel = hlasit ? this : nullptr;
 
     if (Rozehrano()) {
         // It goes on from where it stands, and the report passes from the earlier Play to this
         // one. Held still meanwhile, it cannot end unreported in between.
-        if (hudba_) Mix_PauseMusic();
-        else Mix_Pause(kanal_);
+        Pozastav();
         if (Rozehrano()) {
             Mixer::Predej(Mixer::Hlaseni(*this).exchange(hlasatel));
             if (hudba_) Mix_ResumeMusic();
@@ -234,23 +238,7 @@ void SdlMediaPlayer::Play()
         Mixer::Predej(hlasatel);
         return;
     }
-
-    int vysledek = 0;
-    if (hudba_) {
-        // The mixer holds one piece: another player's is cut off (and reports) first.
-        Mix_HaltMusic();
-        if (Mixer::hudba && Mixer::hudba != this) {
-            Mixer::hudba->naZacatku_ = true;
-            Mixer::hudba->usekla_ = true;
-        }
-        Mixer::hudba = this;
-        Mixer::hlaseniHudby.store(hlasatel);
-        vysledek = usekla_ ? Mix_FadeInMusic(hudba_, 0, NabehMs) : Mix_PlayMusic(hudba_, 0);
-    } else {
-        Mixer::hlaseniKanalu[kanal_].store(hlasatel);
-        vysledek = Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_ ? 0 : -1;
-    }
-    if (vysledek != 0) {
+    if (!SpustOdZacatku(hlasatel)) {
         // Nothing plays, so nothing reports.
         Mixer::Hlaseni(*this).store(nullptr);
         if (!chybaHlasena_) Vypis(soubor_ + ": " + Mix_GetError());
@@ -258,7 +246,33 @@ void SdlMediaPlayer::Play()
         return;
     }
     naZacatku_ = false;
-    usekla_ = false;
+}
+
+bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
+{
+    if (zvuk_) {
+        Mixer::hlaseniKanalu[kanal_].store(hlasatel);
+        return Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_;
+    }
+    // The mixer holds one piece: another player's is cut off (and reports) first.
+    Mix_HaltMusic();
+    if (Mixer::hudba && Mixer::hudba != this) {
+        Mixer::hudba->naZacatku_ = true;
+        Mixer::hudba->usekla_ = true;
+    }
+    if (usekla_) {
+        // FluidSynth keeps the voices and the clock of a sequence cut off in the middle: played
+        // again, its old notes ring out and the new ones come at the wrong time. A fresh copy
+        // starts clean; loaded before the old one goes, it finds the soundfont still in memory.
+        if (Mix_Music* nova = Mix_LoadMUS(soubor_.c_str())) {
+            Mix_FreeMusic(hudba_);
+            hudba_ = nova;
+        }
+        usekla_ = false;
+    }
+    Mixer::hudba = this;
+    Mixer::hlaseniHudby.store(hlasatel);
+    return Mix_PlayMusic(hudba_, 0) == 0;
 }
 
 } // namespace kolvar

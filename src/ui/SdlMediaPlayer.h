@@ -46,7 +46,10 @@ public:
 private:
     friend struct Mixer;
 
+    // Playing or stopped midway.
     bool Rozehrano() const;
+    void Pozastav();
+    bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
     void Zavri();
 
     // Lives on the GUI thread: the end reports are queued to it, and go with it.
@@ -57,7 +60,7 @@ private:
     int kanal_ = -1;
     bool notify_ = true;
     bool naZacatku_ = true;
-    // Cut off in the middle: the synthesiser still holds the voices of that playback.
+    // Cut off in the middle: the piece must be loaded afresh before it starts again.
     bool usekla_ = false;
     bool chybaHlasena_ = false;
 };

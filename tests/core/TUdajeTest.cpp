@@ -70,8 +70,8 @@ TEST_F(TUdajeTest, SettersWriteEvenAnUnchangedValue)
     udaje.SetZivoty(0);
     udaje.SetMrtvych(0);
     udaje.SetBody(0);
-    EXPECT_EQ(okno.panely,
-              (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - ", "ŽIVOTŮ:  0", "HADŮ:  0/0", "BODŮ:  0"}));
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - ", "ŽIVOTŮ:  0",
+                                                       "HADŮ:  0/0", "BODŮ:  0"}));
     okno.panely[2] = "?";
     udaje.SetHadu(0);
     EXPECT_EQ(okno.panely[2], "HADŮ:  0/0");
@@ -108,7 +108,8 @@ TEST_F(TUdajeTest, MapNamesMustNameAFileInTheProgramDirectory)
     // A file above the program directory: reachable with "..", so it must not count.
     DocasnyAdresar jinde;
     jinde.Zapis("C.MAP", {1});
-    const std::string nahoru = "../" + std::filesystem::path(jinde.Cesta()).parent_path().filename().string() + "/C.MAP";
+    const std::string nahoru =
+        "../" + std::filesystem::path(jinde.Cesta()).parent_path().filename().string() + "/C.MAP";
     ASSERT_TRUE(std::filesystem::exists(adresar / nahoru));
 
     struct Pripad {
