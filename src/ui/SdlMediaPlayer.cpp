@@ -1,5 +1,7 @@
 #include "ui/SdlMediaPlayer.h"
 
+#include "ui/DelkaMidi.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -9,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -36,12 +39,14 @@ int SDLCALL JeCitelny(const char* cesta, void*) { return ::access(cesta, R_OK) =
 
 } // namespace
 
-// The mixer's state shared by the players. Everything but the two report slots belongs to the
-// GUI thread. The mixer's finished callbacks run on SDL's audio thread, or inside
+// The mixer's state shared by the players. Everything but the atomics belongs to the GUI thread.
+// The mixer's callbacks run on SDL's audio thread, or the finished ones inside
 // Mix_HaltMusic/Mix_HaltChannel on the caller's: they must not call the mixer, so they only take
 // the waiting report out of its slot and queue it to the player's GUI-thread object.
 struct Mixer {
     static inline bool spusten = false;
+    static inline int frekvence = 44100;
+    static inline int bajtuNaSnimek = 4;
     static inline std::vector<SdlMediaPlayer*> prehravace;
     // The player whose piece the mixer holds (playing, stopped midway or played to its end).
     static inline SdlMediaPlayer* hudba = nullptr;
@@ -50,10 +55,25 @@ struct Mixer {
     static inline std::atomic<SdlMediaPlayer*> hlaseniHudby{nullptr};
     static inline std::array<std::atomic<SdlMediaPlayer*>, Kanalu> hlaseniKanalu{};
 
+    // The piece's own clock: frames mixed while it plays, and the frame where its sequence
+    // ends (-1: unknown). FluidSynth tells the end of a piece only two seconds after its last
+    // voice has died; the sequence ends, as the media player reports it, when the last track
+    // does, and the loop starts again there without a hole.
+    static inline std::atomic<bool> hudbaBezi{false};
+    static inline std::atomic<long long> snimkyHudby{0};
+    static inline std::atomic<long long> konecHudby{-1};
+
     static void SDLCALL KonecHudby() { Predej(hlaseniHudby.exchange(nullptr)); }
     static void SDLCALL KonecKanalu(int kanal)
     {
         if (kanal >= 0 && kanal < Kanalu) Predej(hlaseniKanalu[kanal].exchange(nullptr));
+    }
+    static void SDLCALL Smichano(void*, Uint8*, int bajtu)
+    {
+        if (!hudbaBezi) return;
+        const long long konec = konecHudby;
+        if ((snimkyHudby += bajtu / bajtuNaSnimek) >= konec && konec >= 0)
+            Predej(hlaseniHudby.exchange(nullptr));
     }
 
     static void Predej(SdlMediaPlayer* p)
@@ -93,9 +113,14 @@ bool SpustZvuk()
     // FluidSynth needs a General MIDI soundfont; name ours if the usual places hold none.
     if (!Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
         Mix_SetSoundFonts(TimGM6mb);
+    Uint16 format = 0;
+    int kanalu = 0;
+    Mix_QuerySpec(&Mixer::frekvence, &format, &kanalu);
+    Mixer::bajtuNaSnimek = std::max(1, kanalu * SDL_AUDIO_BITSIZE(format) / 8);
     Mix_AllocateChannels(Kanalu);
     Mix_HookMusicFinished(&Mixer::KonecHudby);
     Mix_ChannelFinished(&Mixer::KonecKanalu);
+    Mix_SetPostMix(&Mixer::Smichano, nullptr);
     Mixer::spusten = true;
     return true;
 }
@@ -106,6 +131,7 @@ void UkonciZvuk()
     Mixer::ZavriVse();
     Mix_HookMusicFinished(nullptr);
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -126,6 +152,7 @@ void SdlMediaPlayer::Zavri()
 {
     if (hudba_) {
         if (Mixer::hudba == this) {
+            Mixer::hudbaBezi = false;
             Mix_HaltMusic();
             Mixer::hudba = nullptr;
         }
@@ -147,6 +174,7 @@ void SdlMediaPlayer::Open(const std::string& soubor)
 {
     Zavri();
     soubor_ = soubor;
+    delka_ = -1;
     notify_ = true;
     naZacatku_ = true;
     usekla_ = false;
@@ -166,6 +194,8 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     }
     if (midi) {
         hudba_ = Mix_LoadMUS_RW(data, 1);
+        const double sekund = DelkaMidiSouboru(soubor);
+        delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
     } else if ((zvuk_ = Mix_LoadWAV_RW(data, 1))) {
         kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
         *volny = this;
@@ -180,23 +210,44 @@ bool SdlMediaPlayer::Rozehrano() const
     return false;
 }
 
+bool SdlMediaPlayer::Dohrano() const
+{
+    return hudba_ && Mixer::hudba == this && Mixer::konecHudby >= 0 &&
+           Mixer::snimkyHudby >= Mixer::konecHudby;
+}
+
 bool SdlMediaPlayer::Hraje() const
 {
-    if (!Rozehrano()) return false;
+    if (!Rozehrano() || Dohrano()) return false;
     return hudba_ ? !Mix_PausedMusic() : !Mix_Paused(kanal_);
 }
 
+// The clock stops first: it may lose a buffer's frames, so it is late rather than early.
 void SdlMediaPlayer::Pozastav()
 {
-    if (hudba_) Mix_PauseMusic();
-    else Mix_Pause(kanal_);
+    if (hudba_) {
+        Mixer::hudbaBezi = false;
+        Mix_PauseMusic();
+    } else {
+        Mix_Pause(kanal_);
+    }
+}
+
+void SdlMediaPlayer::Pokracuj()
+{
+    if (hudba_) {
+        Mix_ResumeMusic();
+        Mixer::hudbaBezi = true;
+    } else {
+        Mix_Resume(kanal_);
+    }
 }
 
 void SdlMediaPlayer::Stop()
 {
     if (!Rozehrano()) return;
-    // Paused, a playback cannot end on its own, so the report is taken out exactly once: here,
-    // or already by the mixer if the playback ended just before.
+    // Held still, a playback cannot end on its own, so its report is taken out exactly once:
+    // here, or already by the mixer if the playback ended just before.
     Pozastav();
     Mixer::Predej(Mixer::Hlaseni(*this).exchange(nullptr));
 }
@@ -206,8 +257,9 @@ void SdlMediaPlayer::Rewind()
     if (Rozehrano()) {
         // The mixer's callback reports a playback that is cut off here.
         if (hudba_) {
+            if (!Dohrano()) usekla_ = true;
+            Mixer::hudbaBezi = false;
             Mix_HaltMusic();
-            usekla_ = true;
         } else {
             Mix_HaltChannel(kanal_);
         }
@@ -224,12 +276,12 @@ void SdlMediaPlayer::Play()
 
     if (Rozehrano()) {
         // It goes on from where it stands, and the report passes from the earlier Play to this
-        // one. Held still meanwhile, it cannot end unreported in between.
+        // one. Held still meanwhile, it cannot end unreported in between; past its end, the
+        // mixer reports this Play at once.
         Pozastav();
         if (Rozehrano()) {
             Mixer::Predej(Mixer::Hlaseni(*this).exchange(hlasatel));
-            if (hudba_) Mix_ResumeMusic();
-            else Mix_Resume(kanal_);
+            Pokracuj();
             return;
         }
     }
@@ -255,6 +307,7 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         return Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_;
     }
     // The mixer holds one piece: another player's is cut off (and reports) first.
+    Mixer::hudbaBezi = false;
     Mix_HaltMusic();
     if (Mixer::hudba && Mixer::hudba != this) {
         Mixer::hudba->naZacatku_ = true;
@@ -272,7 +325,12 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
     }
     Mixer::hudba = this;
     Mixer::hlaseniHudby.store(hlasatel);
-    return Mix_PlayMusic(hudba_, 0) == 0;
+    Mixer::snimkyHudby = 0;
+    Mixer::konecHudby = delka_;
+    if (Mix_PlayMusic(hudba_, 0) != 0) return false;
+    // Started after the piece: the clock runs late by a buffer at most, never early.
+    Mixer::hudbaBezi = true;
+    return true;
 }
 
 } // namespace kolvar

@@ -40,15 +40,20 @@ public:
     bool Hraje() const;
 
     // A Play that asked for it reports exactly once, when its playback ends or is cut off
-    // (Stop, Rewind, another Play), always later through the GUI thread's event loop.
+    // (Stop, Rewind, another Play), always later through the GUI thread's event loop. A piece
+    // of music ends with its sequence, as a MIDI sequencer reports it, so that a loop restarted
+    // on the report has no hole; FluidSynth itself lets it go two seconds later.
     std::function<void()> onNotify;
 
 private:
     friend struct Mixer;
 
-    // Playing or stopped midway.
+    // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
     bool Rozehrano() const;
+    // The piece has reached the end of its sequence.
+    bool Dohrano() const;
     void Pozastav();
+    void Pokracuj();
     bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
     void Zavri();
 
@@ -58,6 +63,8 @@ private:
     _Mix_Music* hudba_ = nullptr;
     Mix_Chunk* zvuk_ = nullptr;
     int kanal_ = -1;
+    // Frames from the start of the piece to the end of its sequence; -1 if unknown.
+    long long delka_ = -1;
     bool notify_ = true;
     bool naZacatku_ = true;
     // Cut off in the middle: the piece must be loaded afresh before it starts again.

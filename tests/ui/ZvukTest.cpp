@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,15 +33,16 @@ namespace {
 constexpr qint64 BajtuZaSekundu = 44100 * 2 * 2;
 constexpr qint64 Bajtu(double sekund) { return static_cast<qint64>(sekund * BajtuZaSekundu) & ~3; }
 
-// A test piece: 0.4 s of rest, then one organ note of 0.5 s (120 beats a minute, 96 ticks a beat).
+// A test piece of 1 s (120 beats a minute, 96 ticks a beat): 0.4 s of rest, an organ note of
+// 0.3 s, and 0.3 s of rest for its release, so that it ends in silence like the game's music.
 QByteArray MalaSkladba()
 {
     const unsigned char stopa[] = {
         0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // tempo: 500000 us a beat
         0x00, 0xC0, 19,                           // church organ: it holds its level, then stops
         0x4D, 0x90, 0x45, 0x64,                   // 77 ticks of rest, A4 on
-        0x60, 0x80, 0x45, 0x40,                   // 96 ticks later off
-        0x00, 0xFF, 0x2F, 0x00};
+        0x3A, 0x80, 0x45, 0x40,                   // 58 ticks later off
+        0x3A, 0xFF, 0x2F, 0x00};                  // the end 58 ticks after that
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21);
     midi.append(static_cast<char>(sizeof stopa));
     midi.append(reinterpret_cast<const char*>(stopa), sizeof stopa);
@@ -119,6 +121,7 @@ struct Hra {
     {
         hudba.onNotify = [this] {
             vlaknaHlaseni.push_back(QThread::currentThread());
+            if (pozice) poziceHlaseni.push_back(pozice());
             okno.Hra().HudbaNotify();
         };
     }
@@ -129,6 +132,9 @@ struct Hra {
     SdlMediaPlayer zvuk;
     MainWindow okno;
     std::vector<QThread*> vlaknaHlaseni;
+    // Where the output stood at each report, if the test reads it.
+    std::function<qint64()> pozice;
+    std::vector<qint64> poziceHlaseni;
 };
 
 } // namespace
@@ -226,19 +232,25 @@ void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
     PripravSoubory();
     SpustDisk();
     Hra hra(*adresar_);
+    hra.pozice = [this] { return Pozice(); };
+    const qint64 zacatek = Pozice();
     hra.okno.show();
     QVERIFY(hra.hudba.Hraje());
 
-    // FluidSynth reports the end a couple of seconds after the last note.
-    QTRY_COMPARE_WITH_TIMEOUT(hra.vlaknaHlaseni.size(), size_t(1), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hra.vlaknaHlaseni.size(), size_t(1), 5000);
     QCOMPARE(hra.vlaknaHlaseni[0], qApp->thread());
     QVERIFY(hra.hudba.Hraje());
-    const qint64 znovu = Pozice();
-    QVERIFY(Dockej(znovu + Bajtu(1.5)));
-    // The piece again from its beginning: the rest, then the note.
-    const qint64 nota = Nastup(znovu, znovu + Bajtu(1.5));
-    QVERIFY(nota >= znovu + Bajtu(0.35));
-    QCOMPARE(hra.vlaknaHlaseni.size(), size_t(1));
+    // At the end of the piece's 1 s, not when FluidSynth reports it two seconds later.
+    QVERIFY(hra.poziceHlaseni[0] - zacatek < Bajtu(1.3));
+
+    // The next pass follows without a hole: its note comes one piece's length after the first.
+    QVERIFY(Dockej(zacatek + Bajtu(2.5)));
+    const qint64 prvni = Nastup(zacatek, zacatek + Bajtu(1.0));
+    QVERIFY(prvni > 0);
+    const qint64 druha = Nastup(prvni + Bajtu(0.5), zacatek + Bajtu(2.5));
+    QVERIFY(druha > 0);
+    QVERIFY2(druha - prvni >= Bajtu(0.95) && druha - prvni < Bajtu(1.3),
+             qPrintable(QString::number(double(druha - prvni) / BajtuZaSekundu)));
 }
 
 void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
@@ -249,7 +261,7 @@ void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
     const qint64 zacatek = Pozice();
     hra.okno.show();
     // Into the note.
-    QVERIFY(Dockej(zacatek + Bajtu(0.6)));
+    QVERIFY(Dockej(zacatek + Bajtu(0.55)));
 
     const qint64 vypnuto = Pozice();
     hra.Klikni(Polozka::menuHudba);
@@ -266,13 +278,14 @@ void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
     hra.Klikni(Polozka::menuHudba);
     QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
     QVERIFY(hra.hudba.Hraje());
-    QVERIFY(Dockej(zapnuto + Bajtu(1.5)));
+    QTest::qWait(50);
+    QCOMPARE(hra.vlaknaHlaseni.size(), size_t(1));
+    QVERIFY(Dockej(zapnuto + Bajtu(1.0)));
     // From the beginning: the rest, then the note. Going on from where it stopped, the cut-off
     // note would sound at once; a leftover of it would break the rest.
-    const qint64 nota = Nastup(zapnuto, zapnuto + Bajtu(1.5));
+    const qint64 nota = Nastup(zapnuto, zapnuto + Bajtu(1.0));
     QVERIFY(nota >= zapnuto + Bajtu(0.35));
     QVERIFY(Spicka(zapnuto + Bajtu(0.05), nota - Bajtu(0.05)) < 50);
-    QCOMPARE(hra.vlaknaHlaseni.size(), size_t(1));
 }
 
 void ZvukTest::secondRingRestartsTheSoundAndZvukyLetsItFinish()
