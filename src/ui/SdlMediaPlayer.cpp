@@ -1,14 +1,336 @@
 #include "ui/SdlMediaPlayer.h"
 
+#include "ui/DelkaMidi.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
 namespace kolvar {
 
-// Sound arrives with the music-and-sound issue.
-bool SpustZvuk() { return false; }
-void UkonciZvuk() {}
-void SdlMediaPlayer::Open(const std::string&) {}
-void SdlMediaPlayer::Stop() {}
-void SdlMediaPlayer::Rewind() {}
-void SdlMediaPlayer::SetNotify(bool) {}
-void SdlMediaPlayer::Play() {}
+namespace {
+
+constexpr const char* TimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr int Kanalu = 8;
+
+void Vypis(const std::string& text) { std::cerr << "kolvar: " << text << '\n'; }
+
+bool JeMidi(const std::string& soubor)
+{
+    std::string pripona = soubor.substr(std::min(soubor.rfind('.'), soubor.size()));
+    std::transform(pripona.begin(), pripona.end(), pripona.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return pripona == ".mid" || pripona == ".midi" || pripona == ".rmi";
+}
+
+int SDLCALL JeCitelny(const char* cesta, void*) { return ::access(cesta, R_OK) == 0; }
+
+} // namespace
+
+// The mixer's state shared by the players. Everything but the atomics belongs to the GUI thread.
+// The mixer's callbacks run on SDL's audio thread, or the finished ones inside
+// Mix_HaltMusic/Mix_HaltChannel on the caller's: they must not call the mixer, so they only take
+// the waiting report out of its slot and queue it to the player's GUI-thread object.
+struct Mixer {
+    static inline bool spusten = false;
+    static inline int frekvence = 44100;
+    static inline int bajtuNaSnimek = 4;
+    static inline std::vector<SdlMediaPlayer*> prehravace;
+    // The player whose piece the mixer holds (playing, stopped midway or played to its end).
+    static inline SdlMediaPlayer* hudba = nullptr;
+    static inline std::array<SdlMediaPlayer*, Kanalu> kanaly{};
+    // The player whose playback still owes its report, per piece and per channel.
+    static inline std::atomic<SdlMediaPlayer*> hlaseniHudby{nullptr};
+    static inline std::array<std::atomic<SdlMediaPlayer*>, Kanalu> hlaseniKanalu{};
+
+    // The piece's own clock: frames mixed while it plays, and the frame where its sequence
+    // ends (-1: unknown). FluidSynth tells the end of a piece only two seconds after its last
+    // voice has died; the sequence ends, as the media player reports it, when the last track
+    // does, and the loop starts again there without a hole.
+    static inline std::atomic<bool> hudbaBezi{false};
+    static inline std::atomic<long long> snimkyHudby{0};
+    static inline std::atomic<long long> konecHudby{-1};
+
+    static void SDLCALL KonecHudby() { Predej(hlaseniHudby.exchange(nullptr)); }
+    static void SDLCALL KonecKanalu(int kanal)
+    {
+        if (kanal >= 0 && kanal < Kanalu) Predej(hlaseniKanalu[kanal].exchange(nullptr));
+    }
+    static void SDLCALL Smichano(void*, Uint8*, int bajtu)
+    {
+        if (!hudbaBezi) return;
+        const long long konec = konecHudby;
+        if ((snimkyHudby += bajtu / bajtuNaSnimek) >= konec && konec >= 0)
+            Predej(hlaseniHudby.exchange(nullptr));
+    }
+
+    static void Predej(SdlMediaPlayer* p)
+    {
+        if (!p) return;
+        QMetaObject::invokeMethod(
+            &p->posel_, [p] { if (p->onNotify) p->onNotify(); }, Qt::QueuedConnection);
+    }
+
+    static void ZavriVse()
+    {
+        for (SdlMediaPlayer* p : prehravace) p->Zavri();
+    }
+
+    static std::atomic<SdlMediaPlayer*>& Hlaseni(const SdlMediaPlayer& p)
+    {
+        return p.hudba_ ? hlaseniHudby : hlaseniKanalu[p.kanal_];
+    }
+};
+
+bool SpustZvuk()
+{
+    if (Mixer::spusten) return true;
+    // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // FluidSynth needs a General MIDI soundfont; name ours if the usual places hold none.
+    if (!Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
+        Mix_SetSoundFonts(TimGM6mb);
+    Uint16 format = 0;
+    int kanalu = 0;
+    Mix_QuerySpec(&Mixer::frekvence, &format, &kanalu);
+    Mixer::bajtuNaSnimek = std::max(1, kanalu * SDL_AUDIO_BITSIZE(format) / 8);
+    Mix_AllocateChannels(Kanalu);
+    Mix_HookMusicFinished(&Mixer::KonecHudby);
+    Mix_ChannelFinished(&Mixer::KonecKanalu);
+    Mix_SetPostMix(&Mixer::Smichano, nullptr);
+    Mixer::spusten = true;
+    return true;
+}
+
+void UkonciZvuk()
+{
+    if (!Mixer::spusten) return;
+    Mixer::ZavriVse();
+    Mix_HookMusicFinished(nullptr);
+    Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    Mixer::spusten = false;
+}
+
+SdlMediaPlayer::SdlMediaPlayer() { Mixer::prehravace.push_back(this); }
+
+SdlMediaPlayer::~SdlMediaPlayer()
+{
+    // A report queued by the closing dies with posel_.
+    Zavri();
+    std::erase(Mixer::prehravace, this);
+}
+
+void SdlMediaPlayer::Zavri()
+{
+    if (hudba_) {
+        if (Mixer::hudba == this) {
+            Mixer::hudbaBezi = false;
+            Mix_HaltMusic();
+            Mixer::hudba = nullptr;
+        }
+        Mix_FreeMusic(hudba_);
+        hudba_ = nullptr;
+    }
+    if (zvuk_) {
+        Mix_HaltChannel(kanal_);
+        Mix_FreeChunk(zvuk_);
+        zvuk_ = nullptr;
+    }
+    if (kanal_ >= 0) {
+        Mixer::kanaly[kanal_] = nullptr;
+        kanal_ = -1;
+    }
+}
+
+void SdlMediaPlayer::Open(const std::string& soubor)
+{
+    Zavri();
+    soubor_ = soubor;
+    delka_ = -1;
+    notify_ = true;
+    naZacatku_ = true;
+    usekla_ = false;
+    chybaHlasena_ = false;
+    if (!Mixer::spusten) return;
+    const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
+    const bool midi = JeMidi(soubor);
+    if (!midi && volny == Mixer::kanaly.end()) {
+        Vypis(soubor + ": mixér nemá volný kanál");
+        return;
+    }
+    // Opened here so that a missing file is reported as such, not as the loader's empty source.
+    SDL_RWops* data = SDL_RWFromFile(soubor.c_str(), "rb");
+    if (!data) {
+        Vypis(soubor + ": " + SDL_GetError());
+        return;
+    }
+    if (midi) {
+        hudba_ = Mix_LoadMUS_RW(data, 1);
+        const double sekund = DelkaMidiSouboru(soubor);
+        delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
+    } else if ((zvuk_ = Mix_LoadWAV_RW(data, 1))) {
+        kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
+        *volny = this;
+    }
+    if (!hudba_ && !zvuk_) Vypis(soubor + ": " + Mix_GetError());
+}
+
+bool SdlMediaPlayer::Rozehrano() const
+{
+    if (hudba_) return Mixer::hudba == this && Mix_PlayingMusic();
+    if (zvuk_) return Mix_Playing(kanal_) != 0;
+    return false;
+}
+
+bool SdlMediaPlayer::Dohrano() const
+{
+    return hudba_ && Mixer::hudba == this && Mixer::konecHudby >= 0 &&
+           Mixer::snimkyHudby >= Mixer::konecHudby;
+}
+
+bool SdlMediaPlayer::Hraje() const
+{
+    if (!Rozehrano() || Dohrano()) return false;
+    return hudba_ ? !Mix_PausedMusic() : !Mix_Paused(kanal_);
+}
+
+// The clock stops first: it may lose a buffer's frames, so it is late rather than early.
+void SdlMediaPlayer::Pozastav()
+{
+    if (hudba_) {
+        Mixer::hudbaBezi = false;
+        Mix_PauseMusic();
+    } else {
+        Mix_Pause(kanal_);
+    }
+}
+
+void SdlMediaPlayer::Pokracuj()
+{
+    if (hudba_) {
+        Mix_ResumeMusic();
+        Mixer::hudbaBezi = true;
+    } else {
+        Mix_Resume(kanal_);
+    }
+}
+
+void SdlMediaPlayer::Stop()
+{
+    if (!Rozehrano()) return;
+    // Held still, a playback cannot end on its own, so its report is taken out exactly once:
+    // here, or already by the mixer if the playback ended just before.
+    Pozastav();
+    Mixer::Predej(Mixer::Hlaseni(*this).exchange(nullptr));
+}
+
+void SdlMediaPlayer::Rewind()
+{
+    if (Rozehrano()) {
+        // The mixer's callback reports a playback that is cut off here.
+        if (hudba_) {
+            if (!Dohrano()) usekla_ = true;
+            Mixer::hudbaBezi = false;
+            Mix_HaltMusic();
+        } else {
+            Mix_HaltChannel(kanal_);
+        }
+    }
+    naZacatku_ = true;
+}
+
+void SdlMediaPlayer::SetNotify(bool notify) { notify_ = notify; }
+
+void SdlMediaPlayer::Play()
+{
+    SdlMediaPlayer* const hlasatel = std::exchange(notify_, true) ? this : nullptr;
+    if (!hudba_ && !zvuk_) return;
+
+    if (Rozehrano()) {
+        // It goes on from where it stands, and the report passes from the earlier Play to this
+        // one. Held still meanwhile, it cannot end unreported in between; past its end, the
+        // mixer reports this Play at once.
+        Pozastav();
+        if (Rozehrano()) {
+            Mixer::Predej(Mixer::Hlaseni(*this).exchange(hlasatel));
+            Pokracuj();
+            return;
+        }
+    }
+    if (!naZacatku_) {
+        // Played to its end before: this playback is over at once.
+        Mixer::Predej(hlasatel);
+        return;
+    }
+    if (!SpustOdZacatku(hlasatel)) {
+        // Nothing plays, so nothing reports.
+        Mixer::Hlaseni(*this).store(nullptr);
+        if (!chybaHlasena_) Vypis(soubor_ + ": " + Mix_GetError());
+        chybaHlasena_ = true;
+        return;
+    }
+    naZacatku_ = false;
+}
+
+bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
+{
+    if (zvuk_) {
+        Mixer::hlaseniKanalu[kanal_].store(hlasatel);
+        return Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_;
+    }
+    // The mixer holds one piece: another player's is cut off (and reports) first.
+    Mixer::hudbaBezi = false;
+    Mix_HaltMusic();
+    if (Mixer::hudba && Mixer::hudba != this) {
+        Mixer::hudba->naZacatku_ = true;
+        Mixer::hudba->usekla_ = true;
+    }
+    if (usekla_) {
+        // FluidSynth keeps the voices and the clock of a sequence cut off in the middle: played
+        // again, its old notes ring out and the new ones come at the wrong time. A fresh copy
+        // starts clean; loaded before the old one goes, it finds the soundfont still in memory.
+        if (Mix_Music* nova = Mix_LoadMUS(soubor_.c_str())) {
+            Mix_FreeMusic(hudba_);
+            hudba_ = nova;
+        }
+        usekla_ = false;
+    }
+    Mixer::hudba = this;
+    Mixer::hlaseniHudby.store(hlasatel);
+    Mixer::snimkyHudby = 0;
+    Mixer::konecHudby = delka_;
+    if (Mix_PlayMusic(hudba_, 0) != 0) return false;
+    // Started after the piece: the clock runs late by a buffer at most, never early.
+    Mixer::hudbaBezi = true;
+    return true;
+}
 
 } // namespace kolvar

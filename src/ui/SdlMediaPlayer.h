@@ -3,24 +3,73 @@
 
 #include "game/MediaPlayer.h"
 
+#include <QObject>
+
 #include <functional>
+#include <string>
+
+struct _Mix_Music;
+struct Mix_Chunk;
 
 namespace kolvar {
 
-// Opens the audio device once; without one the players stay silent.
+// Opens the audio device once; without one the game stays silent after one line on stderr.
 bool SpustZvuk();
+// Closes every player's file and the device.
 void UkonciZvuk();
 
+// One media file on the mixer; as with the media player, the file's extension chooses the
+// device: a MIDI file is music (the mixer holds one piece at a time), anything else a sound
+// effect on a mixer channel of its own. Stop holds the position, Rewind returns to the start,
+// Play goes on from the position. Without the device or the file every operation does nothing.
 class SdlMediaPlayer : public MediaPlayer {
 public:
+    SdlMediaPlayer();
+    ~SdlMediaPlayer() override;
+    SdlMediaPlayer(const SdlMediaPlayer&) = delete;
+    SdlMediaPlayer& operator=(const SdlMediaPlayer&) = delete;
+
     void Open(const std::string& soubor) override;
     void Stop() override;
     void Rewind() override;
+    // Applies to the next Play only, which otherwise reports as well.
     void SetNotify(bool notify) override;
     void Play() override;
 
-    // Called on the GUI thread when a playback that asked for it has ended.
+    // Whether the file is sounding now: played, neither stopped nor at its end.
+    bool Hraje() const;
+
+    // A Play that asked for it reports exactly once, when its playback ends or is cut off
+    // (Stop, Rewind, another Play), always later through the GUI thread's event loop. A piece
+    // of music ends with its sequence, as a MIDI sequencer reports it, so that a loop restarted
+    // on the report has no hole; FluidSynth itself lets it go two seconds later.
     std::function<void()> onNotify;
+
+private:
+    friend struct Mixer;
+
+    // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
+    bool Rozehrano() const;
+    // The piece has reached the end of its sequence.
+    bool Dohrano() const;
+    void Pozastav();
+    void Pokracuj();
+    bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
+    void Zavri();
+
+    // Lives on the GUI thread: the end reports are queued to it, and go with it.
+    QObject posel_;
+    std::string soubor_;
+    _Mix_Music* hudba_ = nullptr;
+    Mix_Chunk* zvuk_ = nullptr;
+    int kanal_ = -1;
+    // Frames from the start of the piece to the end of its sequence; -1 if unknown.
+    long long delka_ = -1;
+    bool notify_ = true;
+    bool naZacatku_ = true;
+    // Cut off in the middle: the piece must be loaded afresh before it starts again.
+    bool usekla_ = false;
+    bool chybaHlasena_ = false;
 };
 
 } // namespace kolvar

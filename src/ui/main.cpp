@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         okno.show();
         okno.VytvorDialogy();
         vysledek = app.exec();
+        // A report still on its way must not reach a window that is gone.
+        hudba.onNotify = nullptr;
     }
     kolvar::UkonciZvuk();
     return vysledek;
