@@ -1,22 +1,13 @@
 // Silent players and a seeded random source, so that benchmarks measure the rules alone.
 #pragma once
 
-#include "game/MediaPlayer.h"
+#include "game/TichyPrehravac.h"
 #include "game/Nahoda.h"
 #include "game/TicheOkno.h"
 
 #include <random>
 
 namespace kolvar::bench {
-
-class TichyPrehravac : public MediaPlayer {
-public:
-    void Open(const std::string&) override {}
-    void Stop() override {}
-    void Rewind() override {}
-    void SetNotify(bool) override {}
-    void Play() override {}
-};
 
 class MtNahoda : public Nahoda {
 public:

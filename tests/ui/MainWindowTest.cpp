@@ -149,6 +149,11 @@ void MainWindowTest::defaultItemsAndRadioGroups()
         for (int i = static_cast<int>(prvni); i <= static_cast<int>(posledni); ++i)
             QCOMPARE(w.Akce(static_cast<Polozka>(i))->actionGroup(), skupina);
     }
+    // The music switch keeps the mark the game gives it: one click, one change.
+    w.Akce(Polozka::menuHudba)->trigger();
+    QVERIFY(!w.Akce(Polozka::menuHudba)->isChecked());
+    w.Akce(Polozka::menuHudba)->trigger();
+    QVERIFY(w.Akce(Polozka::menuHudba)->isChecked());
 }
 
 void MainWindowTest::statusLineAtStartUp()

@@ -2,7 +2,7 @@
 // and a repeatable random source.
 #pragma once
 
-#include "game/MediaPlayer.h"
+#include "game/TichyPrehravac.h"
 #include "game/Nahoda.h"
 #include "ui/MainWindow.h"
 #include "ui/Vzhled.h"
@@ -15,15 +15,6 @@
 #include <random>
 
 namespace kolvar::test {
-
-class TichyPrehravac : public MediaPlayer {
-public:
-    void Open(const std::string&) override {}
-    void Stop() override {}
-    void Rewind() override {}
-    void SetNotify(bool) override {}
-    void Play() override {}
-};
 
 class PevnaNahoda : public Nahoda {
 public:
