@@ -35,7 +35,8 @@ void BM_TileTiku(benchmark::State& state)
     MerenaOkna o;
     int i = 0;
     for (auto _ : state) {
-        for (int k = 0; k < 82; ++k, ++i) o.okno.drawTile(8 + i % 110, 10 * (i % SIRKA), 10 * ((i / SIRKA) % VYSKA));
+        for (int k = 0; k < 82; ++k, ++i)
+            o.okno.drawTile(8 + i % 110, 10 * (i % SIRKA), 10 * ((i / SIRKA) % VYSKA));
     }
     state.SetItemsProcessed(state.iterations() * 82);
 }

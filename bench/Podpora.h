@@ -1,9 +1,9 @@
 // Silent players and a seeded random source, so that benchmarks measure the rules alone.
 #pragma once
 
-#include "game/TichyPrehravac.h"
 #include "game/Nahoda.h"
 #include "game/TicheOkno.h"
+#include "game/TichyPrehravac.h"
 
 #include <random>
 

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (mapa.Data(x, y) > 7 || (okraj && mapa.Data(x, y) != 1)) __builtin_trap();
         }
     if (mapa.DalsiMapa.size() > 255) __builtin_trap();
-    if ((size < 2612) != (okno.chyby.size() == 1)) __builtin_trap(); // short files, and only they, fail
+    if ((size < 2612) != (okno.chyby.size() == 1))
+        __builtin_trap(); // short files, and only they, fail
     return 0;
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto radky = top.FormShow();
     for (const auto& r : radky) {
         if (r.Body.empty() || r.Body.size() > 11) __builtin_trap();
-        if (r.Datum && (r.Datum->mesic < 1 || r.Datum->mesic > 12 || r.Datum->den < 1 || r.Datum->den > 31))
+        if (r.Datum &&
+            (r.Datum->mesic < 1 || r.Datum->mesic > 12 || r.Datum->den < 1 || r.Datum->den > 31))
             __builtin_trap();
     }
     return 0;

@@ -23,24 +23,19 @@ bool AdresarExistuje(std::string_view cesta)
 std::string TextChyby(int cislo, std::string_view cesta)
 {
     switch (cislo) {
-    case ENOENT:
-        return AdresarExistuje(cesta) ? "File not found" : "Invalid filename";
+    case ENOENT: return AdresarExistuje(cesta) ? "File not found" : "Invalid filename";
     case ENOTDIR: // a part of the directory is a file: the directory does not exist either
         return "Invalid filename";
     case EMFILE:
-    case ENFILE:
-        return "Too many open files";
+    case ENFILE: return "Too many open files";
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR: // a directory is no file, as the original platform would have refused it
-    case ETXTBSY:
-        return "File access denied";
+    case ETXTBSY: return "File access denied";
     case ENOSPC:
-    case EDQUOT:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(cislo);
+    case EDQUOT: return "Disk full";
+    default: return "I/O error " + std::to_string(cislo);
     }
 }
 

@@ -39,10 +39,7 @@ void TMapa::VytvorOkraj(std::uint8_t hodnota)
     }
 }
 
-void TMapa::Duplikuj()
-{
-    Kopie = Pole;
-}
+void TMapa::Duplikuj() { Kopie = Pole; }
 
 // Outside the grid counts as wall. The border keeps every query inside; this only guards a board
 // whose border was broken.
@@ -61,9 +58,9 @@ int TMapa::KolikMistaVProstoru(int x, int y, int smer, int limit)
     return Vypln(x + Smery[smer].dx, y + Smery[smer].dy, limit);
 }
 
-// Depth first from (cx, cy), trying right, left, down, up, as a recursion would. Its own stack keeps
-// the count in a register instead of in the object at every nested call. A cell is tested when it
-// is taken from the stack, so the cells visited and their order are those of the recursion.
+// Depth first from (cx, cy), trying right, left, down, up, as a recursion would. Its own stack
+// keeps the count in a register instead of in the object at every nested call. A cell is tested
+// when it is taken from the stack, so the cells visited and their order are those of the recursion.
 int TMapa::Vypln(int cx, int cy, int limit)
 {
     int pocet = 0;

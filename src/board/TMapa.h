@@ -1,4 +1,5 @@
-// The playfield: 62 x 38 one-byte cells, a scratch copy for the flood fill, and the next map's name.
+// The playfield: 62 x 38 one-byte cells, a scratch copy for the flood fill, and the next map's
+// name.
 #pragma once
 
 #include "board/Bunky.h"

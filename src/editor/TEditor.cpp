@@ -4,10 +4,7 @@
 
 namespace kolvar {
 
-TEditor::TEditor(Okno& okno) : okno_(okno)
-{
-    SetBarva(1);
-}
+TEditor::TEditor(Okno& okno) : okno_(okno) { SetBarva(1); }
 
 void TEditor::SetBarva(int barva)
 {

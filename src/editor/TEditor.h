@@ -9,8 +9,8 @@ class TEditor {
 public:
     explicit TEditor(Okno& okno);
 
-    int Barva = 1;   // 0 erases, 1-7 wall colours
-    int Stetec = 0;  // brush of 2 * Stetec + 1 cells per side
+    int Barva = 1;  // 0 erases, 1-7 wall colours
+    int Stetec = 0; // brush of 2 * Stetec + 1 cells per side
     bool Zapnuto = false;
     bool Tlacitko = false;
 

@@ -104,8 +104,8 @@ void TMainForm::menuNasledujiciMapaClick()
 void TMainForm::menuNacistPrvniClick()
 {
     if (!Udaje) return;
-    const auto text = okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:",
-                                        Udaje->PrvniMapa);
+    const auto text =
+        okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:", Udaje->PrvniMapa);
     // SetPrvniMapa quietly keeps the old name unless the program directory holds this one.
     if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
 }

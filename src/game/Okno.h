@@ -12,22 +12,60 @@ enum class Dialog { TopForm, AboutForm, PopisForm };
 
 // Every menu item the game switches or reads, main menu first, then the pop-up menu.
 enum class Polozka {
-    menuHra, menuNova, menuZrusit, menuNacistPrvni, menuHudba, menuZvuky, menuNejlepsiHraci,
+    menuHra,
+    menuNova,
+    menuZrusit,
+    menuNacistPrvni,
+    menuHudba,
+    menuZvuky,
+    menuNejlepsiHraci,
     menuKonec,
-    menuEditor, menuEditovat, menuUlozit, menuNacist, menuNasledujiciMapa, menuSmazat, menuStetec,
-    menuMaly, menuStredni, menuVelky,
-    menuBarva, menuCerna, menuTmaveModra, menuZelena, menuSvetleModra, menuCervena, menuFialova,
-    menuHneda, menuSeda,
-    menuNapoveda, menuPravidlaHry, menuOHreKOLVAR,
-    pmenuCerna, pmenuTmaveModra, pmenuZelena, pmenuSvetleModra, pmenuCervena, pmenuFialova,
-    pmenuHneda, pmenuSeda,
+    menuEditor,
+    menuEditovat,
+    menuUlozit,
+    menuNacist,
+    menuNasledujiciMapa,
+    menuSmazat,
+    menuStetec,
+    menuMaly,
+    menuStredni,
+    menuVelky,
+    menuBarva,
+    menuCerna,
+    menuTmaveModra,
+    menuZelena,
+    menuSvetleModra,
+    menuCervena,
+    menuFialova,
+    menuHneda,
+    menuSeda,
+    menuNapoveda,
+    menuPravidlaHry,
+    menuOHreKOLVAR,
+    pmenuCerna,
+    pmenuTmaveModra,
+    pmenuZelena,
+    pmenuSvetleModra,
+    pmenuCervena,
+    pmenuFialova,
+    pmenuHneda,
+    pmenuSeda,
     Pocet
 };
 
 // The colour item of the main menu and of the pop-up menu for a colour 0-7, the brush item for 0-2.
-constexpr Polozka BarvaVMenu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::menuCerna) + tag); }
-constexpr Polozka BarvaVPopupu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::pmenuCerna) + tag); }
-constexpr Polozka StetecVMenu(int tag) { return static_cast<Polozka>(static_cast<int>(Polozka::menuMaly) + tag); }
+constexpr Polozka BarvaVMenu(int tag)
+{
+    return static_cast<Polozka>(static_cast<int>(Polozka::menuCerna) + tag);
+}
+constexpr Polozka BarvaVPopupu(int tag)
+{
+    return static_cast<Polozka>(static_cast<int>(Polozka::pmenuCerna) + tag);
+}
+constexpr Polozka StetecVMenu(int tag)
+{
+    return static_cast<Polozka>(static_cast<int>(Polozka::menuMaly) + tag);
+}
 
 enum class Tlacitko { Leve, Prave, Prostredni };
 

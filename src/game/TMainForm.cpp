@@ -83,30 +83,15 @@ void TMainForm::DemoTimerTimer()
     }
 }
 
-void TMainForm::menuNejlepsiHraciClick()
-{
-    okno_.showModal(Dialog::TopForm);
-}
+void TMainForm::menuNejlepsiHraciClick() { okno_.showModal(Dialog::TopForm); }
 
-void TMainForm::menuPravidlaHryClick()
-{
-    okno_.showModal(Dialog::PopisForm);
-}
+void TMainForm::menuPravidlaHryClick() { okno_.showModal(Dialog::PopisForm); }
 
-void TMainForm::menuOHreKOLVARClick()
-{
-    okno_.showModal(Dialog::AboutForm);
-}
+void TMainForm::menuOHreKOLVARClick() { okno_.showModal(Dialog::AboutForm); }
 
-void TMainForm::menuKonecClick()
-{
-    okno_.closeWindow();
-}
+void TMainForm::menuKonecClick() { okno_.closeWindow(); }
 
-void TMainForm::ErrorMsg(int kod, const std::string& text)
-{
-    kolvar::ErrorMsg(okno_, kod, text);
-}
+void TMainForm::ErrorMsg(int kod, const std::string& text) { kolvar::ErrorMsg(okno_, kod, text); }
 
 std::string TMainForm::DirSplit(const std::string& cesta)
 {

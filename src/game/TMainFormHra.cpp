@@ -153,10 +153,7 @@ void TMainForm::GameTimerTimer()
     }
 }
 
-void TMainForm::menuZrusitClick()
-{
-    ZrusHru();
-}
+void TMainForm::menuZrusitClick() { ZrusHru(); }
 
 void TMainForm::ZrusHru()
 {

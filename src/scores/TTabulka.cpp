@@ -10,7 +10,6 @@
 #include <exception>
 #include <vector>
 
-
 namespace kolvar {
 
 namespace {
@@ -96,10 +95,7 @@ void TTabulka::XORData()
     }
 }
 
-bool TTabulka::BudeVTabulce(std::int32_t body) const
-{
-    return body > Zaznamy[5].Body;
-}
+bool TTabulka::BudeVTabulce(std::int32_t body) const { return body > Zaznamy[5].Body; }
 
 void TTabulka::VlozZaznam(const TZaznam& z)
 {

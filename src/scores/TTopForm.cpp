@@ -14,7 +14,7 @@ namespace kolvar {
 namespace {
 
 constexpr long long MsZaDen = 86'400'000;
-constexpr long long PrvniDen = -693'593;   // 1 January of the year 1
+constexpr long long PrvniDen = -693'593;     // 1 January of the year 1
 constexpr long long PosledniDen = 2'958'465; // 31 December 9999
 
 std::string JmenoZaznamu(const TZaznam& z)

@@ -87,9 +87,7 @@ void THad::KrokZiveho()
     OvladejSe();
     TUdaje& udaje = hriste_.Udaje;
     switch (hriste_.Mapa.DataVeSmeru(X, Y, Smer)) {
-    case Prazdno:
-        PosunDopredu();
-        break;
+    case Prazdno: PosunDopredu(); break;
     case Bonus200:
         if (hriste_.ZvukKolecka) hriste_.ZvukKolecka();
         PosunDopredu();
@@ -105,9 +103,7 @@ void THad::KrokZiveho()
         PosunDopredu();
         if (JeHrac()) udaje.SetZivoty(udaje.Zivoty + 1);
         break;
-    default:
-        Naraz();
-        break;
+    default: Naraz(); break;
     }
 }
 

@@ -17,7 +17,8 @@ public:
 };
 
 // Piece code the head cell takes when the snake leaves it, by old direction x 4 + new direction.
-inline constexpr std::array<std::uint8_t, 16> Tvary{5, 8, 0, 10, 9, 6, 10, 0, 0, 7, 5, 9, 7, 0, 8, 6};
+inline constexpr std::array<std::uint8_t, 16> Tvary{5, 8, 0, 10, 9, 6, 10, 0,
+                                                    0, 7, 5, 9,  7, 0, 8,  6};
 inline constexpr std::array<std::uint8_t, 4> Opacny{2, 3, 0, 1};
 
 inline constexpr std::uint8_t SmerNecinny = 255; // placed but not started, crashed player, vanished

@@ -80,8 +80,7 @@ std::optional<std::uint64_t> CtiStopu(std::string_view stopa,
             const std::uint8_t typ = c.Bajt();
             const std::string_view obsah = c.Text(c.Delka());
             if (typ == 0x2F) break;
-            if (typ == 0x51 && obsah.size() == 3)
-                tempa.emplace(tik, Cteni(obsah).Cislo(3));
+            if (typ == 0x51 && obsah.size() == 3) tempa.emplace(tik, Cteni(obsah).Cislo(3));
         } else if (b == 0xF0 || b == 0xF7) {
             c.Preskoc(c.Delka());
         } else {

@@ -34,8 +34,8 @@ constexpr std::array<int, 4> SirkyPanelu{250, 100, 100, 100};
 const std::array<const char*, 4> PocatecniTexty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
 
 const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá", "&Zelená",
-                                            "&Světle modrá", "Čer&vená", "&Fialová",
-                                            "&Hnědá", "Še&dá"};
+                                            "&Světle modrá",  "Čer&vená",     "&Fialová",
+                                            "&Hnědá",         "Še&dá"};
 
 } // namespace
 
@@ -266,20 +266,11 @@ void MainWindow::PredejMysDesce(QMouseEvent* event)
     event->accept();
 }
 
-void MainWindow::mousePressEvent(QMouseEvent* event)
-{
-    PredejMysDesce(event);
-}
+void MainWindow::mousePressEvent(QMouseEvent* event) { PredejMysDesce(event); }
 
-void MainWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    PredejMysDesce(event);
-}
+void MainWindow::mouseMoveEvent(QMouseEvent* event) { PredejMysDesce(event); }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    PredejMysDesce(event);
-}
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) { PredejMysDesce(event); }
 
 void MainWindow::setPanelText(int panel, const std::string& text)
 {
@@ -327,10 +318,7 @@ bool MainWindow::isItemChecked(Polozka polozka) const
     return a && a->isChecked();
 }
 
-void MainWindow::setPopupAuto(bool zapnout)
-{
-    popupAuto_ = zapnout;
-}
+void MainWindow::setPopupAuto(bool zapnout) { popupAuto_ = zapnout; }
 
 void MainWindow::VytvorDialogy()
 {
@@ -344,15 +332,9 @@ void MainWindow::showModal(Dialog dialog)
     if (QDialog* d = DialogOkno(dialog)) d->exec();
 }
 
-void MainWindow::drawTile(int v, int px, int py)
-{
-    deska_->KresliDlazdici(v, px, py);
-}
+void MainWindow::drawTile(int v, int px, int py) { deska_->KresliDlazdici(v, px, py); }
 
-void MainWindow::closeWindow()
-{
-    close();
-}
+void MainWindow::closeWindow() { close(); }
 
 std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek)
 {

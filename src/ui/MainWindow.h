@@ -26,8 +26,7 @@ class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
 public:
     // cestaProgramu: the full path of the executable; its directory holds the game's files.
-    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba,
-               MediaPlayer& zvuk);
+    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
     ~MainWindow() override;
 
     // Creates the three dialogs, hidden, after the main window.

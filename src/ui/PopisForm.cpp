@@ -113,8 +113,8 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     PripravDialog(*this, "KOLVAR pro Windows", 557, 377);
     Zahlavi(*this, 521);
 
-    QLabel* nadpis = Popisek(this, "lblPravidla", "Pravidla hry ...", 336, 24,
-                             QColor(0xFF, 0x00, 0x00));
+    QLabel* nadpis =
+        Popisek(this, "lblPravidla", "Pravidla hry ...", 336, 24, QColor(0xFF, 0x00, 0x00));
     QFont f = PismoDialogu(true);
     f.setPixelSize(16);
     f.setUnderline(true);

@@ -80,7 +80,11 @@ struct Mixer {
     {
         if (!p) return;
         QMetaObject::invokeMethod(
-            &p->posel_, [p] { if (p->onNotify) p->onNotify(); }, Qt::QueuedConnection);
+            &p->posel_,
+            [p] {
+                if (p->onNotify) p->onNotify();
+            },
+            Qt::QueuedConnection);
     }
 
     static void ZavriVse()

@@ -22,8 +22,7 @@ const QColor Namornicka(0x00, 0x00, 0x80);
 QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, int y, int sirka,
               Qt::Alignment zarovnani, const QColor& barva = QColor())
 {
-    QLabel* bunka =
-        PevnyPopisek(rodic, jmeno.toLatin1().constData(), text, x, y, sirka, 13, barva);
+    QLabel* bunka = PevnyPopisek(rodic, jmeno.toLatin1().constData(), text, x, y, sirka, 13, barva);
     bunka->setAlignment(zarovnani | Qt::AlignTop);
     bunka->setWordWrap(false);
     bunka->setMargin(0);

@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -75,10 +75,7 @@ void NastavPisma()
     QApplication::setFont(PismoDialogu());
 }
 
-void NastavIkonu()
-{
-    QApplication::setWindowIcon(Ikona());
-}
+void NastavIkonu() { QApplication::setWindowIcon(Ikona()); }
 
 QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
                 const QColor& barva)

@@ -37,12 +37,14 @@ constexpr double kLongestGap = 0.5;
 
 bool allPassed = true;
 
-void check(bool ok, const std::string& what) {
+void check(bool ok, const std::string& what)
+{
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
     allPassed = allPassed && ok;
 }
 
-void run(const std::string& name, const std::function<void()>& body) {
+void run(const std::string& name, const std::function<void()>& body)
+{
     try {
         body();
     } catch (const std::exception& error) {
@@ -50,16 +52,16 @@ void run(const std::string& name, const std::function<void()>& body) {
     }
 }
 
-std::filesystem::path rawFile(const std::string& name) {
+std::filesystem::path rawFile(const std::string& name)
+{
     return std::filesystem::temp_directory_path() /
            ("kolvar_audio_test_" + std::to_string(getpid()) + "_" + name + ".raw");
 }
 
-std::string ms(double seconds) {
-    return std::to_string(std::lround(seconds * 1000)) + " ms";
-}
+std::string ms(double seconds) { return std::to_string(std::lround(seconds * 1000)) + " ms"; }
 
-Mix_Music* loadMusic(const std::string& path) {
+Mix_Music* loadMusic(const std::string& path)
+{
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music)
         throw std::runtime_error(
@@ -68,7 +70,8 @@ Mix_Music* loadMusic(const std::string& path) {
     return music;
 }
 
-void checkChimeFile(const std::string& path) {
+void checkChimeFile(const std::string& path)
+{
     const WavFile wav = readWavFile(path);
     check(wav.formatTag == 1 && wav.bitsPerSample == 16 && wav.sampleRate == 44100 &&
               (wav.channels == 1 || wav.channels == 2),
@@ -83,19 +86,20 @@ void checkChimeFile(const std::string& path) {
           "CHIMES.WAV has died away to silence at its end");
 }
 
-void checkChimePlays(const std::string& path) {
+void checkChimePlays(const std::string& path)
+{
     DiskAudio audio(rawFile("chime"));
     Mix_Chunk* chime = Mix_LoadWAV(path.c_str());
     if (!chime) throw std::runtime_error(std::string("Mix_LoadWAV: ") + Mix_GetError());
     Mix_PlayChannel(-1, chime, 0);
-    for (int waited = 0; Mix_Playing(-1) && waited < 5000; waited += 10)
-        SDL_Delay(10);
+    for (int waited = 0; Mix_Playing(-1) && waited < 5000; waited += 10) SDL_Delay(10);
     Mix_HaltChannel(-1);
     Mix_FreeChunk(chime);
     check(peakLevel(audio.recording()) > 0.1, "CHIMES.WAV plays clearly audibly through SDL_mixer");
 }
 
-void checkMusicFile(const std::string& path) {
+void checkMusicFile(const std::string& path)
+{
     const SmfInfo info = readSmfInfo(path);
     std::printf("GMNUTRAC.MID plays for %.1f s\n", info.seconds);
     check(info.seconds >= 60.0, "GMNUTRAC.MID lasts at least a minute");
@@ -107,7 +111,8 @@ void checkMusicFile(const std::string& path) {
     check(allSilenced, "GMNUTRAC.MID silences every channel it plays on at its very end");
 }
 
-void checkMusicPlays(const std::string& path) {
+void checkMusicPlays(const std::string& path)
+{
     DiskAudio audio(rawFile("music"));
     Mix_Music* music = loadMusic(path);
     Mix_PlayMusic(music, 1);
@@ -122,7 +127,8 @@ void checkMusicPlays(const std::string& path) {
           "GMNUTRAC.MID plays as music, not silence");
 }
 
-Seam measureOneSeam(const std::string& path, Restart how, int& endReports) {
+Seam measureOneSeam(const std::string& path, Restart how, int& endReports)
+{
     const double piece = readSmfInfo(path).seconds;
     DiskAudio audio(rawFile("seam"));
     Mix_Music* music = loadMusic(path);
@@ -133,7 +139,8 @@ Seam measureOneSeam(const std::string& path, Restart how, int& endReports) {
     return measureSeams(audio.recording(), kRate, piece, 2).front();
 }
 
-void checkRestartOnEndReport(const std::string& seamPath) {
+void checkRestartOnEndReport(const std::string& seamPath)
+{
     int endReports = 0;
     const double gap = measureOneSeam(seamPath, Restart::OnFinishReport, endReports).gapSeconds;
     check(endReports >= 1, "SDL_mixer reports the end of the music (Mix_HookMusicFinished)");
@@ -146,7 +153,8 @@ void checkRestartOnEndReport(const std::string& seamPath) {
 
 // When nothing waits for an end report, the seam is the file's own: a silent stretch before
 // its end would be heard as a hole on every pass.
-void checkMixerLoop(const std::string& seamPath) {
+void checkMixerLoop(const std::string& seamPath)
+{
     int endReports = 0;
     const Seam seam = measureOneSeam(seamPath, Restart::MixerLoops, endReports);
     std::printf("Mix_PlayMusic(music, -1): the next pass starts %s late, the longest silence "
@@ -158,7 +166,8 @@ void checkMixerLoop(const std::string& seamPath) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 4) {
         std::fprintf(stderr, "usage: audio_assets_test GMNUTRAC.MID CHIMES.WAV LOOPSEAM.MID\n");
         return 2;

@@ -21,10 +21,11 @@ namespace audiotest {
 inline constexpr int kRate = 44100;
 
 class DiskAudio {
-  public:
+public:
     // The raw file is removed again afterwards unless `keepRawFile` asks to look at it.
     explicit DiskAudio(std::filesystem::path rawFile, bool keepRawFile = false)
-        : rawFile_(std::move(rawFile)), keepRawFile_(keepRawFile) {
+        : rawFile_(std::move(rawFile)), keepRawFile_(keepRawFile)
+    {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", rawFile_.c_str(), 1);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -48,7 +49,8 @@ class DiskAudio {
         }
     }
 
-    ~DiskAudio() {
+    ~DiskAudio()
+    {
         close();
         std::error_code ignored;
         if (!keepRawFile_) std::filesystem::remove(rawFile_, ignored);
@@ -58,7 +60,8 @@ class DiskAudio {
     DiskAudio& operator=(const DiskAudio&) = delete;
 
     // Stops the device and returns everything it played, mixed down to mono.
-    Samples recording() {
+    Samples recording()
+    {
         close();
         std::ifstream in(rawFile_, std::ios::binary);
         std::vector<std::int16_t> raw;
@@ -70,12 +73,13 @@ class DiskAudio {
         return mono;
     }
 
-  private:
+private:
     std::filesystem::path rawFile_;
     bool keepRawFile_;
     bool open_ = false;
 
-    void close() {
+    void close()
+    {
         if (!open_) return;
         Mix_CloseAudio();
         SDL_Quit();

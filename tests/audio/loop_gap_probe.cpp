@@ -31,7 +31,8 @@ struct Options {
     std::string midi;
 };
 
-bool parseOptions(int argc, char** argv, Options& options) {
+bool parseOptions(int argc, char** argv, Options& options)
+{
     static const std::map<std::string, audiotest::Restart> restartNamed{
         {"finish", audiotest::Restart::OnFinishReport},
         {"mixer", audiotest::Restart::MixerLoops},
@@ -58,7 +59,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::cerr << "usage: loop_gap_probe [--restart finish|mixer|clock] [--passes N] "

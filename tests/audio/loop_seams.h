@@ -26,7 +26,8 @@ inline constexpr double kSamePassSimilarity = 0.8;
 // `passes` is how many starts the recording holds; the last pass need not be complete, only
 // its first fifth of a second is used.
 inline std::vector<Seam> measureSeams(const Samples& recording, int sampleRate, double pieceSeconds,
-                                      int passes) {
+                                      int passes)
+{
     const auto firstStart = firstAbove(recording, kSoundThreshold);
     if (!firstStart) throw std::runtime_error("the recording is silent");
 

@@ -31,10 +31,9 @@ namespace detail {
 inline std::atomic<bool> finishReported{false};
 inline std::atomic<long long> framesPlayed{0};
 
-inline void onMusicFinished() {
-    finishReported = true;
-}
-inline void countFrames(void*, Uint8*, int bytes) {
+inline void onMusicFinished() { finishReported = true; }
+inline void countFrames(void*, Uint8*, int bytes)
+{
     framesPlayed += bytes / 4; // 16-bit stereo frames
 }
 
@@ -43,7 +42,8 @@ inline void countFrames(void*, Uint8*, int bytes) {
 // Plays until `passes` passes have started and the last one has run `tailSeconds`, or until
 // `timeoutSeconds` of audio have gone by.
 inline LoopRun playLooped(Mix_Music* music, Restart how, int passes, double pieceSeconds,
-                          double tailSeconds, double timeoutSeconds) {
+                          double tailSeconds, double timeoutSeconds)
+{
     using detail::framesPlayed;
     const auto frames = [](double seconds) { return static_cast<long long>(seconds * kRate); };
 

@@ -13,25 +13,26 @@ namespace audiotest {
 
 using Samples = std::vector<float>; // mono, full scale = 1.0
 
-inline double peakLevel(const Samples& s, std::size_t begin = 0, std::size_t end = SIZE_MAX) {
+inline double peakLevel(const Samples& s, std::size_t begin = 0, std::size_t end = SIZE_MAX)
+{
     end = std::min(end, s.size());
     double peak = 0.0;
-    for (std::size_t i = begin; i < end; ++i)
-        peak = std::max(peak, double(std::abs(s[i])));
+    for (std::size_t i = begin; i < end; ++i) peak = std::max(peak, double(std::abs(s[i])));
     return peak;
 }
 
-inline double rmsLevel(const Samples& s, std::size_t begin = 0, std::size_t end = SIZE_MAX) {
+inline double rmsLevel(const Samples& s, std::size_t begin = 0, std::size_t end = SIZE_MAX)
+{
     end = std::min(end, s.size());
     if (end <= begin) return 0.0;
     double sum = 0.0;
-    for (std::size_t i = begin; i < end; ++i)
-        sum += double(s[i]) * s[i];
+    for (std::size_t i = begin; i < end; ++i) sum += double(s[i]) * s[i];
     return std::sqrt(sum / double(end - begin));
 }
 
 inline std::optional<std::size_t> firstAbove(const Samples& s, double threshold,
-                                             std::size_t from = 0) {
+                                             std::size_t from = 0)
+{
     for (std::size_t i = from; i < s.size(); ++i)
         if (std::abs(s[i]) >= threshold) return i;
     return std::nullopt;
@@ -39,7 +40,8 @@ inline std::optional<std::size_t> firstAbove(const Samples& s, double threshold,
 
 // Longest stretch in [begin, end) where the signal stays below `threshold`, in samples.
 inline std::size_t longestQuietRun(const Samples& s, double threshold, std::size_t begin,
-                                   std::size_t end) {
+                                   std::size_t end)
+{
     end = std::min(end, s.size());
     std::size_t longest = 0;
     std::size_t run = 0;
@@ -57,7 +59,8 @@ struct Match {
 
 namespace detail {
 
-inline double similarityAt(const Samples& signal, const Samples& pattern, std::size_t at) {
+inline double similarityAt(const Samples& signal, const Samples& pattern, std::size_t at)
+{
     double dot = 0.0, patternEnergy = 0.0, signalEnergy = 0.0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         dot += double(pattern[i]) * signal[at + i];
@@ -69,12 +72,12 @@ inline double similarityAt(const Samples& signal, const Samples& pattern, std::s
     return dot / std::sqrt(patternEnergy * signalEnergy);
 }
 
-inline Samples decimate(const Samples& s, std::size_t begin, std::size_t end, std::size_t factor) {
+inline Samples decimate(const Samples& s, std::size_t begin, std::size_t end, std::size_t factor)
+{
     Samples out;
     for (std::size_t i = begin; i + factor <= end; i += factor) {
         float sum = 0.0f;
-        for (std::size_t k = 0; k < factor; ++k)
-            sum += s[i + k];
+        for (std::size_t k = 0; k < factor; ++k) sum += s[i + k];
         out.push_back(sum / float(factor));
     }
     return out;
@@ -87,7 +90,8 @@ inline Samples decimate(const Samples& s, std::size_t begin, std::size_t end, st
 // the most alike place. Searches a decimated copy first, then refines sample by sample.
 inline std::optional<Match> findRepeat(const Samples& signal, std::size_t patternStart,
                                        std::size_t patternLength, std::size_t searchBegin,
-                                       std::size_t searchEnd, double goodEnough) {
+                                       std::size_t searchEnd, double goodEnough)
+{
     constexpr std::size_t kFactor = 4;
     constexpr std::size_t kPeakWidth = 128; // decimated samples to look past the first good one
     if (patternStart + patternLength > signal.size()) return std::nullopt;

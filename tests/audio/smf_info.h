@@ -23,28 +23,33 @@ struct SmfInfo {
 namespace detail {
 
 class ByteReader {
-  public:
+public:
     ByteReader(const std::vector<std::uint8_t>& bytes, std::size_t begin, std::size_t end)
-        : bytes_(bytes), pos_(begin), end_(end) {}
+        : bytes_(bytes), pos_(begin), end_(end)
+    {
+    }
 
     bool atEnd() const { return pos_ >= end_; }
     std::size_t position() const { return pos_; }
 
-    std::uint8_t byte() {
+    std::uint8_t byte()
+    {
         if (pos_ >= end_) throw std::runtime_error("MIDI data ends in the middle of an event");
         return bytes_[pos_++];
     }
-    std::uint8_t peek() const {
+    std::uint8_t peek() const
+    {
         if (pos_ >= end_) throw std::runtime_error("MIDI data ends in the middle of an event");
         return bytes_[pos_];
     }
-    std::uint32_t bigEndian(int count) {
+    std::uint32_t bigEndian(int count)
+    {
         std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i)
-            value = (value << 8) | byte();
+        for (int i = 0; i < count; ++i) value = (value << 8) | byte();
         return value;
     }
-    std::uint32_t variableLength() {
+    std::uint32_t variableLength()
+    {
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = byte();
@@ -53,12 +58,13 @@ class ByteReader {
         }
         throw std::runtime_error("variable-length number longer than four bytes");
     }
-    void skip(std::size_t count) {
+    void skip(std::size_t count)
+    {
         if (end_ - pos_ < count) throw std::runtime_error("MIDI event runs past its track");
         pos_ += count;
     }
 
-  private:
+private:
     const std::vector<std::uint8_t>& bytes_;
     std::size_t pos_;
     std::size_t end_;
@@ -71,7 +77,8 @@ struct TrackScan {
     std::multimap<long, int> soundOffs; // tick -> channel
 };
 
-inline TrackScan scanTrack(ByteReader track) {
+inline TrackScan scanTrack(ByteReader track)
+{
     TrackScan scan;
     long tick = 0;
     std::uint8_t status = 0;
@@ -108,7 +115,8 @@ inline TrackScan scanTrack(ByteReader track) {
 }
 
 inline double ticksToSeconds(long ticks, int division,
-                             const std::map<long, std::uint32_t>& tempoChanges) {
+                             const std::map<long, std::uint32_t>& tempoChanges)
+{
     double seconds = 0.0;
     long at = 0;
     std::uint32_t tempo = 500000; // the MIDI default, 120 bpm
@@ -123,7 +131,8 @@ inline double ticksToSeconds(long ticks, int division,
 
 } // namespace detail
 
-inline SmfInfo readSmfInfo(const std::string& path) {
+inline SmfInfo readSmfInfo(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -158,8 +167,7 @@ inline SmfInfo readSmfInfo(const std::string& path) {
     }
     for (const auto& track : tracks) {
         auto [first, last] = track.soundOffs.equal_range(endTick);
-        for (auto it = first; it != last; ++it)
-            info.silencedAtEnd.insert(it->second);
+        for (auto it = first; it != last; ++it) info.silencedAtEnd.insert(it->second);
     }
     info.seconds = detail::ticksToSeconds(endTick, int(division), tempoChanges);
     return info;

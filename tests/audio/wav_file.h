@@ -22,7 +22,8 @@ struct WavFile {
     double seconds() const { return sampleRate ? double(mono.size()) / sampleRate : 0.0; }
 };
 
-inline WavFile readWavFile(const std::string& path) {
+inline WavFile readWavFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
     const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(in), {}};

@@ -34,7 +34,8 @@ public:
     void Zapis(const std::string& jmeno, const std::vector<unsigned char>& data) const
     {
         std::ofstream f(cesta_ / jmeno, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        f.write(reinterpret_cast<const char*>(data.data()),
+                static_cast<std::streamsize>(data.size()));
     }
     std::vector<unsigned char> Precti(const std::string& jmeno) const
     {

@@ -88,7 +88,7 @@ TEST_F(EditorTest, DragPaintsOnlyTheReportedPositionsUntilAnyButtonIsReleased)
 {
     Edituj();
     hra.FormMouseDown(Tlacitko::Leve, 15, 15);
-    hra.FormMouseMove(45, 15); // no cells filled in between
+    hra.FormMouseMove(45, 15);        // no cells filled in between
     hra.FormMouseUp(Tlacitko::Prave); // the right button ends painting, the left one still held
     hra.FormMouseMove(75, 15);
     hra.FormMouseDown(Tlacitko::Prostredni, 105, 15);
@@ -136,8 +136,10 @@ TEST_F(EditorTest, ColourRadioGroupsOfMenuAndPopupMoveTogether)
         hra.pmenuCernaClick(tag);
         EXPECT_EQ(hra.Editor->Barva, tag);
         for (int t = 0; t < 8; ++t) {
-            EXPECT_EQ(okno.Zaskrtnuto(BarvaVMenu(t)), t == tag) << "menu item " << t << " after " << tag;
-            EXPECT_EQ(okno.Zaskrtnuto(BarvaVPopupu(t)), t == tag) << "pop-up item " << t << " after " << tag;
+            EXPECT_EQ(okno.Zaskrtnuto(BarvaVMenu(t)), t == tag)
+                << "menu item " << t << " after " << tag;
+            EXPECT_EQ(okno.Zaskrtnuto(BarvaVPopupu(t)), t == tag)
+                << "pop-up item " << t << " after " << tag;
         }
     }
     for (int tag : {2, 1, 0}) {
@@ -155,10 +157,10 @@ TEST_F(EditorTest, MenuStatesInAndOutOfEditing)
         bool povolenoMimo; // enabled while not editing
     };
     const Stav stavy[] = {
-        {Polozka::menuEditovat, true, true},         {Polozka::menuUlozit, true, false},
-        {Polozka::menuNacist, true, false},          {Polozka::menuNasledujiciMapa, true, false},
-        {Polozka::menuSmazat, true, false},          {Polozka::menuStetec, true, false},
-        {Polozka::menuBarva, true, false},           {Polozka::menuNova, false, true},
+        {Polozka::menuEditovat, true, true},    {Polozka::menuUlozit, true, false},
+        {Polozka::menuNacist, true, false},     {Polozka::menuNasledujiciMapa, true, false},
+        {Polozka::menuSmazat, true, false},     {Polozka::menuStetec, true, false},
+        {Polozka::menuBarva, true, false},      {Polozka::menuNova, false, true},
         {Polozka::menuNacistPrvni, true, true},
     };
     auto over = [&](bool edituje, const char* kdy) {
@@ -258,12 +260,9 @@ TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
         std::string prvni;
     };
     const Pripad pripady[] = {
-        {"/jinde/MOJE.MAP", "MOJE.MAP"},
-        {"NENI.MAP", "MOJE.MAP"},
-        {std::nullopt, "MOJE.MAP"},
-        {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP"},
-        {"..", "UROVEN1.MAP"},
-        {"/tmp/", "UROVEN1.MAP"},
+        {"/jinde/MOJE.MAP", "MOJE.MAP"}, {"NENI.MAP", "MOJE.MAP"},
+        {std::nullopt, "MOJE.MAP"},      {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP"},
+        {"..", "UROVEN1.MAP"},           {"/tmp/", "UROVEN1.MAP"},
     };
     ASSERT_EQ(hra.Udaje->PrvniMapa, "UROVEN1.MAP");
     for (const auto& p : pripady) {

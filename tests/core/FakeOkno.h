@@ -35,9 +35,9 @@ public:
     std::array<int, POCET_BUNEK> obrazovka{};
     int kresleni = 0; // tiles drawn so far
     std::array<std::string, 4> panely{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
-    std::vector<std::string> zpravy;      // plain messages
-    std::vector<std::string> chyby;       // error boxes
-    std::vector<Dialog> dialogy;          // modal dialogs shown
+    std::vector<std::string> zpravy; // plain messages
+    std::vector<std::string> chyby;  // error boxes
+    std::vector<Dialog> dialogy;     // modal dialogs shown
     std::array<bool, 2> timery{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> povoleno{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> zaskrtnuto{};
@@ -77,9 +77,15 @@ public:
         // Radio groups: a mark given to one item is taken from the others of its group.
         auto skupina = [](Polozka q) {
             const int i = static_cast<int>(q);
-            if (i >= static_cast<int>(Polozka::menuMaly) && i <= static_cast<int>(Polozka::menuVelky)) return 1;
-            if (i >= static_cast<int>(Polozka::menuCerna) && i <= static_cast<int>(Polozka::menuSeda)) return 2;
-            if (i >= static_cast<int>(Polozka::pmenuCerna) && i <= static_cast<int>(Polozka::pmenuSeda)) return 3;
+            if (i >= static_cast<int>(Polozka::menuMaly) &&
+                i <= static_cast<int>(Polozka::menuVelky))
+                return 1;
+            if (i >= static_cast<int>(Polozka::menuCerna) &&
+                i <= static_cast<int>(Polozka::menuSeda))
+                return 2;
+            if (i >= static_cast<int>(Polozka::pmenuCerna) &&
+                i <= static_cast<int>(Polozka::pmenuSeda))
+                return 3;
             return 0;
         };
         if (v && skupina(p) != 0)

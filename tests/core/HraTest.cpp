@@ -69,8 +69,8 @@ TEST_F(HraTest, NewGameSetsCountersAndWaitsForTheFirstArrow)
     SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
     hra.menuNovaClick();
 
-    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP", "ŽIVOTŮ:  5",
-                                                       "HADŮ:  2/2", "BODŮ:  0"}));
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP",
+                                                       "ŽIVOTŮ:  5", "HADŮ:  2/2", "BODŮ:  0"}));
     EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
     EXPECT_FALSE(okno.Timer(Casovac::DemoTimer));
     EXPECT_TRUE(okno.Povoleno(Polozka::menuZrusit));
@@ -142,8 +142,8 @@ TEST_F(HraTest, LevelWonShowsTheMessageThenAdvancesLevelSnakesAndMap)
     Tiky(1);
     EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Připrav se na další úroveň !"}));
     EXPECT_EQ(behemZpravy, "ÚROVEŇ - MAPA:  0 - UROVEN1.MAP");
-    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  1 - UROVEN2.MAP", "ŽIVOTŮ:  5",
-                                                       "HADŮ:  3/3", "BODŮ:  1043"}));
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  1 - UROVEN2.MAP",
+                                                       "ŽIVOTŮ:  5", "HADŮ:  3/3", "BODŮ:  1043"}));
     EXPECT_TRUE(hra.Udaje->Hraje);
     EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
     EXPECT_EQ(hra.Hrac->Smer, 255) << "a new level waits for the first arrow";
@@ -236,7 +236,9 @@ TEST_F(HraTest, GameOverAsksForANameOnlyForAScoreThatEntersTheTable)
         Tiky(1);
         hra.FormKeyDown(VLEVO);
         Tiky(1);
-        okno.behemModalu = [&] { EXPECT_TRUE(okno.Timer(Casovac::DemoTimer)) << "attract mode behind"; };
+        okno.behemModalu = [&] {
+            EXPECT_TRUE(okno.Timer(Casovac::DemoTimer)) << "attract mode behind";
+        };
         Tiky(1);
         okno.behemModalu = nullptr;
         OcekavejStavPoHre();
@@ -277,15 +279,16 @@ TEST_F(HraTest, NewGameDuringAGameStartsLevelZeroAtOnce)
     ASSERT_EQ(hra.Udaje->Uroven, 1);
     SkriptUrovne(nahoda, START_HRACE, VKapsach(2));
     hra.menuNovaClick();
-    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP", "ŽIVOTŮ:  5",
-                                                       "HADŮ:  2/2", "BODŮ:  0"}));
+    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:  0 - UROVEN1.MAP",
+                                                       "ŽIVOTŮ:  5", "HADŮ:  2/2", "BODŮ:  0"}));
     EXPECT_EQ(hra.Hrac->Smer, 255);
 }
 
 TEST_F(HraTest, RingsAreDrawnAgainUntilTheyLandOnAFreeCell)
 {
     nahoda.Pridej({START_HRACE.first - 1, START_HRACE.second - 1});
-    for (const auto& h : VKapsach(2)) nahoda.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
+    for (const auto& h : VKapsach(2))
+        nahoda.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
     // A wall, the player's knot, a computer snake's knot, then a free cell; then a ring on a ring.
     nahoda.Pridej({45 - 1, 10 - 1, 10 - 1, 18 - 1, 50 - 1, 4 - 1, 5 - 1, 2 - 1, 29});
     nahoda.Pridej({5 - 1, 2 - 1, 20});

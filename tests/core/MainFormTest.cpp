@@ -15,7 +15,8 @@ TEST_F(MainFormTest, CreateFindsTheProgramDirectoryAndLeavesTheStatusLineAlone)
     EXPECT_EQ(hudba.soubor, adresar / "GMNUTRAC.MID");
     EXPECT_EQ(zvuk.soubor, adresar / "CHIMES.WAV");
     ASSERT_TRUE(hra.Udaje && hra.Klavesnice && hra.Mapa && hra.Editor);
-    EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"}));
+    EXPECT_EQ(okno.panely,
+              (std::array<std::string, 4>{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"}));
     EXPECT_TRUE(okno.chyby.empty());
     hra.FormClose();
     EXPECT_FALSE(hra.Udaje || hra.Klavesnice || hra.Mapa || hra.Editor);
@@ -61,7 +62,8 @@ TEST_F(MainFormTest, DialogCommandsAndClose)
     hra.menuNejlepsiHraciClick();
     hra.menuPravidlaHryClick();
     hra.menuOHreKOLVARClick();
-    EXPECT_EQ(okno.dialogy, (std::vector<Dialog>{Dialog::TopForm, Dialog::PopisForm, Dialog::AboutForm}));
+    EXPECT_EQ(okno.dialogy,
+              (std::vector<Dialog>{Dialog::TopForm, Dialog::PopisForm, Dialog::AboutForm}));
     hra.menuKonecClick();
     EXPECT_TRUE(okno.zavreno);
 }

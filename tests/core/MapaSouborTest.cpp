@@ -137,8 +137,7 @@ TEST_F(MapaSouborTest, NameBlockGivesExactlyLengthBytesAndTheRestOfTheFileIsIgno
         std::string jmeno;
         std::size_t delka;
     };
-    const Pripad pripady[] = {
-        {"", DELKA}, {"B.MAP", DELKA + 500}, {std::string(255, 'n'), DELKA}};
+    const Pripad pripady[] = {{"", DELKA}, {"B.MAP", DELKA + 500}, {std::string(255, 'n'), DELKA}};
     for (const auto& p : pripady) {
         Bajty data = MapaBajty(Vzor, p.jmeno, p.delka);
         std::fill(data.begin() + POCET_BUNEK + 1 + p.jmeno.size(), data.end(), 'Z');
@@ -224,8 +223,7 @@ TEST_F(MapaSouborTest, SaveReplacesTheWholeFileAndKeepsItsPermissionsAndLinks)
         EXPECT_EQ(fs::status(adresar / "A.MAP").permissions(), prava);
         EXPECT_TRUE(fs::is_symlink(adresar / "ODKAZ.MAP"));
     }
-    EXPECT_EQ(PocetSouboru(), 2)
-        << "no temporary file may stay behind";
+    EXPECT_EQ(PocetSouboru(), 2) << "no temporary file may stay behind";
 }
 
 TEST_F(MapaSouborTest, NameLongerThan255BytesIsSavedCut)
@@ -346,8 +344,8 @@ TEST(DalsiMapaTest, OnlyABareNameOfAnExistingFileIsAccepted)
     udaje.SetMapa("UROVEN1.MAP");
     const std::string tento = fs::path(adresar.Cesta()).parent_path().filename().string();
     const std::string mimo = "../" + tento + "/UROVEN2.MAP"; // names an existing file
-    const std::string spatna[] = {mimo, "sub/X.MAP", ".", "..", "sub",
-                                  std::string("UROVEN2.MAP\0X", 13)};
+    const std::string spatna[] = {mimo, "sub/X.MAP", ".",
+                                  "..", "sub",       std::string("UROVEN2.MAP\0X", 13)};
     for (const auto& jmeno : spatna) {
         udaje.SetMapa(jmeno);
         EXPECT_EQ(udaje.MapaUrovne, "UROVEN1.MAP") << jmeno;

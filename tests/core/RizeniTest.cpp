@@ -69,10 +69,10 @@ TEST_F(RizeniTest, Cpu3WeighsStraightRunsWithoutBonusForTheCurrentDirection)
 {
     // From (30, 18) the runs are right 30, up 17, left 29, down 18.
     auto had = Had<TCPU3>(30, 18, 1, 10, 0);
-    nahoda.Pridej({0, 10,       // right 30: 10 is not above the skill
-                   4, 11, 10,   // up 31: wins, as the current direction has no +5
-                   1, 200, 1,   // left 31: only ties
-                   2, 0});      // down 20
+    nahoda.Pridej({0, 10,     // right 30: 10 is not above the skill
+                   4, 11, 10, // up 31: wins, as the current direction has no +5
+                   1, 200, 1, // left 31: only ties
+                   2, 0});    // down 20
     had->OvladejSe();
     EXPECT_EQ(had->Smer, 1);
     EXPECT_EQ(nahoda.dotazy, (std::vector<int>{5, 256, 5, 256, 61, 5, 256, 61, 5, 256}));

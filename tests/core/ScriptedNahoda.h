@@ -12,9 +12,9 @@ namespace kolvar::test {
 
 class ScriptedNahoda : public Nahoda {
 public:
-    std::deque<int> hodnoty;  // the next draws
-    std::vector<int> dotazy;  // every n asked, in order
-    bool naseto = false;      // Randomize was called
+    std::deque<int> hodnoty; // the next draws
+    std::vector<int> dotazy; // every n asked, in order
+    bool naseto = false;     // Randomize was called
     // When the script runs out: fail loudly, or answer 0.
     bool nulyPoKonci = false;
 
@@ -25,12 +25,14 @@ public:
         dotazy.push_back(n);
         if (hodnoty.empty()) {
             if (nulyPoKonci) return 0;
-            throw std::logic_error("ScriptedNahoda: no value left for Random(" + std::to_string(n) + ")");
+            throw std::logic_error("ScriptedNahoda: no value left for Random(" + std::to_string(n) +
+                                   ")");
         }
         const int r = hodnoty.front();
         hodnoty.pop_front();
         if (r < 0 || r >= n)
-            throw std::logic_error("ScriptedNahoda: " + std::to_string(r) + " is outside Random(" + std::to_string(n) + ")");
+            throw std::logic_error("ScriptedNahoda: " + std::to_string(r) + " is outside Random(" +
+                                   std::to_string(n) + ")");
         return r;
     }
     void Randomize() override { naseto = true; }

@@ -20,9 +20,11 @@ inline std::vector<unsigned char> MapaSouboru(const std::function<int(int, int)>
 {
     std::vector<unsigned char> data(2612, 0);
     for (int x = 0; x < SIRKA; ++x)
-        for (int y = 0; y < VYSKA; ++y) data[VYSKA * x + y] = static_cast<unsigned char>(bunka(x, y));
+        for (int y = 0; y < VYSKA; ++y)
+            data[VYSKA * x + y] = static_cast<unsigned char>(bunka(x, y));
     data[2356] = static_cast<unsigned char>(dalsi.size());
-    for (std::size_t i = 0; i < dalsi.size(); ++i) data[2357 + i] = static_cast<unsigned char>(dalsi[i]);
+    for (std::size_t i = 0; i < dalsi.size(); ++i)
+        data[2357 + i] = static_cast<unsigned char>(dalsi[i]);
     return data;
 }
 
@@ -43,18 +45,20 @@ inline std::pair<int, int> Kapsa(int k) { return {50, 4 + 4 * k}; }
 
 struct PocitacovyHad {
     int x, y;
-    int druh = 6;         // Random(10): 0-5 TCPU1, 6-7 TCPU2, 8-9 TCPU3
+    int druh = 6; // Random(10): 0-5 TCPU1, 6-7 TCPU2, 8-9 TCPU3
     int inteligence = 100;
-    int paleta = 3;       // 1-9
-    int smer = 0;         // what VyberSmer draws
+    int paleta = 3; // 1-9
+    int smer = 0;   // what VyberSmer draws
 };
 
 // The draws of one level set-up: the player's position, each computer snake, then 20 rings, all
 // red, at (5, 2) ... (5, 21).
-inline void SkriptUrovne(ScriptedNahoda& n, std::pair<int, int> hrac, const std::vector<PocitacovyHad>& hadi)
+inline void SkriptUrovne(ScriptedNahoda& n, std::pair<int, int> hrac,
+                         const std::vector<PocitacovyHad>& hadi)
 {
     n.Pridej({hrac.first - 1, hrac.second - 1});
-    for (const auto& h : hadi) n.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
+    for (const auto& h : hadi)
+        n.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
     for (int i = 0; i < 20; ++i) n.Pridej({5 - 1, 2 + i - 1, 0});
 }
 

@@ -37,7 +37,7 @@ TEST_F(THadTest, CreateRedrawsWhenTheCellOrANeighbourIsTaken)
         bool prijato;
     };
     const Pripad pripady[] = {
-        {0, 0, 2, false},  {1, 0, 2, false},         {0, -1, 7, false},       {-1, 0, 8, false},
+        {0, 0, 2, false},   {1, 0, 2, false},       {0, -1, 7, false},        {-1, 0, 8, false},
         {0, 1, 117, false}, {1, 0, Bonus200, true}, {0, 1, ExtraZivot, true},
     };
     for (const auto& p : pripady) {
@@ -85,12 +85,12 @@ int Spoj(int a, int b)
 {
     if (a == b) return 0;
     switch ((1 << a) | (1 << b)) {
-    case 0b0101: return 5;  // left and right
-    case 0b1010: return 6;  // top and bottom
-    case 0b0011: return 7;  // top and right
-    case 0b0110: return 8;  // left and top
-    case 0b1001: return 9;  // right and bottom
-    default: return 10;     // left and bottom
+    case 0b0101: return 5; // left and right
+    case 0b1010: return 6; // top and bottom
+    case 0b0011: return 7; // top and right
+    case 0b0110: return 8; // left and top
+    case 0b1001: return 9; // right and bottom
+    default: return 10;    // left and bottom
     }
 }
 
@@ -126,16 +126,17 @@ TEST_F(THadTest, StepIntoEmptyCellOrRing)
         int body, zivoty, zvuku;
     };
     const Pripad pripady[] = {
-        {Prazdno, true, 0, 1, 5, 0},      {Prazdno, true, 1, 1, 5, 0},
-        {Prazdno, true, 2, 2, 5, 0},      {Prazdno, true, 5, 3, 5, 0},
-        {Bonus200, true, 2, 202, 5, 1},   {Bonus500, true, 0, 501, 5, 1},
-        {ExtraZivot, true, 3, 2, 6, 1},   {Prazdno, false, 2, 0, 5, 0},
-        {Bonus200, false, 2, 0, 5, 1},    {Bonus500, false, 2, 0, 5, 1},
+        {Prazdno, true, 0, 1, 5, 0},     {Prazdno, true, 1, 1, 5, 0},
+        {Prazdno, true, 2, 2, 5, 0},     {Prazdno, true, 5, 3, 5, 0},
+        {Bonus200, true, 2, 202, 5, 1},  {Bonus500, true, 0, 501, 5, 1},
+        {ExtraZivot, true, 3, 2, 6, 1},  {Prazdno, false, 2, 0, 5, 0},
+        {Bonus200, false, 2, 0, 5, 1},   {Bonus500, false, 2, 0, 5, 1},
         {ExtraZivot, false, 2, 0, 5, 1},
     };
     for (const auto& p : pripady) {
-        SCOPED_TRACE(testing::Message() << "cell " << int(p.bunka) << (p.hrac ? " player" : " computer")
-                                        << " level " << p.uroven);
+        SCOPED_TRACE(testing::Message()
+                     << "cell " << int(p.bunka) << (p.hrac ? " player" : " computer") << " level "
+                     << p.uroven);
         udaje.SetUroven(p.uroven);
         udaje.SetBody(0);
         udaje.SetZivoty(5);

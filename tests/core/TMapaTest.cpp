@@ -122,7 +122,7 @@ TEST_F(TMapaTest, FloodFillVisitsRightLeftDownUp)
     const std::vector<Pripad> pripady{
         {1, {{10, 10}}},
         {2, {{10, 10}, {11, 10}}},
-        {3, {{10, 10}, {11, 10}, {11, 11}}},   // right is blocked at 12: then left (10 seen), down
+        {3, {{10, 10}, {11, 10}, {11, 11}}}, // right is blocked at 12: then left (10 seen), down
         {4, {{10, 10}, {11, 10}, {11, 11}, {10, 11}}},
     };
     for (const auto& p : pripady) {
@@ -133,7 +133,8 @@ TEST_F(TMapaTest, FloodFillVisitsRightLeftDownUp)
             for (int y = 1; y < 37; ++y)
                 if (mapa.DataKopie(x, y) == 1 && mapa.Data(x, y) == 0) ++oznaceno;
         EXPECT_EQ(oznaceno, p.limit);
-        for (auto [x, y] : p.navstivene) EXPECT_EQ(mapa.DataKopie(x, y), 1) << p.limit << ": " << x << "," << y;
+        for (auto [x, y] : p.navstivene)
+            EXPECT_EQ(mapa.DataKopie(x, y), 1) << p.limit << ": " << x << "," << y;
     }
 }
 

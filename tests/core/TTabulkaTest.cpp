@@ -124,8 +124,8 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
         std::filesystem::remove_all(Cesta());
         okno.chyby.clear();
         p.priprav(*this);
-        const auto pred = std::filesystem::is_regular_file(Cesta()) ? Soubor()
-                                                                    : std::vector<unsigned char>{};
+        const auto pred =
+            std::filesystem::is_regular_file(Cesta()) ? Soubor() : std::vector<unsigned char>{};
         TTabulka t = Nova();
         t.Load();
         EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1004, p.text)});
@@ -224,8 +224,8 @@ TEST_F(TTabulkaTest, XORDataTwiceChangesNoByte)
         const int delka = pred[i].Jmeno[0];
         for (int k = 0; k < 256; ++k) {
             const bool znak = k >= 1 && k <= delka;
-            EXPECT_EQ(t.Zaznamy[i].Jmeno[k], znak ? pred[i].Jmeno[k] ^ TTabulka::KlicJmen
-                                                  : pred[i].Jmeno[k]);
+            EXPECT_EQ(t.Zaznamy[i].Jmeno[k],
+                      znak ? pred[i].Jmeno[k] ^ TTabulka::KlicJmen : pred[i].Jmeno[k]);
         }
     }
     t.XORData();
@@ -261,9 +261,11 @@ TEST(VlozZaznamTest, InsertsBelowEqualScoresAndDropsTheFifth)
     };
     FakeOkno okno;
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(::testing::Message() << p.nove << " into " << ::testing::PrintToString(p.pred));
+        SCOPED_TRACE(::testing::Message()
+                     << p.nove << " into " << ::testing::PrintToString(p.pred));
         TTabulka t(okno, "/");
-        for (int i = 1; i <= 5; ++i) t.Zaznamy[i] = Zaznam(std::string(1, char('0' + i)), p.pred[i - 1]);
+        for (int i = 1; i <= 5; ++i)
+            t.Zaznamy[i] = Zaznam(std::string(1, char('0' + i)), p.pred[i - 1]);
         const auto pred = t.Zaznamy;
         EXPECT_EQ(t.BudeVTabulce(p.nove), p.nove > p.pred[4]);
         t.VlozZaznam(Zaznam("nový", p.nove, 1.0));

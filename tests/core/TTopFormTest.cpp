@@ -35,7 +35,7 @@ protected:
     // A rewrite replaces the file, so an untouched file keeps its inode.
     ino_t Inode() const
     {
-        struct stat st{};
+        struct stat st {};
         return ::stat(Cesta().c_str(), &st) == 0 ? st.st_ino : 0;
     }
     std::vector<std::string> Jmena()
@@ -198,8 +198,13 @@ TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
         {500, "", 4, ""}, // below the equal scores; an empty name is a name
         {1000, KunUtf8, 1, Kun1250},
         {101, std::string(300, 'x'), 5, std::string(255, 'x')},
-        {300, [] { std::string s; for (int i = 0; i < 300; ++i) s += "ř"; return s; }(), 5,
-         std::string(255, '\xF8')},
+        {300,
+         [] {
+             std::string s;
+             for (int i = 0; i < 300; ++i) s += "ř";
+             return s;
+         }(),
+         5, std::string(255, '\xF8')},
         {900, "日本 ☃ ok", 2, "?? ? ok"},
     };
     for (const Pripad& p : pripady) {
@@ -289,8 +294,9 @@ TEST(Win1250Test, ConvertsBothWays)
     };
     const Pripad pripady[] = {
         {KunUtf8, Kun1250},
-        {"ĚŠČŘŽÝÁÍÉÚŮĎŤŇ ěščřžýáíéúůďťň", "\xCC\x8A\xC8\xD8\x8E\xDD\xC1\xCD\xC9\xDA\xD9\xCF\x8D\xD2 "
-                                          "\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9\xFA\xF9\xEF\x9D\xF2"},
+        {"ĚŠČŘŽÝÁÍÉÚŮĎŤŇ ěščřžýáíéúůďťň",
+         "\xCC\x8A\xC8\xD8\x8E\xDD\xC1\xCD\xC9\xDA\xD9\xCF\x8D\xD2 "
+         "\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9\xFA\xF9\xEF\x9D\xF2"},
         {"€ „“ – ˙", "\x80 \x84\x93 \x96 \xFF"},
         {"ASCII ~!", "ASCII ~!"},
     };
@@ -305,7 +311,11 @@ TEST(Win1250Test, WhatTheCodePageLacksBecomesAQuestionMark)
     EXPECT_EQ(Utf8NaWin1250("ß ñ Ø 日 😀"), "\xDF ? ? ? ?");
     // Broken UTF-8, one mark per broken sequence: a lone lead byte, a stray continuation byte,
     // an overlong form, a surrogate.
-    EXPECT_EQ(Utf8NaWin1250("a\xC5" "b\x80" "c\xC0\xAF" "d\xED\xA0\x80"), "a?b?c?d?");
+    EXPECT_EQ(Utf8NaWin1250("a\xC5"
+                            "b\x80"
+                            "c\xC0\xAF"
+                            "d\xED\xA0\x80"),
+              "a?b?c?d?");
     EXPECT_EQ(Win1250NaUtf8("\x81\x83\x88\x90\x98"), "?????");
 }
 

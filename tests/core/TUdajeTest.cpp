@@ -80,16 +80,11 @@ TEST_F(TUdajeTest, SettersWriteEvenAnUnchangedValue)
 TEST_F(TUdajeTest, LivesMessageTakesTheCzechPlural)
 {
     const std::pair<std::int32_t, const char*> pripady[] = {
-        {1, "Zbývá ti poslední život !"},
-        {2, "Zbývají ti 2 životy !"},
-        {3, "Zbývají ti 3 životy !"},
-        {4, "Zbývají ti 4 životy !"},
-        {5, "Zbývá ti 5 životů !"},
-        {0, "Zbývá ti 0 životů !"},
-        {-1, "Zbývá ti -1 životů !"},
-        {-2, "Zbývá ti -2 životů !"},
-        {22, "Zbývá ti 22 životů !"},
-        {INT32_MIN, "Zbývá ti -2147483648 životů !"},
+        {1, "Zbývá ti poslední život !"}, {2, "Zbývají ti 2 životy !"},
+        {3, "Zbývají ti 3 životy !"},     {4, "Zbývají ti 4 životy !"},
+        {5, "Zbývá ti 5 životů !"},       {0, "Zbývá ti 0 životů !"},
+        {-1, "Zbývá ti -1 životů !"},     {-2, "Zbývá ti -2 životů !"},
+        {22, "Zbývá ti 22 životů !"},     {INT32_MIN, "Zbývá ti -2147483648 životů !"},
     };
     for (const auto& [zivoty, text] : pripady) {
         udaje.Zivoty = zivoty;

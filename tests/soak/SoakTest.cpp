@@ -58,7 +58,8 @@ std::string StopaVede(const TMapa& mapa, const THad& had)
         if (kod == 10) smer = smer == 4 ? 7 : 6;
         x += Smery[smer - 4].dx;
         y += Smery[smer - 4].dy;
-        if (x <= 0 || y <= 0 || x >= SIRKA - 1 || y >= VYSKA - 1) return "the trail reaches the border";
+        if (x <= 0 || y <= 0 || x >= SIRKA - 1 || y >= VYSKA - 1)
+            return "the trail reaches the border";
     }
     return "the trail goes round in a circle";
 }
@@ -93,10 +94,12 @@ void Zkontroluj(const TMainForm& hra, const FakeOkno& okno, long tik)
             const int v = mapa.Data(x, y);
             const bool okraj = x == 0 || y == 0 || x == SIRKA - 1 || y == VYSKA - 1;
             if (okraj) {
-                ASSERT_TRUE(v >= 1 && v <= 7) << "tick " << tik << ": border broken at " << x << "," << y;
+                ASSERT_TRUE(v >= 1 && v <= 7)
+                    << "tick " << tik << ": border broken at " << x << "," << y;
             }
             ASSERT_LE(v, 120) << "tick " << tik;
-            ASSERT_EQ(okno.Obrazovka(x, y), v) << "tick " << tik << ": screen differs at " << x << "," << y;
+            ASSERT_EQ(okno.Obrazovka(x, y), v)
+                << "tick " << tik << ": screen differs at " << x << "," << y;
         }
     if (!hra.Hrac) return;
     int hadu = 0, zmizelych = 0;
@@ -114,7 +117,8 @@ void Zkontroluj(const TMainForm& hra, const FakeOkno& okno, long tik)
         ASSERT_EQ(zmizelych, u.Mrtvych) << "tick " << tik;
     }
     ASSERT_EQ(okno.panely[1], "ŽIVOTŮ:  " + std::to_string(u.Zivoty));
-    ASSERT_EQ(okno.panely[2], "HADŮ:  " + std::to_string(u.Hadu - u.Mrtvych) + "/" + std::to_string(u.Hadu));
+    ASSERT_EQ(okno.panely[2],
+              "HADŮ:  " + std::to_string(u.Hadu - u.Mrtvych) + "/" + std::to_string(u.Hadu));
     ASSERT_EQ(okno.panely[3], "BODŮ:  " + std::to_string(u.Body));
 }
 
@@ -124,7 +128,8 @@ TEST(SoakTest, ThousandsOfTicksOverEveryShippedMap)
     ASSERT_GE(mapy.size(), 12u) << "KOLVAR_BIN_DIR must hold the shipped maps";
     DocasnyAdresar adresar;
     for (const auto& m : mapy)
-        std::filesystem::copy_file(std::filesystem::path(std::getenv("KOLVAR_BIN_DIR")) / m, adresar / m);
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("KOLVAR_BIN_DIR")) / m,
+                                   adresar / m);
 
     long tiku = 0, urovni = 0;
     // Game after game, each starting on the next shipped map, until enough ticks were played.
@@ -154,7 +159,8 @@ TEST(SoakTest, ThousandsOfTicksOverEveryShippedMap)
                 if (::testing::Test::HasFatalFailure()) return;
             }
             for (const auto& chyba : okno.chyby)
-                ASSERT_NE(chyba.find("1004"), std::string::npos) << "only the missing KOLVAR.TOP may be reported: " << chyba;
+                ASSERT_NE(chyba.find("1004"), std::string::npos)
+                    << "only the missing KOLVAR.TOP may be reported: " << chyba;
         }
     }
     RecordProperty("ticks", std::to_string(tiku));

@@ -55,30 +55,34 @@ void DelkaMidiTest::length_data()
     // The tempo doubles after one beat; the second track ends last. It holds a program change
     // (one data byte), running status, a system exclusive message and a text.
     const std::string tempa = Bajty({0x00, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20, 0x60, 0xFF, 0x51, 3,
-                                     0x03, 0xD0, 0x90, 0x00}) + Konec;
+                                     0x03, 0xD0, 0x90, 0x00}) +
+                              Konec;
     const std::string noty =
-        Bajty({0x00, 0xC1, 19, 0x00, 0x91, 60, 100, 0x00, 0xF0, 3, 0x7E, 0x09, 0xF7, 0x60, 64,
-               100, 0x00, 0xFF, 0x01, 2, 'h', 'i', 0x60, 0x81, 60, 0}) +
+        Bajty({0x00, 0xC1, 19,  0x00, 0x91, 60,   100, 0x00, 0xF0, 3,    0x7E, 0x09, 0xF7,
+               0x60, 64,   100, 0x00, 0xFF, 0x01, 2,   'h',  'i',  0x60, 0x81, 60,   0}) +
         Bajty({0x00}) + Konec;
     QTest::newRow("tempo change, two tracks")
         << QByteArray::fromStdString(Hlavicka(1, 2, 96) + Stopa(tempa) + Stopa(noty)) << 0.75;
 
     // An unknown chunk between the tracks is passed over; a tempo after the end changes nothing.
-    QTest::newRow("foreign chunk, late tempo") << QByteArray::fromStdString(
-        Hlavicka(1, 1, 96) + "XTRA" + Bajty({0, 0, 0, 2, 1, 2}) +
-        Stopa(Bajty({0x83, 0x60}) + Konec) +
-        Stopa(Bajty({0x83, 0x60, 0xFF, 0x51, 3, 0x01, 0x00, 0x00, 0x00}) + Konec))
-                                               << 2.5;
+    QTest::newRow("foreign chunk, late tempo")
+        << QByteArray::fromStdString(
+               Hlavicka(1, 1, 96) + "XTRA" + Bajty({0, 0, 0, 2, 1, 2}) +
+               Stopa(Bajty({0x83, 0x60}) + Konec) +
+               Stopa(Bajty({0x83, 0x60, 0xFF, 0x51, 3, 0x01, 0x00, 0x00, 0x00}) + Konec))
+        << 2.5;
 
     // 25 frames a second, 40 ticks a frame: 1000 ticks a second, whatever the tempo.
     const std::string tempoAKonec = Bajty({0x00, 0xFF, 0x51, 3, 0x01, 0x00, 0x00, 0x83, 0x74});
-    QTest::newRow("time code")
-        << QByteArray::fromStdString(Hlavicka(0, 1, 0xE728) + Stopa(tempoAKonec + Konec)) << 0.5;
+    QTest::newRow("time code") << QByteArray::fromStdString(Hlavicka(0, 1, 0xE728) +
+                                                            Stopa(tempoAKonec + Konec))
+                               << 0.5;
 
     // A track without its end marker ends with its last event.
-    QTest::newRow("no end marker") << QByteArray::fromStdString(
-        Hlavicka(0, 1, 96) + Stopa(Bajty({0x60, 0x90, 60, 100, 0x60, 0x80, 60, 0})))
-                                   << 1.0;
+    QTest::newRow("no end marker")
+        << QByteArray::fromStdString(Hlavicka(0, 1, 96) +
+                                     Stopa(Bajty({0x60, 0x90, 60, 100, 0x60, 0x80, 60, 0})))
+        << 1.0;
 }
 
 void DelkaMidiTest::length()

@@ -1,9 +1,9 @@
 // The about and rules dialogs as the player sees them: captions, sizes, every label with its
 // text, place, font and colour, the legend's tile pictures, the OK buttons and the icon.
+#include "TestovaciOkno.h"
 #include "board/Obrazky.h"
 #include "ui/Ikona.h"
 #include "ui/MainWindow.h"
-#include "TestovaciOkno.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,10 +50,7 @@ bool MaBarvu(const QImage& obraz, const QColor& barva)
     return false;
 }
 
-QImage Snimek(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Snimek(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Runs the action, then `behem` once the modal dialog it opens is up, then closes that dialog.
 QWidget* BehemModalniho(const std::function<void()>& otevri, const std::function<void()>& behem)
@@ -129,8 +126,7 @@ private slots:
         auto* ikonka = Prvek<QLabel>(dialog, "imgIkonka");
         QVERIFY(ikonka);
         QCOMPARE(ikonka->geometry(), QRect(24, 24, 32, 32));
-        QCOMPARE(ikonka->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                 IkonaObrazek());
+        QCOMPARE(ikonka->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), IkonaObrazek());
 
         auto* cara = Prvek<QFrame>(dialog, "bvlPodtrzitko");
         QVERIFY(cara);
@@ -151,7 +147,7 @@ private slots:
         QTest::addColumn<QString>("jmeno");
         QTest::addColumn<QPoint>("misto");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("vyska");  // font pixel size
+        QTest::addColumn<int>("vyska"); // font pixel size
         QTest::addColumn<bool>("tucne");
         QTest::addColumn<bool>("podtrzene");
         QTest::addColumn<QColor>("barva"); // invalid: the window text colour
@@ -173,8 +169,8 @@ private slots:
         auto about = [](const char* jmeno) {
             return &QTest::newRow(QByteArray("about ").append(jmeno).constData());
         };
-        *about("lblVerze") << Dialog::AboutForm << "lblVerze" << QPoint(24, 88) << "Verze 1.3"
-                           << 11 << false << false << bezna << vlastni;
+        *about("lblVerze") << Dialog::AboutForm << "lblVerze" << QPoint(24, 88) << "Verze 1.3" << 11
+                           << false << false << bezna << vlastni;
         *about("lblPodpis") << Dialog::AboutForm << "lblPodpis" << QPoint(24, 104)
                             << "Linuxová verze: tým KOLVAR pro Linux" << 11 << false << false
                             << bezna << vlastni;
@@ -185,8 +181,7 @@ private slots:
             return &QTest::newRow(QByteArray("rules ").append(jmeno).constData());
         };
         *pravidla("lblPravidla") << Dialog::PopisForm << "lblPravidla" << QPoint(336, 24)
-                                 << "Pravidla hry ..." << 16 << true << true << Cervena
-                                 << vlastni;
+                                 << "Pravidla hry ..." << 16 << true << true << Cervena << vlastni;
         const struct {
             const char* jmeno;
             int x, y;
@@ -225,20 +220,20 @@ private slots:
             {"lblText12", 384, 272, "Děkuji, že jste hrál(a) tuto hru"},
         };
         for (const auto& t : texty)
-            *pravidla(t.jmeno) << Dialog::PopisForm << t.jmeno << QPoint(t.x, t.y) << t.text
-                               << 11 << false << false << bezna << vlastni;
+            *pravidla(t.jmeno) << Dialog::PopisForm << t.jmeno << QPoint(t.x, t.y) << t.text << 11
+                               << false << false << bezna << vlastni;
         const struct {
             const char* jmeno;
             int x, y;
             const char* text;
         } legenda[] = {
-            {"lbl200Bodu", 64, 310, "+200 bodů"}, {"lbl500Bodu", 64, 334, "+500 bodů"},
+            {"lbl200Bodu", 64, 310, "+200 bodů"},  {"lbl500Bodu", 64, 334, "+500 bodů"},
             {"lblZivot", 168, 310, "extra život"}, {"lblZacatek", 168, 334, "začátek"},
             {"lblZed", 280, 310, "zeď"},           {"lblNepritel", 280, 334, "nepřítel"},
         };
         for (const auto& t : legenda)
-            *pravidla(t.jmeno) << Dialog::PopisForm << t.jmeno << QPoint(t.x, t.y) << t.text
-                               << 11 << false << false << Bila << vlastni;
+            *pravidla(t.jmeno) << Dialog::PopisForm << t.jmeno << QPoint(t.x, t.y) << t.text << 11
+                               << false << false << Bila << vlastni;
         *pravidla("lblPodpis") << Dialog::PopisForm << "lblPodpis" << QPoint(384, 288)
                                << "Tým KOLVAR pro Linux" << 11 << true << false << Modra
                                << QSize(137, 13);
@@ -364,8 +359,8 @@ private slots:
         const QRect r = pozadi->geometry();
         for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
             QCOMPARE(QColor(cely.pixel(p)), QColor(Qt::black));
-        for (const char* jmeno : {"lbl200Bodu", "lbl500Bodu", "lblZivot", "lblZacatek", "lblZed",
-                                  "lblNepritel"}) {
+        for (const char* jmeno :
+             {"lbl200Bodu", "lbl500Bodu", "lblZivot", "lblZacatek", "lblZed", "lblNepritel"}) {
             auto* l = Prvek<QLabel>(Dialog::PopisForm, jmeno);
             QVERIFY(r.contains(l->geometry()));
             QCOMPARE(QColor(Snimek(l).pixel(0, 0)), QColor(Qt::black));
@@ -424,11 +419,12 @@ private slots:
         QTRY_VERIFY(okno_->isActiveWindow());
         QImage prvniPravidla, prvniAbout;
         QRect kdePravidla;
-        QWidget* o = BehemModalniho([this] { QTest::keyClick(okno_, Qt::Key_F1); }, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            prvniPravidla = Snimek(d);
-            kdePravidla = d->frameGeometry();
-        });
+        QWidget* o = BehemModalniho([this] { QTest::keyClick(okno_, Qt::Key_F1); },
+                                    [&] {
+                                        QWidget* d = QApplication::activeModalWidget();
+                                        prvniPravidla = Snimek(d);
+                                        kdePravidla = d->frameGeometry();
+                                    });
         QCOMPARE(o, Okno(Dialog::PopisForm));
         const QPoint stred = okno_->screen()->availableGeometry().center();
         QVERIFY2((kdePravidla.center() - stred).manhattanLength() <= 2, "not centred");
@@ -455,9 +451,9 @@ private slots:
         const QImage ikona = IkonaObrazek();
         QCOMPARE(ikona.size(), QSize(32, 32));
         QVERIFY(ikona.hasAlphaChannel());
-        static const QList<QRgb> paleta{
-            0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-            0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+        static const QList<QRgb> paleta{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
         int pruhlednych = 0;
         int zlutychNad = 0, zlutychPod = 0;
         for (int y = 0; y < 32; ++y)
@@ -483,8 +479,7 @@ private slots:
         const QImage velka = IkonaObrazek(8);
         QCOMPARE(velka.size(), QSize(256, 256));
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x)
-                QCOMPARE(velka.pixel(x, y), ikona.pixel(x / 8, y / 8));
+            for (int x = 0; x < 256; ++x) QCOMPARE(velka.pixel(x, y), ikona.pixel(x / 8, y / 8));
 
         // The main window carries it, the best-players dialog too.
         const auto jako = [](const QIcon& i) {

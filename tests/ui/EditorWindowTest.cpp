@@ -190,8 +190,7 @@ void EditorWindowTest::dragFromTheStatusLinePaintsOnceOnTheBoard()
     QTest::mousePress(okno_, Qt::LeftButton, {}, naRadku);
     OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : 0; });
     QTest::mouseMove(okno_, Plocha().mapTo(okno_, QPoint(105, 305)));
-    QTest::mouseRelease(okno_, Qt::LeftButton, {},
-                        Plocha().mapTo(okno_, QPoint(105, 305)));
+    QTest::mouseRelease(okno_, Qt::LeftButton, {}, Plocha().mapTo(okno_, QPoint(105, 305)));
     OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : x == 10 && y == 30 ? 1 : 0; });
 }
 

@@ -21,7 +21,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.setTimer(Casovac::DemoTimer, false);
         TMapa& mapa = *w.Hra().Mapa;
-        for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
+        for (int i = 0; i < 121; ++i)
+            mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
         const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(obraz.size(), QSize(1240, 760));
         for (int i = 0; i < 121; ++i) {
@@ -31,9 +32,12 @@ private slots:
                     const QRgb ocekavana = Obrazky()[i].Pixel(px, py);
                     for (int dy = 0; dy < 2; ++dy)
                         for (int dx = 0; dx < 2; ++dx) {
-                            const QRgb p = obraz.pixel(2 * (10 * cx + px) + dx, 2 * (10 * cy + py) + dy) & 0xFFFFFF;
+                            const QRgb p =
+                                obraz.pixel(2 * (10 * cx + px) + dx, 2 * (10 * cy + py) + dy) &
+                                0xFFFFFF;
                             if (p != ocekavana)
-                                QFAIL(qPrintable(QString("tile %1 pixel %2,%3").arg(i).arg(px).arg(py)));
+                                QFAIL(qPrintable(
+                                    QString("tile %1 pixel %2,%3").arg(i).arg(px).arg(py)));
                         }
                 }
         }

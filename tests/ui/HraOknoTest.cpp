@@ -22,7 +22,10 @@ namespace {
 // The painted cell equals the tile of what the board holds there.
 bool BunkaNamalovana(MainWindow& w, int x, int y)
 {
-    const QImage obraz = w.DeskaOkna().grab(QRect(10 * x, 10 * y, 10, 10)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage obraz = w.DeskaOkna()
+                             .grab(QRect(10 * x, 10 * y, 10, 10))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const Dlazdice& d = Obrazky()[w.Hra().Mapa->Data(x, y)];
     for (int py = 0; py < 10; ++py)
         for (int px = 0; px < 10; ++px)
@@ -62,8 +65,8 @@ void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
     const bool nahoru = mapa.KolikMistaVeSmeru(x0, y0, 1) > mapa.KolikMistaVeSmeru(x0, y0, 3);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
-    QVERIFY(BunkaNamalovana(w, x0, y0));           // the knot where it started
-    QVERIFY(BunkaNamalovana(w, hrac.X, hrac.Y));   // its head
+    QVERIFY(BunkaNamalovana(w, x0, y0));         // the knot where it started
+    QVERIFY(BunkaNamalovana(w, hrac.X, hrac.Y)); // its head
     QCOMPARE(mapa.Data(x0, y0), 8);
     QCOMPARE(mapa.Data(hrac.X, hrac.Y), nahoru ? 10 : 12);
     QVERIFY(w.Panel(3)->text() != "BODŮ:  0");
@@ -79,7 +82,8 @@ void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
     QTest::keyClick(&w, Qt::Key_F2);
     TMapa& mapa = *w.Hra().Mapa;
     THad& hrac = *w.Hra().Hrac;
-    const bool nahoru = mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    const bool nahoru =
+        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTest::qWait(100);
 

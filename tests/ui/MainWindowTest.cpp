@@ -35,7 +35,8 @@ void Projdi(QMenu* menu, const QString& odsazeni, QList<Radek>& radky)
             radky.append({odsazeni + "-", "", true, false});
             continue;
         }
-        radky.append({odsazeni + a->text(), a->shortcut().toString(), a->isEnabled(), a->isChecked()});
+        radky.append(
+            {odsazeni + a->text(), a->shortcut().toString(), a->isEnabled(), a->isChecked()});
         if (a->menu()) Projdi(a->menu(), odsazeni + "  ", radky);
     }
 }
@@ -131,8 +132,8 @@ void MainWindowTest::menuTreeAtStartUp()
     Projdi(w.PopupMenu(), "", popup);
     QStringList texty;
     for (const auto& r : popup) texty << r.text + (r.zaskrtnuto ? " *" : "");
-    QCOMPARE(texty, QStringList({"Černá (&mazat)", "-", "Tmavě &modrá *", "&Zelená", "&Světle modrá",
-                                 "Čer&vená", "&Fialová", "&Hnědá", "Še&dá"}));
+    QCOMPARE(texty, QStringList({"Černá (&mazat)", "-", "Tmavě &modrá *", "&Zelená",
+                                 "&Světle modrá", "Čer&vená", "&Fialová", "&Hnědá", "Še&dá"}));
 }
 
 void MainWindowTest::defaultItemsAndRadioGroups()
@@ -190,7 +191,8 @@ void MainWindowTest::boardShowsTheTilesOfEveryCell()
     w.setTimer(Casovac::DemoTimer, false);
     TMapa& mapa = *w.Hra().Mapa;
     // Every tile once, in reading order, then the rest empty.
-    for (int i = 0; i < POCET_BUNEK; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i < 121 ? i : 0));
+    for (int i = 0; i < POCET_BUNEK; ++i)
+        mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i < 121 ? i : 0));
     const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(obraz.size(), QSize(620, 380));
     for (int i = 0; i < POCET_BUNEK; ++i) {
@@ -199,7 +201,8 @@ void MainWindowTest::boardShowsTheTilesOfEveryCell()
         for (int py = 0; py < 10; ++py)
             for (int px = 0; px < 10; ++px)
                 if ((obraz.pixel(10 * x + px, 10 * y + py) & 0xFFFFFF) != d.Pixel(px, py))
-                    QFAIL(qPrintable(QString("cell %1,%2 pixel %3,%4").arg(x).arg(y).arg(px).arg(py)));
+                    QFAIL(qPrintable(
+                        QString("cell %1,%2 pixel %3,%4").arg(x).arg(y).arg(px).arg(py)));
     }
 }
 

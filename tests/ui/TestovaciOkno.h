@@ -2,8 +2,8 @@
 // and a repeatable random source.
 #pragma once
 
-#include "game/TichyPrehravac.h"
 #include "game/Nahoda.h"
+#include "game/TichyPrehravac.h"
 #include "ui/MainWindow.h"
 #include "ui/Vzhled.h"
 

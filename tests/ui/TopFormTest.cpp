@@ -2,9 +2,9 @@
 #include "../core/FakeMediaPlayer.h"
 #include "../core/ObrazTop.h"
 
+#include "scores/TTopForm.h"
 #include "ui/MainWindow.h"
 #include "ui/SystemNahoda.h"
-#include "scores/TTopForm.h"
 #include "ui/TopForm.h"
 #include "ui/Vzhled.h"
 
@@ -137,7 +137,8 @@ private slots:
             int n = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
-                    if (obraz.pixelColor(x, y).red() > 0x60 && obraz.pixelColor(x, y).green() < 0x40)
+                    if (obraz.pixelColor(x, y).red() > 0x60 &&
+                        obraz.pixelColor(x, y).green() < 0x40)
                         ++n;
             return n;
         };

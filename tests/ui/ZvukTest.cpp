@@ -37,12 +37,12 @@ constexpr qint64 Bajtu(double sekund) { return static_cast<qint64>(sekund * Bajt
 // 0.3 s, and 0.3 s of rest for its release, so that it ends in silence like the game's music.
 QByteArray MalaSkladba()
 {
-    const unsigned char stopa[] = {
-        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // tempo: 500000 us a beat
-        0x00, 0xC0, 19,                           // church organ: it holds its level, then stops
-        0x4D, 0x90, 0x45, 0x64,                   // 77 ticks of rest, A4 on
-        0x3A, 0x80, 0x45, 0x40,                   // 58 ticks later off
-        0x3A, 0xFF, 0x2F, 0x00};                  // the end 58 ticks after that
+    const unsigned char stopa[] = {0x00, 0xFF, 0x51, 0x03,
+                                   0x07, 0xA1, 0x20, // tempo: 500000 us a beat
+                                   0x00, 0xC0, 19,   // church organ: it holds its level, then stops
+                                   0x4D, 0x90, 0x45, 0x64,  // 77 ticks of rest, A4 on
+                                   0x3A, 0x80, 0x45, 0x40,  // 58 ticks later off
+                                   0x3A, 0xFF, 0x2F, 0x00}; // the end 58 ticks after that
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21);
     midi.append(static_cast<char>(sizeof stopa));
     midi.append(reinterpret_cast<const char*>(stopa), sizeof stopa);
@@ -338,8 +338,7 @@ void ZvukTest::missingMediaFilesLeaveTheGameSilent()
         QVERIFY(!hra.okno.isItemChecked(Polozka::menuZvuky));
         QTest::qWait(50);
         QVERIFY(hra.vlaknaHlaseni.empty());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<QMessageBox*>(w));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
     }
     const QStringList radky = chyby.Radky();
     QCOMPARE(radky.size(), 2);

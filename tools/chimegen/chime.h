@@ -32,7 +32,8 @@ inline constexpr double kPeak = 0.7;      // -3 dBFS, leaves room when mixed wit
 inline constexpr double kDetune = 1.0025; // the shimmering twin of each partial
 inline constexpr double kHighestFrequency = 16000.0;
 
-inline const std::vector<Partial>& barPartials() {
+inline const std::vector<Partial>& barPartials()
+{
     static const std::vector<Partial> partials{
         {1.000, 1.00, 0.42},
         {2.756, 0.50, 0.20},
@@ -42,7 +43,8 @@ inline const std::vector<Partial>& barPartials() {
     return partials;
 }
 
-inline const std::vector<Strike>& pickupStrikes() {
+inline const std::vector<Strike>& pickupStrikes()
+{
     static const std::vector<Strike> strikes{
         {0.000, 1318.51, 0.85}, // E6
         {0.085, 1975.53, 1.00}, // B6
@@ -51,12 +53,14 @@ inline const std::vector<Strike>& pickupStrikes() {
 }
 
 // Raised-cosine ramp from 0 to 1 over `length` seconds.
-inline double ramp(double t, double length) {
+inline double ramp(double t, double length)
+{
     if (t >= length) return 1.0;
     return 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
 }
 
-inline std::vector<double> renderChime() {
+inline std::vector<double> renderChime()
+{
     const int frames = int(kLength * kSampleRate);
     std::vector<double> samples(frames, 0.0);
     for (const Strike& strike : pickupStrikes())
@@ -76,11 +80,9 @@ inline std::vector<double> renderChime() {
         samples[i] *= ramp(double(frames - 1 - i) / kSampleRate, kFadeOut);
 
     double peak = 0.0;
-    for (double s : samples)
-        peak = std::max(peak, std::abs(s));
+    for (double s : samples) peak = std::max(peak, std::abs(s));
     if (peak > 0.0)
-        for (double& s : samples)
-            s *= kPeak / peak;
+        for (double& s : samples) s *= kPeak / peak;
     return samples;
 }
 

@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::cerr << "usage: chimegen OUTPUT.WAV\n";
         return 2;

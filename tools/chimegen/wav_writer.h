@@ -12,20 +12,21 @@ namespace chimegen {
 
 namespace detail {
 
-inline void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back((value >> (8 * i)) & 0xFF);
+inline void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back((value >> (8 * i)) & 0xFF);
 }
 
-inline void putTag(std::vector<std::uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(std::uint8_t(tag[i]));
+inline void putTag(std::vector<std::uint8_t>& out, const char* tag)
+{
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(tag[i]));
 }
 
 } // namespace detail
 
 // Samples are in [-1, 1]; anything outside is clipped rather than wrapped around.
-inline std::vector<std::uint8_t> encodeWave(const std::vector<double>& samples, int sampleRate) {
+inline std::vector<std::uint8_t> encodeWave(const std::vector<double>& samples, int sampleRate)
+{
     using detail::putLittleEndian;
     const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
 
@@ -54,7 +55,8 @@ inline std::vector<std::uint8_t> encodeWave(const std::vector<double>& samples, 
 }
 
 inline bool writeWaveFile(const std::string& path, const std::vector<double>& samples,
-                          int sampleRate) {
+                          int sampleRate)
+{
     const auto bytes = encodeWave(samples, sampleRate);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

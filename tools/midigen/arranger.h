@@ -25,7 +25,8 @@ struct Arrangement {
 
 namespace detail {
 
-inline std::vector<Note> mergeTies(std::vector<Note> notes) {
+inline std::vector<Note> mergeTies(std::vector<Note> notes)
+{
     std::stable_sort(notes.begin(), notes.end(),
                      [](const Note& a, const Note& b) { return a.start < b.start; });
     std::vector<Note> merged;
@@ -49,7 +50,8 @@ inline std::vector<Note> mergeTies(std::vector<Note> notes) {
 
 } // namespace detail
 
-inline Arrangement arrange(const Score& score) {
+inline Arrangement arrange(const Score& score)
+{
     const long barTicks = score.ticksPerBar();
     std::map<std::string, std::vector<Note>> written;
     long position = 0;
@@ -81,7 +83,8 @@ inline Arrangement arrange(const Score& score) {
 }
 
 // Keeps only the last `bars` bars, for short test pieces that end exactly like the full one.
-inline Arrangement lastBars(const Arrangement& full, long barTicks, long bars) {
+inline Arrangement lastBars(const Arrangement& full, long barTicks, long bars)
+{
     const long cut = std::max(0L, full.lengthTicks - bars * barTicks);
     Arrangement part;
     part.lengthTicks = full.lengthTicks - cut;

@@ -22,7 +22,8 @@ struct Options {
     std::string output;
 };
 
-bool parseOptions(int argc, char** argv, Options& options) {
+bool parseOptions(int argc, char** argv, Options& options)
+{
     int i = 1;
     if (argc == 5 && std::string(argv[1]) == "--last-bars") {
         try {
@@ -41,7 +42,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::cerr << "usage: midigen [--last-bars N] SCORE OUTPUT.MID\n";

@@ -10,7 +10,8 @@ namespace midigen {
 
 // c4 is middle C (key 60). The octave digit is mandatory, which keeps "b3" (B) and
 // "bb3" (B flat) unambiguous.
-inline std::optional<int> parsePitch(const std::string& text) {
+inline std::optional<int> parsePitch(const std::string& text)
+{
     static const std::map<char, int> semitoneOf{{'c', 0}, {'d', 2}, {'e', 4}, {'f', 5},
                                                 {'g', 7}, {'a', 9}, {'b', 11}};
     if (text.size() < 2) return std::nullopt;
@@ -35,7 +36,8 @@ inline std::optional<int> parsePitch(const std::string& text) {
 }
 
 // Short names for the General MIDI percussion keys the scores use.
-inline std::optional<int> parseDrumVoice(const std::string& name) {
+inline std::optional<int> parseDrumVoice(const std::string& name)
+{
     static const std::map<std::string, int> keyOf{
         {"kick", 36},  {"rim", 37},      {"snare", 38},  {"clap", 39},    {"lotom", 45},
         {"hat", 42},   {"pedalhat", 44}, {"midtom", 47}, {"ohat", 46},    {"hitom", 50},

@@ -57,7 +57,8 @@ struct Score {
 
     long ticksPerBar() const { return long(beatsPerBar) * kTicksPerQuarter * 4 / beatUnit; }
 
-    const Instrument* findInstrument(const std::string& name) const {
+    const Instrument* findInstrument(const std::string& name) const
+    {
         for (const auto& instrument : instruments)
             if (instrument.name == name) return &instrument;
         return nullptr;

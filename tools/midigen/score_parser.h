@@ -30,27 +30,29 @@
 namespace midigen {
 
 class ScoreError : public std::runtime_error {
-  public:
+public:
     ScoreError(int line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what) {}
+        : std::runtime_error("line " + std::to_string(line) + ": " + what)
+    {
+    }
 };
 
 class ScoreParser {
-  public:
-    Score parse(std::istream& in) {
+public:
+    Score parse(std::istream& in)
+    {
         std::string text;
         while (std::getline(in, text)) {
             ++lineNumber_;
             statement(stripComment(text));
         }
         if (pattern_) fail("pattern '" + pattern_->name + "' has no 'end'");
-        for (const auto& section : score_.form)
-            checkSection(section);
+        for (const auto& section : score_.form) checkSection(section);
         if (score_.form.empty()) fail("no 'form' line: nothing would play");
         return score_;
     }
 
-  private:
+private:
     Score score_;
     std::map<std::string, std::vector<int>> chords_;
     Pattern* pattern_ = nullptr;
@@ -58,7 +60,8 @@ class ScoreParser {
     int lineNumber_ = 0;
 
     // Patterns played together must be equally long, or one would fall silent mid-section.
-    void checkSection(const std::vector<std::string>& section) const {
+    void checkSection(const std::vector<std::string>& section) const
+    {
         std::size_t bars = 0;
         for (const auto& name : section) {
             auto pattern = score_.patterns.find(name);
@@ -72,28 +75,31 @@ class ScoreParser {
 
     [[noreturn]] void fail(const std::string& what) const { throw ScoreError(lineNumber_, what); }
 
-    static std::string stripComment(const std::string& text) {
+    static std::string stripComment(const std::string& text)
+    {
         for (std::size_t i = 0; i < text.size(); ++i)
             if (text[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1]))))
                 return text.substr(0, i);
         return text;
     }
 
-    static std::string trimmed(const std::string& text) {
+    static std::string trimmed(const std::string& text)
+    {
         auto first = text.find_first_not_of(" \t");
         if (first == std::string::npos) return "";
         return text.substr(first, text.find_last_not_of(" \t") - first + 1);
     }
 
-    static std::vector<std::string> words(const std::string& text) {
+    static std::vector<std::string> words(const std::string& text)
+    {
         std::istringstream stream(text);
         std::vector<std::string> result;
-        for (std::string word; stream >> word;)
-            result.push_back(word);
+        for (std::string word; stream >> word;) result.push_back(word);
         return result;
     }
 
-    static std::vector<std::string> split(const std::string& text, char separator) {
+    static std::vector<std::string> split(const std::string& text, char separator)
+    {
         std::vector<std::string> parts;
         std::size_t start = 0;
         while (true) {
@@ -104,7 +110,8 @@ class ScoreParser {
         }
     }
 
-    int number(const std::string& text, int low, int high) const {
+    int number(const std::string& text, int low, int high) const
+    {
         std::size_t used = 0;
         int value = 0;
         try {
@@ -118,7 +125,8 @@ class ScoreParser {
         return value;
     }
 
-    void statement(const std::string& text) {
+    void statement(const std::string& text)
+    {
         if (text.find('|') != std::string::npos) return patternLine(text);
         auto w = words(text);
         if (w.empty()) return;
@@ -136,14 +144,14 @@ class ScoreParser {
         } else if (keyword == "pattern" && w.size() == 2) {
             beginPattern(w[1]);
         } else if (keyword == "form" && w.size() >= 2) {
-            for (std::size_t i = 1; i < w.size(); ++i)
-                score_.form.push_back(split(w[i], '+'));
+            for (std::size_t i = 1; i < w.size(); ++i) score_.form.push_back(split(w[i], '+'));
         } else {
             fail("cannot understand '" + text + "'");
         }
     }
 
-    void meter(const std::string& text) {
+    void meter(const std::string& text)
+    {
         auto slash = text.find('/');
         if (slash == std::string::npos) fail("meter must look like 4/4");
         score_.beatsPerBar = number(text.substr(0, slash), 1, 32);
@@ -152,7 +160,8 @@ class ScoreParser {
             fail("meter denominator must be 2, 4 or 8");
     }
 
-    void instrument(const std::vector<std::string>& w) {
+    void instrument(const std::vector<std::string>& w)
+    {
         if (score_.findInstrument(w[1])) fail("instrument '" + w[1] + "' defined twice");
         Instrument instrument;
         instrument.name = w[1];
@@ -191,22 +200,24 @@ class ScoreParser {
         score_.instruments.push_back(instrument);
     }
 
-    void chord(const std::vector<std::string>& w) {
+    void chord(const std::vector<std::string>& w)
+    {
         if (!std::isupper(static_cast<unsigned char>(w[1][0])))
             fail("chord names start with a capital letter");
         std::vector<int> keys;
-        for (std::size_t i = 2; i < w.size(); ++i)
-            keys.push_back(pitch(w[i]));
+        for (std::size_t i = 2; i < w.size(); ++i) keys.push_back(pitch(w[i]));
         chords_[w[1]] = keys;
     }
 
-    int pitch(const std::string& text) const {
+    int pitch(const std::string& text) const
+    {
         auto key = parsePitch(text);
         if (!key) fail("'" + text + "' is not a pitch like c4, f#5 or bb3");
         return *key;
     }
 
-    void beginPattern(const std::string& name) {
+    void beginPattern(const std::string& name)
+    {
         if (score_.patterns.contains(name)) fail("pattern '" + name + "' defined twice");
         pattern_ = &score_.patterns[name];
         pattern_->name = name;
@@ -215,12 +226,12 @@ class ScoreParser {
 
     // Lines shorter than the longest one repeat, so a one-bar groove can fill an eight-bar
     // pattern; they must divide it evenly, or the pattern was most likely mistyped.
-    void endPattern() {
+    void endPattern()
+    {
         if (!pattern_) fail("'end' without 'pattern'");
         if (pattern_->lines.empty()) fail("pattern '" + pattern_->name + "' is empty");
         std::size_t bars = 0;
-        for (const auto& line : pattern_->lines)
-            bars = std::max(bars, line.bars.size());
+        for (const auto& line : pattern_->lines) bars = std::max(bars, line.bars.size());
         for (auto& line : pattern_->lines) {
             if (bars % line.bars.size() != 0)
                 fail("in pattern '" + pattern_->name + "', part '" + line.instrument + "' has " +
@@ -233,7 +244,8 @@ class ScoreParser {
         pattern_ = nullptr;
     }
 
-    void patternLine(const std::string& text) {
+    void patternLine(const std::string& text)
+    {
         if (!pattern_) fail("part lines belong inside 'pattern' ... 'end'");
         auto firstBar = text.find('|');
         auto header = words(text.substr(0, firstBar));
@@ -269,7 +281,8 @@ class ScoreParser {
         }
     }
 
-    std::vector<std::string> splitBars(const std::string& text) const {
+    std::vector<std::string> splitBars(const std::string& text) const
+    {
         std::vector<std::string> bars;
         std::string current;
         for (char c : text.substr(1)) {
@@ -285,7 +298,8 @@ class ScoreParser {
         return bars;
     }
 
-    Bar gridBar(const std::string& text, int key, const Instrument& instrument) const {
+    Bar gridBar(const std::string& text, int key, const Instrument& instrument) const
+    {
         std::string steps;
         for (char c : text)
             if (!std::isspace(static_cast<unsigned char>(c))) steps += c;
@@ -299,26 +313,19 @@ class ScoreParser {
             int velocity = 0;
             switch (steps[i]) {
             case '.':
-            case '-':
-                continue;
-            case 'x':
-                velocity = instrument.velocity;
-                break;
-            case 'X':
-                velocity = std::min(127, instrument.velocity + 25);
-                break;
-            case 'o':
-                velocity = std::max(1, instrument.velocity * 11 / 20);
-                break;
-            default:
-                fail(std::string("unknown drum step '") + steps[i] + "'");
+            case '-': continue;
+            case 'x': velocity = instrument.velocity; break;
+            case 'X': velocity = std::min(127, instrument.velocity + 25); break;
+            case 'o': velocity = std::max(1, instrument.velocity * 11 / 20); break;
+            default: fail(std::string("unknown drum step '") + steps[i] + "'");
             }
             bar.push_back(Note{long(i) * step, step, key, velocity, false});
         }
         return bar;
     }
 
-    Bar melodicBar(const std::string& text, long& duration, const Instrument& instrument) const {
+    Bar melodicBar(const std::string& text, long& duration, const Instrument& instrument) const
+    {
         Bar bar;
         long position = 0;
         for (std::string token : words(text)) {
@@ -348,13 +355,15 @@ class ScoreParser {
         return bar;
     }
 
-    static std::string beats(long ticks) {
+    static std::string beats(long ticks)
+    {
         std::ostringstream out;
         out << double(ticks) / kTicksPerQuarter;
         return out.str();
     }
 
-    long parseDuration(std::string text) const {
+    long parseDuration(std::string text) const
+    {
         double factor = 1.0;
         if (!text.empty() && text.back() == '.') {
             factor = 1.5;
@@ -368,15 +377,15 @@ class ScoreParser {
         return long(kTicksPerQuarter * 4 / division * factor + 0.5);
     }
 
-    std::vector<int> keysOf(const std::string& token) const {
+    std::vector<int> keysOf(const std::string& token) const
+    {
         if (std::isupper(static_cast<unsigned char>(token[0]))) {
             auto chord = chords_.find(token);
             if (chord == chords_.end()) fail("unknown chord '" + token + "'");
             return chord->second;
         }
         std::vector<int> keys;
-        for (const auto& part : split(token, '+'))
-            keys.push_back(pitch(part));
+        for (const auto& part : split(token, '+')) keys.push_back(pitch(part));
         return keys;
     }
 };

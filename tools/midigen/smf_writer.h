@@ -30,36 +30,41 @@ struct Event {
     Bytes data;
 };
 
-inline void putBigEndian(Bytes& out, std::uint32_t value, int bytes) {
+inline void putBigEndian(Bytes& out, std::uint32_t value, int bytes)
+{
     for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
         out.push_back((value >> shift) & 0xFF);
 }
 
-inline void putVariableLength(Bytes& out, std::uint32_t value) {
+inline void putVariableLength(Bytes& out, std::uint32_t value)
+{
     Bytes groups{std::uint8_t(value & 0x7F)};
-    while (value >>= 7)
-        groups.push_back(std::uint8_t((value & 0x7F) | 0x80));
+    while (value >>= 7) groups.push_back(std::uint8_t((value & 0x7F) | 0x80));
     out.insert(out.end(), groups.rbegin(), groups.rend());
 }
 
-inline Bytes metaText(std::uint8_t type, const std::string& text) {
+inline Bytes metaText(std::uint8_t type, const std::string& text)
+{
     Bytes data{0xFF, type};
     putVariableLength(data, std::uint32_t(text.size()));
     data.insert(data.end(), text.begin(), text.end());
     return data;
 }
 
-inline Bytes controller(int channel, int number, int value) {
+inline Bytes controller(int channel, int number, int value)
+{
     return {std::uint8_t(0xB0 | channel), std::uint8_t(number), std::uint8_t(value)};
 }
 
-inline void putChunk(Bytes& out, const char* id, const Bytes& body) {
+inline void putChunk(Bytes& out, const char* id, const Bytes& body)
+{
     out.insert(out.end(), id, id + 4);
     putBigEndian(out, std::uint32_t(body.size()), 4);
     out.insert(out.end(), body.begin(), body.end());
 }
 
-inline Bytes trackChunkBody(std::vector<Event> events, long endTick) {
+inline Bytes trackChunkBody(std::vector<Event> events, long endTick)
+{
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.tick != b.tick ? a.tick < b.tick : a.slot < b.slot;
     });
@@ -75,7 +80,8 @@ inline Bytes trackChunkBody(std::vector<Event> events, long endTick) {
     return body;
 }
 
-inline Bytes tempoTrack(const Score& score, long endTick) {
+inline Bytes tempoTrack(const Score& score, long endTick)
+{
     std::uint32_t microsPerQuarter = 60'000'000u / std::uint32_t(score.tempoBpm);
     Bytes tempo{0xFF, 0x51, 0x03};
     putBigEndian(tempo, microsPerQuarter, 3);
@@ -88,7 +94,8 @@ inline Bytes tempoTrack(const Score& score, long endTick) {
 }
 
 inline Bytes instrumentTrack(const Instrument& instrument, const std::vector<SoundingNote>& notes,
-                             long endTick) {
+                             long endTick)
+{
     const int ch = instrument.channel;
     std::vector<Event> events{{0, Slot::Setup, metaText(0x03, instrument.name)}};
     if (instrument.program >= 0)
@@ -113,7 +120,8 @@ inline Bytes instrumentTrack(const Instrument& instrument, const std::vector<Sou
 
 } // namespace detail
 
-inline Bytes writeStandardMidiFile(const Score& score, const Arrangement& arrangement) {
+inline Bytes writeStandardMidiFile(const Score& score, const Arrangement& arrangement)
+{
     const long end = arrangement.lengthTicks;
     std::vector<Bytes> tracks{detail::tempoTrack(score, end)};
     for (const Instrument& instrument : score.instruments) {
@@ -130,8 +138,7 @@ inline Bytes writeStandardMidiFile(const Score& score, const Arrangement& arrang
 
     Bytes file;
     detail::putChunk(file, "MThd", header);
-    for (const Bytes& track : tracks)
-        detail::putChunk(file, "MTrk", track);
+    for (const Bytes& track : tracks) detail::putChunk(file, "MTrk", track);
     return file;
 }
 
