@@ -163,6 +163,25 @@ private:
     QString vystup_;
 };
 
+// Without sound the switches still toggle, nothing plays, nothing is reported and no box opens.
+void HrajeTise(Hra& hra)
+{
+    hra.okno.show();
+    QVERIFY(!hra.hudba.Hraje());
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(!hra.okno.isItemChecked(Polozka::menuHudba));
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
+    QVERIFY(!hra.hudba.Hraje());
+    hra.okno.Hra().ZvukKolecka();
+    QVERIFY(!hra.zvuk.Hraje());
+    hra.Klikni(Polozka::menuZvuky);
+    QVERIFY(!hra.okno.isItemChecked(Polozka::menuZvuky));
+    QTest::qWait(50);
+    QVERIFY(hra.vlaknaHlaseni.empty());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
+}
+
 void ZvukTest::init()
 {
     adresar_ = std::make_unique<QTemporaryDir>();
@@ -325,20 +344,7 @@ void ZvukTest::missingMediaFilesLeaveTheGameSilent()
     Stderr chyby;
     {
         Hra hra(*adresar_);
-        hra.okno.show();
-        QVERIFY(!hra.hudba.Hraje());
-        hra.Klikni(Polozka::menuHudba);
-        QVERIFY(!hra.okno.isItemChecked(Polozka::menuHudba));
-        hra.Klikni(Polozka::menuHudba);
-        QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
-        QVERIFY(!hra.hudba.Hraje());
-        hra.okno.Hra().ZvukKolecka();
-        QVERIFY(!hra.zvuk.Hraje());
-        hra.Klikni(Polozka::menuZvuky);
-        QVERIFY(!hra.okno.isItemChecked(Polozka::menuZvuky));
-        QTest::qWait(50);
-        QVERIFY(hra.vlaknaHlaseni.empty());
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
+        HrajeTise(hra);
     }
     const QStringList radky = chyby.Radky();
     QCOMPARE(radky.size(), 2);
@@ -354,18 +360,7 @@ void ZvukTest::noSoundDeviceLeavesTheGameSilent()
     QVERIFY(!SpustZvuk());
     {
         Hra hra(*adresar_);
-        hra.okno.show();
-        QVERIFY(!hra.hudba.Hraje());
-        hra.Klikni(Polozka::menuHudba);
-        QVERIFY(!hra.okno.isItemChecked(Polozka::menuHudba));
-        hra.Klikni(Polozka::menuHudba);
-        QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
-        hra.okno.Hra().ZvukKolecka();
-        QVERIFY(!hra.zvuk.Hraje());
-        hra.Klikni(Polozka::menuZvuky);
-        QVERIFY(!hra.okno.isItemChecked(Polozka::menuZvuky));
-        QTest::qWait(50);
-        QVERIFY(hra.vlaknaHlaseni.empty());
+        HrajeTise(hra);
     }
     QCOMPARE(chyby.Radky().size(), 1);
 }
