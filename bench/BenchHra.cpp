@@ -30,7 +30,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace kolvar;
-using namespace kolvar::bench;
 
 namespace {
 

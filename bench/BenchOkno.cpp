@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 using namespace kolvar;
-using namespace kolvar::bench;
 
 namespace {
 

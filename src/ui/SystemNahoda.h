@@ -1,19 +1,13 @@
-// The game's random source for real play: a Mersenne twister seeded from the clock.
+// The game's random source for real play: founded on the clock, so every run plays differently.
 #pragma once
 
-#include "game/Nahoda.h"
-
-#include <random>
+#include "game/MtNahoda.h"
 
 namespace kolvar {
 
-class SystemNahoda : public Nahoda {
+class SystemNahoda : public MtNahoda {
 public:
-    int Random(int n) override;
     void Randomize() override;
-
-private:
-    std::mt19937 generator_;
 };
 
 } // namespace kolvar

@@ -151,8 +151,8 @@ TEST_F(UrovneHry, EveryLevelHasRoomForItsSnakesWithAWideMargin)
         EXPECT_GE(mist, 2 * 5 * hadu) << "even the worst placement must leave half the room";
 
         // The placement's own draws, bounded far below what the game allows, over many seeds.
-        for (unsigned seed = 1; seed <= 100; ++seed) {
-            std::mt19937 nahoda(seed);
+        for (unsigned zarodek = 1; zarodek <= 100; ++zarodek) {
+            std::mt19937 nahoda(zarodek);
             auto random = [&](int k) {
                 return std::uniform_int_distribution<int>(0, k - 1)(nahoda);
             };
@@ -165,7 +165,7 @@ TEST_F(UrovneHry, EveryLevelHasRoomForItsSnakesWithAWideMargin)
                     p[TMapa::Index(x, y)] = static_cast<std::uint8_t>(8 + 11 * (had % 10));
                     umisten = true;
                 }
-                ASSERT_TRUE(umisten) << "snake " << had << ", seed " << seed;
+                ASSERT_TRUE(umisten) << "snake " << had << ", run " << zarodek;
             }
         }
     }

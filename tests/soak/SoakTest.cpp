@@ -5,7 +5,7 @@
 #include "FakeOkno.h"
 
 #include "board/TMapa.h"
-#include "game/Nahoda.h"
+#include "game/MtNahoda.h"
 #include "game/TMainForm.h"
 #include "game/TUdaje.h"
 #include "snakes/THad.h"
@@ -17,14 +17,6 @@
 
 namespace kolvar::test {
 namespace {
-
-class MtNahoda : public Nahoda {
-public:
-    explicit MtNahoda(unsigned seed) : generator_(seed) {}
-    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-    void Randomize() override {}
-    std::mt19937 generator_;
-};
 
 std::vector<std::string> ShippedMaps()
 {
@@ -133,12 +125,12 @@ TEST(SoakTest, ThousandsOfTicksOverEveryShippedMap)
 
     long tiku = 0, urovni = 0;
     // Game after game, each starting on the next shipped map, until enough ticks were played.
-    for (unsigned seed = 1; tiku < 60000; ++seed) {
-        const std::string& prvni = mapy[seed % mapy.size()];
+    for (unsigned zarodek = 1; tiku < 60000; ++zarodek) {
+        const std::string& prvni = mapy[zarodek % mapy.size()];
         {
             FakeOkno okno;
-            MtNahoda nahoda(seed);
-            std::mt19937 klavesy(seed * 7919u);
+            MtNahoda nahoda(zarodek);
+            std::mt19937 klavesy(zarodek * 7919u);
             FakeMediaPlayer hudba, zvuk;
             TMainForm hra(okno, nahoda, hudba, zvuk);
             hra.FormCreate(adresar / "kolvar");

@@ -2,7 +2,7 @@
 // and a repeatable random source.
 #pragma once
 
-#include "game/Nahoda.h"
+#include "game/MtNahoda.h"
 #include "game/TichyPrehravac.h"
 #include "ui/MainWindow.h"
 #include "ui/Vzhled.h"
@@ -12,25 +12,15 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <random>
 
 namespace kolvar::test {
-
-class PevnaNahoda : public Nahoda {
-public:
-    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-    void Randomize() override { generator_.seed(1); }
-
-private:
-    std::mt19937 generator_{1};
-};
 
 // Owns everything a MainWindow needs; the window lives as long as this object.
 struct TestovaciOkno {
     QTemporaryDir adresar;
     TichyPrehravac hudba;
     TichyPrehravac zvuk;
-    PevnaNahoda nahoda;
+    MtNahoda nahoda;
     std::unique_ptr<MainWindow> okno;
 
     // Files may be put into the program directory before Vytvor().
