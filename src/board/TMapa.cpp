@@ -61,21 +61,26 @@ int TMapa::KolikMistaVProstoru(int x, int y, int smer, int limit)
 // Depth first from (cx, cy), trying right, left, down, up, as a recursion would. Its own stack
 // keeps the count in a register instead of in the object at every nested call. A cell is tested
 // when it is taken from the stack, so the cells visited and their order are those of the recursion.
+// Cells are kept by their index: up and down are -1 and +1, left and right one column of 38 away.
 int TMapa::Vypln(int cx, int cy, int limit)
 {
+    if (!Uvnitr(cx, cy)) return 0;
     int pocet = 0;
     int vrchol = 0;
-    zasobnik_[vrchol++] = {cx, cy};
+    zasobnik_[vrchol++] = static_cast<std::uint16_t>(Index(cx, cy));
     while (vrchol > 0) {
-        const Bod b = zasobnik_[--vrchol];
-        if (!Uvnitr(b.x, b.y) || !Pruchozi[Kopie[Index(b.x, b.y)]]) continue;
+        const int i = zasobnik_[--vrchol];
+        if (!Pruchozi[Kopie[i]]) continue;
         if (pocet >= limit) break; // from here on every call of the recursion returns at once
         ++pocet;
-        Kopie[Index(b.x, b.y)] = 1; // visited: a wall in the copy, never counted again
-        zasobnik_[vrchol++] = {b.x, b.y - 1};
-        zasobnik_[vrchol++] = {b.x, b.y + 1};
-        zasobnik_[vrchol++] = {b.x - 1, b.y};
-        zasobnik_[vrchol++] = {b.x + 1, b.y};
+        Kopie[i] = 1; // visited: a wall in the copy, never counted again
+        const int x = i / VYSKA;
+        const int y = i % VYSKA;
+        // Only a passable border cell (a broken border) has neighbours outside the grid.
+        if (y > 0) zasobnik_[vrchol++] = static_cast<std::uint16_t>(i - 1);
+        if (y < VYSKA - 1) zasobnik_[vrchol++] = static_cast<std::uint16_t>(i + 1);
+        if (x > 0) zasobnik_[vrchol++] = static_cast<std::uint16_t>(i - VYSKA);
+        if (x < SIRKA - 1) zasobnik_[vrchol++] = static_cast<std::uint16_t>(i + VYSKA);
     }
     return pocet;
 }

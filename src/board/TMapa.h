@@ -44,15 +44,12 @@ public:
     static constexpr int DELKA_SOUBORU = POCET_BUNEK + DELKA_JMENA;
 
 private:
-    struct Bod {
-        int x;
-        int y;
-    };
     int Vypln(int cx, int cy, int limit);
 
     Okno& okno_;
-    // The fill's own stack: every visited cell adds four, and a cell is visited once.
-    std::array<Bod, 4 * POCET_BUNEK + 1> zasobnik_{};
+    // The fill's own stack of cell indices: every visited cell adds four, and a cell is visited
+    // once.
+    std::array<std::uint16_t, 4 * POCET_BUNEK + 1> zasobnik_{};
 };
 
 } // namespace kolvar
