@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
@@ -145,8 +146,24 @@ void Zahlavi(QDialog& dialog, int sirkaCary)
     cara->setGeometry(16, 72, sirkaCary, 2);
 }
 
+namespace {
+
+// Message boxes and dialogs with plain buttons, as the game's boxes have always looked.
+class StylHry : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* volba, const QWidget* widget,
+                  QStyleHintReturn* vysledek) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, volba, widget, vysledek);
+    }
+};
+
+} // namespace
+
 void PripravAplikaci()
 {
+    if (!dynamic_cast<StylHry*>(QApplication::style())) QApplication::setStyle(new StylHry);
     // Not Qt's display name: X11 would append it to every other window title.
     QApplication::setApplicationName("KOLVAR pro Windows");
     // Lets desktops match the window to kolvar.desktop and its icon.
