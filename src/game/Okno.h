@@ -67,7 +67,7 @@ constexpr Polozka StetecVMenu(int tag)
     return static_cast<Polozka>(static_cast<int>(Polozka::menuMaly) + tag);
 }
 
-enum class Tlacitko { Leve, Prave, Prostredni };
+enum class Tlacitko { Leve, Prave, Prostredni, Jine };
 
 class Okno {
 public:

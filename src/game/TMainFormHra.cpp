@@ -39,6 +39,11 @@ bool JeKamDatKolecko(const TMapa& mapa)
 
 void TMainForm::menuNovaClick()
 {
+    if (!hriste_) return; // start-up could not create the game's objects
+    // A game in progress ends here: its snakes must not move on while the new level's map is read
+    // and an error box about it may be open.
+    okno_.setTimer(Casovac::GameTimer, false);
+    Hrac.reset();
     okno_.setTimer(Casovac::DemoTimer, false);
     okno_.setItemEnabled(Polozka::menuZrusit, true);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, false);
@@ -91,9 +96,13 @@ void TMainForm::PripravUroven()
         }
     } catch (const std::exception& e) {
         ErrorMsg(1008, e.what());
-        // The level counts only the computer snakes it has: with a missing one it could never
-        // be won.
-        if (Hrac) Udaje->SetHadu(vytvoreno);
+        // The level counts only the computer snakes it has: with a missing one it could never be
+        // won. Without any there is nothing to win, and the level is given up like one without
+        // the player's snake.
+        if (vytvoreno == 0)
+            Hrac.reset();
+        else
+            Udaje->SetHadu(vytvoreno);
     }
     // A level without the player's snake is cancelled by the caller; rings would be for nothing.
     if (!Hrac) return;
@@ -117,7 +126,7 @@ void TMainForm::PripravUroven()
 
 void TMainForm::GameTimerTimer()
 {
-    if (!Udaje) return;
+    if (!hriste_) return;
     if (Udaje->Hraje) {
         if (!Hrac) return;
         if (Hrac->Smer == SmerNecinny) {
@@ -157,6 +166,7 @@ void TMainForm::menuZrusitClick() { ZrusHru(); }
 
 void TMainForm::ZrusHru()
 {
+    if (!hriste_) return;
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
     okno_.setTimer(Casovac::DemoTimer, true);

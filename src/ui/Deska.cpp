@@ -15,9 +15,10 @@ namespace {
 Tlacitko Prelozit(Qt::MouseButton b)
 {
     switch (b) {
+    case Qt::LeftButton: return Tlacitko::Leve;
     case Qt::RightButton: return Tlacitko::Prave;
     case Qt::MiddleButton: return Tlacitko::Prostredni;
-    default: return Tlacitko::Leve;
+    default: return Tlacitko::Jine; // side buttons: they paint nothing, but their release counts
     }
 }
 

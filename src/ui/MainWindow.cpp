@@ -199,19 +199,18 @@ void MainWindow::VytvorStavovyRadek()
     radek->setSizeGripEnabled(false);
     radek->setFixedHeight(19);
     radek->setContentsMargins(0, 0, 0, 0);
-    radek->setStyleSheet("QStatusBar::item { border: none; }");
     QPalette pal = radek->palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     radek->setPalette(pal);
     radek->setAutoFillBackground(true);
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (int n = 0; n < 4; ++n) {
+    // Placed by hand rather than by the status bar's layout, which would add gaps between them.
+    for (int n = 0, x = 0; n < 4; x += SirkyPanelu[n], ++n) {
         auto* panel = new QLabel(PocatecniTexty[n], radek);
-        panel->setFixedWidth(SirkyPanelu[n]);
+        panel->setGeometry(x, 0, SirkyPanelu[n], 19);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
-        radek->addWidget(panel);
         panely_[n] = panel;
     }
     setStatusBar(radek);
@@ -329,7 +328,15 @@ void MainWindow::VytvorDialogy()
 
 void MainWindow::showModal(Dialog dialog)
 {
-    if (QDialog* d = DialogOkno(dialog)) d->exec();
+    QDialog* d = DialogOkno(dialog);
+    if (!d) return;
+    // A game can end behind the best players opened from the menu: the open table is read anew
+    // instead of being shown a second time.
+    if (d->isVisible()) {
+        if (auto* top = qobject_cast<TopForm*>(d)) top->Obnov();
+        return;
+    }
+    d->exec();
 }
 
 void MainWindow::drawTile(int v, int px, int py) { deska_->KresliDlazdici(v, px, py); }
@@ -359,6 +366,8 @@ std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,
     d.setTextValue(Q(hodnota));
     if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
+    // A name read from a map file need not be UTF-8: left as it was, it stays byte for byte.
+    if (d.textValue() == Q(hodnota)) return hodnota;
     return d.textValue().toStdString();
 }
 

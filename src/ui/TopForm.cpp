@@ -59,7 +59,14 @@ TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 
 void TopForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && hra_.TopForm) {
+    if (!event->spontaneous()) Obnov();
+    btnOK_->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TopForm::Obnov()
+{
+    if (hra_.TopForm) {
         // After a failure the rows not given keep their texts.
         const auto radky = hra_.TopForm->FormShow();
         for (std::size_t i = 0; i < radky.size(); ++i) {
@@ -72,8 +79,6 @@ void TopForm::showEvent(QShowEvent* event)
                                     : QStringLiteral("..."));
         }
     }
-    btnOK_->setFocus();
-    QDialog::showEvent(event);
 }
 
 } // namespace kolvar

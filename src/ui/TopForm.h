@@ -23,6 +23,9 @@ public:
     QLabel* lblDatum(int n) const { return lblDatum_[n - 1]; }
     QPushButton* btnOK() const { return btnOK_; }
 
+    // Reads the file afresh and fills the rows.
+    void Obnov();
+
 protected:
     // Reads the file afresh every time, before the dialog becomes visible.
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -18,6 +19,19 @@
 namespace kolvar {
 
 namespace {
+
+// The game's dialogs close with OK or the close box only; they have no cancel button for Esc.
+class BezEsc : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        return udalost->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape;
+    }
+};
 
 // Centres its dialog on the screen each time it is shown, before it appears; the toolkit
 // alone would centre it over the main window.
@@ -68,6 +82,7 @@ void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     dialog.setFont(PismoDialogu());
     dialog.setModal(true);
     dialog.installEventFilter(new Vystredeni(&dialog));
+    dialog.installEventFilter(new BezEsc(&dialog));
 }
 
 void NastavPisma()

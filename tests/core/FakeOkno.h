@@ -69,7 +69,11 @@ public:
         zpravy.push_back(text);
         if (behemModalu) behemModalu();
     }
-    void showErrorBox(const std::string& text) override { chyby.push_back(text); }
+    void showErrorBox(const std::string& text) override
+    {
+        chyby.push_back(text);
+        if (behemModalu) behemModalu();
+    }
     void setTimer(Casovac c, bool zapnout) override { timery[static_cast<int>(c)] = zapnout; }
     void setItemEnabled(Polozka p, bool v) override { povoleno[static_cast<int>(p)] = v; }
     void setItemChecked(Polozka p, bool v) override

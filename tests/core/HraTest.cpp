@@ -311,6 +311,44 @@ TEST_F(HraTest, ALevelWithoutRoomForThePlayerIsReportedAndCancelled)
     OcekavejStavPoHre();
 }
 
+TEST_F(HraTest, ALevelWithRoomForThePlayerAloneIsReportedAndCancelled)
+{
+    // One plus-shaped pocket in solid wall: the player fits, no computer snake does.
+    adresar.Zapis("UROVEN1.MAP", MapaSouboru([](int x, int y) {
+                      return std::abs(x - 30) + std::abs(y - 18) <= 1 ? 0 : 3;
+                  }));
+    nahoda.Pridej({30 - 1, 18 - 1});
+    nahoda.nulyPoKonci = true;
+    hra.menuNovaClick();
+    ASSERT_EQ(okno.chyby.size(), 1u);
+    EXPECT_NE(okno.chyby[0].find("chyba 1008."), std::string::npos);
+    OcekavejStavPoHre();
+    hra.GameTimerTimer();
+    EXPECT_TRUE(okno.zpravy.empty()) << "no level is won or lost";
+}
+
+TEST_F(HraTest, NewGameStopsTheOldSnakesBeforeTheMapIsRead)
+{
+    NovaHraARozjezd();
+    Tiky(2);
+    adresar.Zapis("UROVEN1.MAP", std::vector<unsigned char>(100, 0)); // too short to load
+    bool bezelCasovac = true;
+    okno.behemModalu = [&] {
+        // The error box runs a loop of its own, in which running timers go on ticking.
+        bezelCasovac = okno.Timer(Casovac::GameTimer);
+        if (bezelCasovac) Tiky(3);
+    };
+    SkriptUrovne(nahoda, START_HRACE, {{20, 5}, {20, 25}});
+    hra.menuNovaClick();
+    okno.behemModalu = nullptr;
+    ASSERT_EQ(okno.chyby.size(), 1u);
+    EXPECT_NE(okno.chyby[0].find("chyba 1003."), std::string::npos);
+    EXPECT_FALSE(bezelCasovac);
+    EXPECT_EQ(okno.panely[1], "ŽIVOTŮ:  5");
+    EXPECT_EQ(hra.Hrac->Smer, 255);
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+}
+
 TEST_F(HraTest, AMissingFirstMapIsReportedAndTheLevelIsPlayedOnAnEmptyBoard)
 {
     std::filesystem::remove(adresar / "UROVEN1.MAP");

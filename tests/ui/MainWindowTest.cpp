@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +55,7 @@ private slots:
     void boardShowsTheTilesOfEveryCell();
     void errorBoxShowsCodeAndText();
     void popupClosedUntilEditing();
+    void dialogsIgnoreEscape();
 };
 
 void MainWindowTest::captionSizeAndFlags()
@@ -164,9 +166,9 @@ void MainWindowTest::statusLineAtStartUp()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QStringList texty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
     const int sirky[] = {250, 100, 100, 100};
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0, x = 0; n < 4; x += sirky[n], ++n) {
         QCOMPARE(w.Panel(n)->text(), texty[n]);
-        QCOMPARE(w.Panel(n)->width(), sirky[n]);
+        QCOMPARE(w.Panel(n)->geometry(), QRect(x, 0, sirky[n], 19));
     }
     QVERIFY(!w.statusBar()->isSizeGripEnabled());
     QVERIFY(w.statusBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -248,6 +250,29 @@ void MainWindowTest::popupClosedUntilEditing()
     QTest::mouseClick(&w.DeskaOkna(), Qt::RightButton, {}, QPoint(100, 100));
     QTest::qWait(200);
     QVERIFY(!otevreno);
+}
+
+void MainWindowTest::dialogsIgnoreEscape()
+{
+    // They close with OK or the close box only, like the game's dialogs always have.
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    for (Dialog d : {Dialog::TopForm, Dialog::AboutForm, Dialog::PopisForm}) {
+        bool otevrenPoEsc = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            otevrenPoEsc = dialog->isVisible();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        w.showModal(d);
+        QVERIFY(otevrenPoEsc);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
