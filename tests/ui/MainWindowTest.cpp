@@ -5,6 +5,7 @@
 #include "board/TMapa.h"
 #include "ui/Deska.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -54,6 +55,7 @@ private slots:
     void timersAtStartUp();
     void boardShowsTheTilesOfEveryCell();
     void errorBoxShowsCodeAndText();
+    void plainMessageHasTheTitleAndNoIcon();
     void popupClosedUntilEditing();
     void dialogsIgnoreEscape();
 };
@@ -233,6 +235,30 @@ void MainWindowTest::errorBoxShowsCodeAndText()
     QVERIFY(radky[0].endsWith("1008."));
     QCOMPARE(radky[2], QString());
     QCOMPARE(radky[3], QString("Out of memory"));
+}
+
+void MainWindowTest::plainMessageHasTheTitleAndNoIcon()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QString titulek, text;
+    QMessageBox::Icon ikona = QMessageBox::Critical;
+    QList<QAbstractButton*> tlacitka;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        titulek = box->windowTitle();
+        text = box->text();
+        ikona = box->icon();
+        tlacitka = box->buttons();
+        box->accept();
+    });
+    w.showMessage("Připrav se na další úroveň !");
+    QCOMPARE(titulek, QString("KOLVAR pro Windows"));
+    QCOMPARE(text, QString("Připrav se na další úroveň !"));
+    QCOMPARE(ikona, QMessageBox::NoIcon);
+    QCOMPARE(tlacitka.size(), 1);
+    QVERIFY(tlacitka[0]->icon().isNull());
 }
 
 void MainWindowTest::popupClosedUntilEditing()
