@@ -28,6 +28,20 @@ protected:
         okno.kresleni = 0;
     }
 
+    // Runs a command that asks for a name, answering with what was typed (nothing: Cancel), and
+    // checks the box it opened: its caption, prompt and the value it offered.
+    void Napis(void (TMainForm::*prikaz)(), const std::optional<std::string>& napsano,
+               const std::string& titulek, const std::string& vyzva, std::string nabidnuto)
+    {
+        okno.vstupy.clear();
+        okno.odpovediVstupu = {napsano};
+        (hra.*prikaz)();
+        ASSERT_EQ(okno.vstupy.size(), 1u);
+        EXPECT_EQ(okno.vstupy[0].titulek, titulek);
+        EXPECT_EQ(okno.vstupy[0].vyzva, vyzva);
+        EXPECT_EQ(okno.vstupy[0].hodnota, nabidnuto);
+    }
+
     // Every cell of the board and of the drawn screen against what it should hold.
     void OcekavejDesku(const std::function<int(int, int)>& ocekavano, const std::string& pripad)
     {
@@ -238,14 +252,8 @@ TEST_F(EditorTest, NextMapDialogStoresTheFileNameOfWhatWasTyped)
     Edituj();
     hra.Mapa->DalsiMapa = "UROVEN2.MAP";
     for (const auto& p : pripady) {
-        const std::string pred = hra.Mapa->DalsiMapa;
-        okno.vstupy.clear();
-        okno.odpovediVstupu = {p.napsano};
-        hra.menuNasledujiciMapaClick();
-        ASSERT_EQ(okno.vstupy.size(), 1u);
-        EXPECT_EQ(okno.vstupy[0].titulek, "Vlastnosti mapy");
-        EXPECT_EQ(okno.vstupy[0].vyzva, "Zadejte jméno souboru s následující mapou:");
-        EXPECT_EQ(okno.vstupy[0].hodnota, pred);
+        Napis(&TMainForm::menuNasledujiciMapaClick, p.napsano, "Vlastnosti mapy",
+              "Zadejte jméno souboru s následující mapou:", hra.Mapa->DalsiMapa);
         EXPECT_EQ(hra.Mapa->DalsiMapa, p.dalsi) << p.napsano.value_or("(cancel)");
     }
     EXPECT_TRUE(okno.chyby.empty());
@@ -266,14 +274,8 @@ TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
     };
     ASSERT_EQ(hra.Udaje->PrvniMapa, "UROVEN1.MAP");
     for (const auto& p : pripady) {
-        const std::string pred = hra.Udaje->PrvniMapa;
-        okno.vstupy.clear();
-        okno.odpovediVstupu = {p.napsano};
-        hra.menuNacistPrvniClick();
-        ASSERT_EQ(okno.vstupy.size(), 1u);
-        EXPECT_EQ(okno.vstupy[0].titulek, "První mapa");
-        EXPECT_EQ(okno.vstupy[0].vyzva, "Zadejte jméno souboru s první mapou:");
-        EXPECT_EQ(okno.vstupy[0].hodnota, pred);
+        Napis(&TMainForm::menuNacistPrvniClick, p.napsano, "První mapa",
+              "Zadejte jméno souboru s první mapou:", hra.Udaje->PrvniMapa);
         EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni) << p.napsano.value_or("(cancel)");
     }
     EXPECT_TRUE(okno.chyby.empty());

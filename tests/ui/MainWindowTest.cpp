@@ -54,8 +54,7 @@ private slots:
     void statusLineAtStartUp();
     void timersAtStartUp();
     void boardShowsTheTilesOfEveryCell();
-    void errorBoxShowsCodeAndText();
-    void plainMessageHasTheTitleAndNoIcon();
+    void boxesShowTitleIconAndText();
     void popupClosedUntilEditing();
     void dialogsIgnoreEscape();
 };
@@ -210,55 +209,54 @@ void MainWindowTest::boardShowsTheTilesOfEveryCell()
     }
 }
 
-void MainWindowTest::errorBoxShowsCodeAndText()
-{
-    TestovaciOkno t;
-    MainWindow& w = t.Vytvor();
+namespace {
+
+struct Box {
     QString titulek, text;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     int tlacitek = 0;
+    bool ikonaTlacitka = false;
+};
+
+// What the box that the call opens shows; it is closed at once.
+Box Zachyt(const std::function<void()>& ukaz)
+{
+    Box b;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        titulek = box->windowTitle();
-        text = box->text();
-        ikona = box->icon();
-        tlacitek = box->buttons().size();
+        b = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+             !box->buttons().value(0)->icon().isNull()};
         box->accept();
     });
-    w.Hra().ErrorMsg(1008, "Out of memory");
-    QCOMPARE(titulek, QString("Error"));
-    QCOMPARE(ikona, QMessageBox::Critical);
-    QCOMPARE(tlacitek, 1);
-    const QStringList radky = text.split('\n');
+    ukaz();
+    return b;
+}
+
+} // namespace
+
+void MainWindowTest::boxesShowTitleIconAndText()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    const Box chyba = Zachyt([&] { w.Hra().ErrorMsg(1008, "Out of memory"); });
+    QCOMPARE(chyba.titulek, QString("Error"));
+    QCOMPARE(chyba.ikona, QMessageBox::Critical);
+    const QStringList radky = chyba.text.split('\n');
     QCOMPARE(radky.size(), 4);
     QVERIFY(radky[0].endsWith("1008."));
     QCOMPARE(radky[2], QString());
     QCOMPARE(radky[3], QString("Out of memory"));
-}
 
-void MainWindowTest::plainMessageHasTheTitleAndNoIcon()
-{
-    TestovaciOkno t;
-    MainWindow& w = t.Vytvor();
-    QString titulek, text;
-    QMessageBox::Icon ikona = QMessageBox::Critical;
-    QList<QAbstractButton*> tlacitka;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        titulek = box->windowTitle();
-        text = box->text();
-        ikona = box->icon();
-        tlacitka = box->buttons();
-        box->accept();
-    });
-    w.showMessage("Připrav se na další úroveň !");
-    QCOMPARE(titulek, QString("KOLVAR pro Windows"));
-    QCOMPARE(text, QString("Připrav se na další úroveň !"));
-    QCOMPARE(ikona, QMessageBox::NoIcon);
-    QCOMPARE(tlacitka.size(), 1);
-    QVERIFY(tlacitka[0]->icon().isNull());
+    const Box zprava = Zachyt([&] { w.showMessage("Připrav se na další úroveň !"); });
+    QCOMPARE(zprava.titulek, QString("KOLVAR pro Windows"));
+    QCOMPARE(zprava.text, QString("Připrav se na další úroveň !"));
+    QCOMPARE(zprava.ikona, QMessageBox::NoIcon);
+
+    for (const Box& b : {chyba, zprava}) {
+        QCOMPARE(b.tlacitek, 1);
+        QVERIFY(!b.ikonaTlacitka);
+    }
 }
 
 void MainWindowTest::popupClosedUntilEditing()
