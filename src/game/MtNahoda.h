@@ -17,7 +17,7 @@ public:
         if (n <= 0) return 0;
         return std::uniform_int_distribution<int>(0, n - 1)(generator_);
     }
-    void Randomize() override { generator_.seed(zarodek_); }
+    void Randomize() override { generator_ = std::mt19937(zarodek_); }
 
 protected:
     unsigned zarodek_;

@@ -6,7 +6,7 @@ namespace kolvar {
 
 void SystemNahoda::Randomize()
 {
-    generator_.seed(static_cast<std::mt19937::result_type>(
+    generator_ = std::mt19937(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
