@@ -4,7 +4,7 @@
 
 #include "board/TMapa.h"
 #include "game/TMainForm.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 #include "snakes/THad.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The silent window, checking that every tile drawn exists.
 #pragma once
 
-#include "game/TicheOkno.h"
+#include "base/TicheOkno.h"
 
 namespace kolvar::fuzz {
 

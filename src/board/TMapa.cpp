@@ -1,6 +1,6 @@
 #include "board/TMapa.h"
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 namespace kolvar {
 

@@ -1,8 +1,8 @@
 #include "board/TMapa.h"
 
-#include "board/Soubor.h"
-#include "game/ErrorMsg.h"
-#include "game/Texty.h"
+#include "base/Soubor.h"
+#include "base/ErrorMsg.h"
+#include "base/Texty.h"
 
 #include <algorithm>
 #include <vector>

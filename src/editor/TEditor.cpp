@@ -1,6 +1,6 @@
 #include "editor/TEditor.h"
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 namespace kolvar {
 

@@ -2,7 +2,7 @@
 // handles every menu command, timer tick, key, mouse event and media notification.
 #pragma once
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 #include <cstdint>
 #include <memory>

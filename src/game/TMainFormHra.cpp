@@ -3,8 +3,8 @@
 #include "game/TMainForm.h"
 
 #include "board/TMapa.h"
-#include "game/Nahoda.h"
-#include "game/TUdaje.h"
+#include "base/Nahoda.h"
+#include "base/TUdaje.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/TCPU1.h"

@@ -1,6 +1,6 @@
 #include "game/TMainForm.h"
 
-#include "game/MediaPlayer.h"
+#include "base/MediaPlayer.h"
 
 namespace kolvar {
 

@@ -1,8 +1,8 @@
 #include "scores/TTabulka.h"
 
-#include "board/Soubor.h"
-#include "game/ErrorMsg.h"
-#include "game/Okno.h"
+#include "base/Soubor.h"
+#include "base/ErrorMsg.h"
+#include "base/Okno.h"
 
 #include <algorithm>
 #include <bit>

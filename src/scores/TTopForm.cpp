@@ -1,7 +1,7 @@
 #include "scores/TTopForm.h"
 
-#include "game/ErrorMsg.h"
-#include "game/Okno.h"
+#include "base/ErrorMsg.h"
+#include "base/Okno.h"
 #include "scores/TTabulka.h"
 #include "scores/Win1250.h"
 

@@ -1,8 +1,8 @@
 #include "snakes/THad.h"
 
 #include "board/TMapa.h"
-#include "game/Nahoda.h"
-#include "game/TUdaje.h"
+#include "base/Nahoda.h"
+#include "base/TUdaje.h"
 #include "snakes/Hriste.h"
 
 namespace kolvar {

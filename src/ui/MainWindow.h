@@ -2,7 +2,7 @@
 // game's TMainForm and carrying out the window operations it asks for.
 #pragma once
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 #include "game/TMainForm.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // Media players on SDL2_mixer: the looping MIDI music and the ring sound.
 #pragma once
 
-#include "game/MediaPlayer.h"
+#include "base/MediaPlayer.h"
 
 #include <QObject>
 

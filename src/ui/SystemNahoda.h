@@ -1,7 +1,7 @@
 // The game's random source for real play: founded on the clock, so every run plays differently.
 #pragma once
 
-#include "game/MtNahoda.h"
+#include "base/MtNahoda.h"
 
 namespace kolvar {
 

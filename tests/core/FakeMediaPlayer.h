@@ -1,7 +1,7 @@
 // A media player for tests that records the calls made on it.
 #pragma once
 
-#include "game/MediaPlayer.h"
+#include "base/MediaPlayer.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/Bunky.h"
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 #include <array>
 #include <deque>

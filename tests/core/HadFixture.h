@@ -5,7 +5,7 @@
 #include "ScriptedNahoda.h"
 
 #include "board/TMapa.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 #include "snakes/Hriste.h"
 #include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"

@@ -8,7 +8,7 @@
 
 #include "board/TMapa.h"
 #include "game/TMainForm.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 #include "snakes/TKlavesnice.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Start-up, paint, the attract mode, the path functions and the error report.
 #include "HraFixture.h"
 
-#include "game/ErrorMsg.h"
+#include "base/ErrorMsg.h"
 
 namespace kolvar::test {
 namespace {

@@ -3,10 +3,10 @@
 #include "DocasnyAdresar.h"
 #include "FakeOkno.h"
 
-#include "board/Soubor.h"
+#include "base/Soubor.h"
 #include "board/TMapa.h"
-#include "game/ErrorMsg.h"
-#include "game/TUdaje.h"
+#include "base/ErrorMsg.h"
+#include "base/TUdaje.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A random source for tests: returns the given values in order and records every n asked.
 #pragma once
 
-#include "game/Nahoda.h"
+#include "base/Nahoda.h"
 
 #include <deque>
 #include <stdexcept>

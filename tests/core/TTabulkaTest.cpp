@@ -3,7 +3,7 @@
 #include "FakeOkno.h"
 #include "ObrazTop.h"
 
-#include "game/ErrorMsg.h"
+#include "base/ErrorMsg.h"
 #include "scores/TTabulka.h"
 
 #include <gtest/gtest.h>

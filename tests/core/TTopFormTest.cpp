@@ -3,7 +3,7 @@
 #include "FakeOkno.h"
 #include "ObrazTop.h"
 
-#include "game/ErrorMsg.h"
+#include "base/ErrorMsg.h"
 #include "scores/TTopForm.h"
 #include "scores/Win1250.h"
 

@@ -2,7 +2,7 @@
 #include "DocasnyAdresar.h"
 #include "FakeOkno.h"
 
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "FakeOkno.h"
 
 #include "board/TMapa.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "FakeOkno.h"
 
 #include "board/TMapa.h"
-#include "game/MtNahoda.h"
+#include "base/MtNahoda.h"
 #include "game/TMainForm.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 #include "snakes/THad.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 #include "snakes/THad.h"
 #include "ui/Deska.h"
 

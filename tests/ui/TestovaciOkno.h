@@ -2,8 +2,8 @@
 // and a repeatable random source.
 #pragma once
 
-#include "game/MtNahoda.h"
-#include "game/TichyPrehravac.h"
+#include "base/MtNahoda.h"
+#include "base/TichyPrehravac.h"
 #include "ui/MainWindow.h"
 #include "ui/Vzhled.h"
 

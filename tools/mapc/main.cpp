@@ -8,7 +8,7 @@
 // colours, the border all '1'.
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "game/TicheOkno.h"
+#include "base/TicheOkno.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "board/Soubor.h"
+#include "base/Soubor.h"
 
 #include <cerrno>
 #include <climits>

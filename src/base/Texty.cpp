@@ -1,4 +1,4 @@
-#include "game/Texty.h"
+#include "base/Texty.h"
 
 namespace kolvar {
 

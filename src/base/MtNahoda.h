@@ -2,7 +2,7 @@
 // founded, so a run repeats; the real game's SystemNahoda founds it on the clock instead.
 #pragma once
 
-#include "game/Nahoda.h"
+#include "base/Nahoda.h"
 
 #include <random>
 

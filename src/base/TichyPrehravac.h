@@ -1,7 +1,7 @@
 // A media player that plays nothing: for tests of the window, benchmarks and tools.
 #pragma once
 
-#include "game/MediaPlayer.h"
+#include "base/MediaPlayer.h"
 
 namespace kolvar {
 

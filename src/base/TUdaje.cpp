@@ -1,6 +1,6 @@
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 #include <string_view>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // boxes it was asked to show and the check marks, so the rules behave as in the real window.
 #pragma once
 
-#include "game/Okno.h"
+#include "base/Okno.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // a file so that a failure never destroys the old one. Every failure throws ChybaSouboru.
 #pragma once
 
-#include "board/ChybaSouboru.h"
+#include "base/ChybaSouboru.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
-#include "game/TUdaje.h"
+#include "base/TUdaje.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "game/ErrorMsg.h"
+#include "base/ErrorMsg.h"
 
-#include "game/Okno.h"
-#include "game/Texty.h"
+#include "base/Okno.h"
+#include "base/Texty.h"
 
 #ifndef KOLVAR_KONTAKT
 #define KOLVAR_KONTAKT "kolvar@example.org"

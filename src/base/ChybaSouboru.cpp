@@ -1,6 +1,6 @@
-#include "board/ChybaSouboru.h"
+#include "base/ChybaSouboru.h"
 
-#include "game/Texty.h"
+#include "base/Texty.h"
 
 #include <cerrno>
 #include <sys/stat.h>
