@@ -1,7 +1,7 @@
 #include "board/TMapa.h"
 
-#include "base/Soubor.h"
 #include "base/ErrorMsg.h"
+#include "base/Soubor.h"
 #include "base/Texty.h"
 
 #include <algorithm>

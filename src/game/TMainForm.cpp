@@ -1,11 +1,11 @@
 #include "game/TMainForm.h"
 
-#include "board/TMapa.h"
-#include "editor/TEditor.h"
 #include "base/ErrorMsg.h"
 #include "base/MediaPlayer.h"
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
+#include "editor/TEditor.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/THad.h"

@@ -1,9 +1,9 @@
 // The map editor's commands and mouse painting on the main window's board.
 #include "game/TMainForm.h"
 
+#include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
-#include "base/TUdaje.h"
 
 #include <cstdint>
 

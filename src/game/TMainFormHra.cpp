@@ -2,9 +2,9 @@
 // end of a level, and cancelling.
 #include "game/TMainForm.h"
 
-#include "board/TMapa.h"
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/TCPU1.h"

@@ -1,8 +1,8 @@
 #include "scores/TTabulka.h"
 
-#include "base/Soubor.h"
 #include "base/ErrorMsg.h"
 #include "base/Okno.h"
+#include "base/Soubor.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #include "snakes/THad.h"
 
-#include "board/TMapa.h"
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
 #include "snakes/Hriste.h"
 
 namespace kolvar {
