@@ -2,9 +2,9 @@
 // loading a map. A tick must stay far below its 80 ms budget and allocate nothing.
 #include "Podpora.h"
 
+#include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "game/TMainForm.h"
-#include "base/TUdaje.h"
 #include "snakes/THad.h"
 
 #include <benchmark/benchmark.h>
@@ -85,7 +85,7 @@ struct Hra {
     TichyPrehravac hudba, zvuk;
     TMainForm form{okno, nahoda, hudba, zvuk};
 
-    Hra() { form.FormCreate(Adresar + "kolvar"); }
+    Hra() { form.FormCreate(Adresar, Adresar); }
 
     void Uroven(const std::string& mapa, int hadu)
     {

@@ -1,14 +1,12 @@
 #include "base/TUdaje.h"
 
+#include "base/Cesty.h"
 #include "base/Okno.h"
-
-#include <string_view>
-#include <sys/stat.h>
 
 namespace kolvar {
 
-TUdaje::TUdaje(Okno& okno, std::string adresar, std::function<void()> startUrovne)
-    : okno_(okno), adresar_(std::move(adresar)), startUrovne_(std::move(startUrovne))
+TUdaje::TUdaje(Okno& okno, std::vector<std::string> slozkyMap, std::function<void()> startUrovne)
+    : okno_(okno), slozkyMap_(std::move(slozkyMap)), startUrovne_(std::move(startUrovne))
 {
     SetPrvniMapa("UROVEN1.MAP");
 }
@@ -53,27 +51,37 @@ void TUdaje::SetBody(std::int32_t hodnota)
     okno_.setPanelText(3, "BODŮ:  " + std::to_string(Body));
 }
 
+namespace {
+
+// The file's own name, which may differ from the asked one in letter case.
+std::string JmenoSouboru(const std::string& cesta) { return cesta.substr(cesta.rfind('/') + 1); }
+
+} // namespace
+
 bool TUdaje::MapaExistuje(const std::string& jmeno) const
 {
-    // Map names are bare file names: anything that could leave the program directory names no map.
-    // A zero byte would end the name early for the system and make it name another file.
-    if (jmeno.empty() || jmeno == "." || jmeno == ".." ||
-        jmeno.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
-        return false;
-    struct stat st {};
-    return ::stat((adresar_ + jmeno).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return NajdiSoubor(slozkyMap_, jmeno).has_value();
 }
 
+std::string TUdaje::CestaMapy(const std::string& jmeno) const
+{
+    if (auto cesta = NajdiSoubor(slozkyMap_, jmeno)) return *cesta;
+    return (slozkyMap_.empty() ? std::string() : slozkyMap_.back()) + jmeno;
+}
+
+// A name is kept as the file is called, so that the status line and the first-map dialog show
+// the file that is played.
 void TUdaje::SetMapa(const std::string& jmeno)
 {
-    if (!MapaExistuje(jmeno)) return;
-    MapaUrovne = jmeno;
+    const auto cesta = NajdiSoubor(slozkyMap_, jmeno);
+    if (!cesta) return;
+    MapaUrovne = JmenoSouboru(*cesta);
     PisUroven();
 }
 
 void TUdaje::SetPrvniMapa(const std::string& jmeno)
 {
-    if (MapaExistuje(jmeno)) PrvniMapa = jmeno;
+    if (const auto cesta = NajdiSoubor(slozkyMap_, jmeno)) PrvniMapa = JmenoSouboru(*cesta);
 }
 
 void TUdaje::SetHraje(bool hodnota)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -11,8 +12,9 @@ class Okno;
 
 class TUdaje {
 public:
+    // slozkyMap: the folders a map name is looked for in, in this order, each ending in '/';
     // startUrovne runs the start of a level after SetHraje(true).
-    TUdaje(Okno& okno, std::string adresar, std::function<void()> startUrovne);
+    TUdaje(Okno& okno, std::vector<std::string> slozkyMap, std::function<void()> startUrovne);
 
     std::int32_t Uroven = 0;
     std::int32_t Zivoty = 0;
@@ -33,15 +35,18 @@ public:
     void SetHraje(bool hodnota);
     std::string TextZivotu() const;
 
-    // Whether a bare name names a regular file in the program directory.
+    // Whether a bare name names a regular file in one of the map folders.
     bool MapaExistuje(const std::string& jmeno) const;
+    // The path of the map file named jmeno; when none is found, the name in the last folder,
+    // so that the reader reports it there.
+    std::string CestaMapy(const std::string& jmeno) const;
 
 private:
     void PisUroven();
     void PisHady();
 
     Okno& okno_;
-    std::string adresar_;
+    std::vector<std::string> slozkyMap_;
     std::function<void()> startUrovne_;
 };
 

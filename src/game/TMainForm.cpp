@@ -23,18 +23,31 @@ TMainForm::TMainForm(Okno& okno, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer
 // Members go in reverse order of declaration: the chain, then Editor, Mapa, Klavesnice, Udaje.
 TMainForm::~TMainForm() = default;
 
-void TMainForm::FormCreate(const std::string& cestaProgramu)
+namespace {
+
+std::string SeLomitkem(const std::string& slozka)
 {
-    // The path is used whole: cutting a deep install path would lose the program directory.
-    Adresar = DirSplit(cestaProgramu);
+    return slozka.empty() || slozka.ends_with('/') ? slozka : slozka + '/';
+}
+
+} // namespace
+
+void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& slozkaHrace,
+                           const std::vector<std::string>& stareTabulky)
+{
+    // The paths are used whole: cutting a deep install path would lose the folder.
+    Adresar = SeLomitkem(slozkaDat);
+    AdresarHrace = SeLomitkem(slozkaHrace);
     hudba_.Open(Adresar + "GMNUTRAC.MID");
     zvuk_.Open(Adresar + "CHIMES.WAV");
     try {
-        Udaje = std::make_unique<TUdaje>(okno_, Adresar, [this] { StartUrovne(); });
+        // The player's own maps go before the shipped ones of the same name.
+        Udaje = std::make_unique<TUdaje>(okno_, std::vector{AdresarHrace, Adresar},
+                                         [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
-        TopForm = std::make_unique<TTopForm>(okno_, Adresar);
+        TopForm = std::make_unique<TTopForm>(okno_, AdresarHrace, stareTabulky);
         hriste_.reset(new Hriste{*Mapa, *Udaje, *Klavesnice, nahoda_, [this] { ZvukKolecka(); }});
     } catch (const std::exception& e) {
         ErrorMsg(1000, e.what());

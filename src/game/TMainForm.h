@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -28,8 +29,11 @@ public:
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
-    // Long-lived objects, created in FormCreate in this order and released in reverse.
+    // The data folder (maps, music, chime: read only) and the player's own folder (the table of
+    // best players, the maps the player saves), each with its trailing '/'.
     std::string Adresar;
+    std::string AdresarHrace;
+    // Long-lived objects, created in FormCreate in this order and released in reverse.
     std::unique_ptr<TUdaje> Udaje;
     std::unique_ptr<TKlavesnice> Klavesnice;
     std::unique_ptr<TMapa> Mapa;
@@ -39,7 +43,10 @@ public:
     std::unique_ptr<THad> Hrac;
 
     // Window events.
-    void FormCreate(const std::string& cestaProgramu);
+    // stareTabulky: tables of best players left by earlier installs, copied into the player's
+    // folder when it has none.
+    void FormCreate(const std::string& slozkaDat, const std::string& slozkaHrace,
+                    const std::vector<std::string>& stareTabulky = {});
     void FormShow();
     void FormClose();
     void FormPaint();

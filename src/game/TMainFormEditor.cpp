@@ -1,11 +1,13 @@
 // The map editor's commands and mouse painting on the main window's board.
 #include "game/TMainForm.h"
 
+#include "base/Cesty.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace kolvar {
 
@@ -83,7 +85,14 @@ void TMainForm::menuMalyClick(int tag)
 void TMainForm::menuUlozitClick()
 {
     if (!Mapa) return;
-    if (const auto cesta = okno_.saveFileDialog(Adresar)) Mapa->Save(*cesta);
+    // The player's maps go into the player's folder, which the dialog can only open once it
+    // exists. Should it not be made, the dialog starts elsewhere and the save reports its own
+    // failure.
+    try {
+        VytvorSlozku(AdresarHrace);
+    } catch (const std::exception&) {
+    }
+    if (const auto cesta = okno_.saveFileDialog(AdresarHrace)) Mapa->Save(*cesta);
 }
 
 void TMainForm::menuNacistClick()
@@ -106,7 +115,7 @@ void TMainForm::menuNacistPrvniClick()
     if (!Udaje) return;
     const auto text =
         okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:", Udaje->PrvniMapa);
-    // SetPrvniMapa quietly keeps the old name unless the program directory holds this one.
+    // SetPrvniMapa quietly keeps the old name unless a map folder holds this one.
     if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
 }
 

@@ -71,8 +71,8 @@ void TMainForm::StartUrovne()
 
 void TMainForm::PripravUroven()
 {
-    // The path is not cut to 255 bytes: the program directory alone may be longer than that.
-    Mapa->Load(Adresar + Udaje->MapaUrovne);
+    // The path is not cut to 255 bytes: the folder alone may be longer than that.
+    Mapa->Load(Udaje->CestaMapy(Udaje->MapaUrovne));
 
     Hrac.reset();
     int vytvoreno = 0;

@@ -1,5 +1,6 @@
 #include "scores/TTabulka.h"
 
+#include "base/Cesty.h"
 #include "base/ErrorMsg.h"
 #include "base/Okno.h"
 #include "base/Soubor.h"
@@ -39,34 +40,72 @@ std::uint64_t PrectiCislo(const std::uint8_t* odkud, int bajtu)
 
 } // namespace
 
-TTabulka::TTabulka(Okno& okno, std::string adresar) : okno_(okno), adresar_(std::move(adresar)) {}
+TTabulka::TTabulka(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky)
+    : okno_(okno), adresar_(std::move(adresar)), stareTabulky_(std::move(stareTabulky))
+{
+}
 
 void TTabulka::Nahlas(int kod, const char* text)
 {
     ErrorMsg(okno_, kod, TextChybySouboru(text, JmenoSouboru));
 }
 
+void TTabulka::Zastupci()
+{
+    // Each entry gets the moment it was filled.
+    for (int i = 1; i <= 5; ++i) {
+        TZaznam& z = Zaznamy[i];
+        std::copy(ZastupneJmeno.begin(), ZastupneJmeno.end(), z.Jmeno.begin());
+        z.Body = 0;
+        z.Datum = okno_.now();
+    }
+}
+
+// The old table is only read, never moved or changed: an earlier install may still use it.
+// One that cannot be read is passed over; the player's table then starts afresh. A failed copy
+// keeps the old entries for this time; the next save reports what stands in its way.
+std::vector<std::uint8_t> TTabulka::PrevezmiStarou()
+{
+    for (const std::string& stara : stareTabulky_) {
+        std::vector<std::uint8_t> data;
+        try {
+            data = PrectiSoubor(stara, VelikostSouboru, Pristup::Cteni);
+        } catch (const std::exception&) {
+            continue;
+        }
+        try {
+            VytvorSlozku(adresar_);
+            ZapisSoubor(Cesta(), data);
+        } catch (const std::exception&) {
+        }
+        return data;
+    }
+    return {};
+}
+
 void TTabulka::Load()
 {
+    std::vector<std::uint8_t> data;
     try {
-        // Opened for writing as well, as the original did: a read-only file does not load.
-        const auto data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
-        for (int i = 1; i <= 5; ++i) {
-            const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
-            TZaznam& z = Zaznamy[i];
-            std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
-            z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
-            z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
-        }
+        if (NicTamNeni(Cesta()))
+            data = PrevezmiStarou();
+        else // opened for writing as well, as the original did: a read-only file does not load
+            data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
     } catch (const std::exception& e) {
         Nahlas(1004, e.what());
-        // After the box is closed: each entry gets the moment it was filled.
-        for (int i = 1; i <= 5; ++i) {
-            TZaznam& z = Zaznamy[i];
-            std::copy(ZastupneJmeno.begin(), ZastupneJmeno.end(), z.Jmeno.begin());
-            z.Body = 0;
-            z.Datum = okno_.now();
-        }
+        Zastupci(); // after the box is closed
+        return;
+    }
+    if (data.empty()) {
+        Zastupci(); // the first start: nothing to report
+        return;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
+        TZaznam& z = Zaznamy[i];
+        std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
+        z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
+        z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
     }
 }
 
@@ -81,6 +120,7 @@ void TTabulka::Save()
             ZapisCislo(zaznam + 256, static_cast<std::uint32_t>(z.Body), 4);
             ZapisCislo(zaznam + 260, std::bit_cast<std::uint64_t>(z.Datum), 8);
         }
+        VytvorSlozku(adresar_);
         ZapisSoubor(Cesta(), data);
     } catch (const std::exception& e) {
         Nahlas(1005, e.what());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -13,15 +14,19 @@ class Okno;
 
 class TTabulka {
 public:
-    // adresar: the program directory, with its trailing '/'.
-    TTabulka(Okno& okno, std::string adresar);
+    // adresar: the player's folder, with its trailing '/'. stareTabulky: where earlier installs
+    // kept the table; the first that can be read is copied into the player's folder when that
+    // has none yet.
+    TTabulka(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky = {});
 
     std::array<TZaznam, 6> Zaznamy{}; // indexed 1-5
 
-    // Reads the file, names still scrambled; any failure is reported (1004) and leaves the
-    // five placeholder entries instead.
+    // Reads the file, names still scrambled. Without a file (nor an old one to copy) the five
+    // placeholder entries stand in, silently: that is a first start. Any other failure is
+    // reported (1004) and leaves the placeholders too.
     void Load();
-    // Writes the table, names scrambled by the caller; a failure is reported (1005).
+    // Writes the table, names scrambled by the caller, making the player's folder if need be;
+    // a failure is reported (1005).
     void Save();
     // Scrambles or unscrambles the names: the same operation both ways.
     void XORData();
@@ -39,9 +44,12 @@ public:
 private:
     std::string Cesta() const { return adresar_ + JmenoSouboru; }
     void Nahlas(int kod, const char* text);
+    void Zastupci();
+    std::vector<std::uint8_t> PrevezmiStarou();
 
     Okno& okno_;
     std::string adresar_;
+    std::vector<std::string> stareTabulky_;
 };
 
 } // namespace kolvar

@@ -56,13 +56,16 @@ std::optional<KalendarniDen> DenZData(double datum)
     return KalendarniDen{rok, mesic, den};
 }
 
-TTopForm::TTopForm(Okno& okno, std::string adresar) : okno_(okno), adresar_(std::move(adresar)) {}
+TTopForm::TTopForm(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky)
+    : okno_(okno), adresar_(std::move(adresar)), stareTabulky_(std::move(stareTabulky))
+{
+}
 
 std::vector<TopRadek> TTopForm::FormShow()
 {
     std::vector<TopRadek> radky;
     try {
-        TTabulka tabulka(okno_, adresar_);
+        TTabulka tabulka(okno_, adresar_, stareTabulky_);
         tabulka.Load();
         tabulka.XORData();
         for (int n = 1; n <= 5; ++n) {
@@ -78,7 +81,7 @@ std::vector<TopRadek> TTopForm::FormShow()
 bool TTopForm::ZadejJmeno(std::int32_t body)
 {
     try {
-        TTabulka tabulka(okno_, adresar_);
+        TTabulka tabulka(okno_, adresar_, stareTabulky_);
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;

@@ -30,7 +30,8 @@ std::optional<KalendarniDen> DenZData(double datum);
 
 class TTopForm {
 public:
-    TTopForm(Okno& okno, std::string adresar);
+    // adresar: the player's folder; stareTabulky: tables of earlier installs (see TTabulka).
+    TTopForm(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky = {});
 
     // Reads the file afresh and gives the rows to show, best first: all five, or after a failure
     // (reported with 1001) the rows filled before it; the dialog keeps its texts for the others.
@@ -41,6 +42,7 @@ public:
 private:
     Okno& okno_;
     std::string adresar_;
+    std::vector<std::string> stareTabulky_;
 };
 
 } // namespace kolvar

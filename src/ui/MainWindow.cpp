@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 
 namespace kolvar {
 
@@ -39,8 +41,7 @@ const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá"
 
 } // namespace
 
-MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba,
-                       MediaPlayer& zvuk)
+MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
@@ -63,7 +64,7 @@ MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer
     demoTimer_->setInterval(50);
     connect(demoTimer_, &QTimer::timeout, this, [this] { hra_.DemoTimerTimer(); });
 
-    hra_.FormCreate(cestaProgramu.toStdString());
+    hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     demoTimer_->start();
 
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
@@ -346,6 +347,17 @@ void MainWindow::closeWindow() { close(); }
 std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek)
 {
     MapovyDialog d(this, MapovyDialog::Rezim::Otevrit, Q(titulek));
+    // Maps are looked for in both folders: the dialog starts in the player's (once there is one)
+    // and offers both in its side bar.
+    QList<QUrl> mista;
+    for (const std::string& s : {hra_.AdresarHrace, hra_.Adresar}) {
+        const QString slozka = QFile::decodeName(QByteArray::fromStdString(s));
+        if (!s.empty() && QFileInfo(slozka).isDir()) mista << QUrl::fromLocalFile(slozka);
+    }
+    if (!mista.isEmpty()) {
+        d.setDirectory(mista.first().toLocalFile());
+        d.setSidebarUrls(d.sidebarUrls() + mista);
+    }
     return d.Vyber();
 }
 

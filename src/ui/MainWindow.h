@@ -4,6 +4,7 @@
 
 #include "base/Okno.h"
 #include "game/TMainForm.h"
+#include "ui/Slozky.h"
 
 #include <QMainWindow>
 
@@ -25,8 +26,8 @@ class MediaPlayer;
 class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
 public:
-    // cestaProgramu: the full path of the executable; its directory holds the game's files.
-    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
+    // slozky: where the game reads its data and keeps the player's files.
+    MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
     ~MainWindow() override;
 
     // Creates the three dialogs, hidden, after the main window.

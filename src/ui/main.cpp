@@ -1,6 +1,7 @@
 // KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
 #include "ui/MainWindow.h"
 #include "ui/SdlMediaPlayer.h"
+#include "ui/Slozky.h"
 #include "ui/SystemNahoda.h"
 #include "ui/Vzhled.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     kolvar::SdlMediaPlayer zvuk;
     int vysledek = 0;
     {
-        kolvar::MainWindow okno(QCoreApplication::applicationFilePath(), nahoda, hudba, zvuk);
+        kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
         okno.VytvorDialogy();

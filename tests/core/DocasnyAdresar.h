@@ -39,7 +39,11 @@ public:
     }
     std::vector<unsigned char> Precti(const std::string& jmeno) const
     {
-        std::ifstream f(cesta_ / jmeno, std::ios::binary);
+        return PrectiCestu((cesta_ / jmeno).string());
+    }
+    static std::vector<unsigned char> PrectiCestu(const std::string& cesta)
+    {
+        std::ifstream f(cesta, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
 

@@ -293,7 +293,7 @@ TEST_F(EditorTest, FileDialogsOpenWhereTheyShouldAndCancelChangesNothing)
     hra.menuNacistClick();
     hra.menuUlozitClick();
     EXPECT_EQ(okno.titulkyOtevrit, std::vector<std::string>{"Otevřít"});
-    EXPECT_EQ(okno.adresareUlozit, std::vector<std::string>{adresar.Cesta()});
+    EXPECT_EQ(okno.adresareUlozit, std::vector<std::string>{hrac.Cesta()});
     EXPECT_EQ(hra.Mapa->Pole, nakresleno);
     EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
     EXPECT_TRUE(okno.chyby.empty());

@@ -4,8 +4,8 @@
 #include "FakeOkno.h"
 #include "ScriptedNahoda.h"
 
-#include "board/TMapa.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
 #include "snakes/Hriste.h"
 #include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"
@@ -72,7 +72,7 @@ protected:
     FakeOkno okno;
     ScriptedNahoda nahoda;
     TMapa mapa{okno};
-    TUdaje udaje{okno, "/nonexistent/", {}};
+    TUdaje udaje{okno, {"/nonexistent/"}, {}};
     TKlavesnice klavesnice;
     int zvuku = 0; // ring sounds played
     Hriste hriste{mapa, udaje, klavesnice, nahoda, [this] { ++zvuku; }};

@@ -1,4 +1,4 @@
-// The real TMainForm with a fake window, scripted randomness and a program directory of its own.
+// The real TMainForm with a fake window, scripted randomness and folders of its own.
 #pragma once
 
 #include "DocasnyAdresar.h"
@@ -6,9 +6,9 @@
 #include "FakeOkno.h"
 #include "ScriptedNahoda.h"
 
+#include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "game/TMainForm.h"
-#include "base/TUdaje.h"
 #include "snakes/TKlavesnice.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,11 @@ class HraFixture : public ::testing::Test {
 protected:
     HraFixture() : hra(okno, nahoda, hudba, zvuk) {}
 
-    // Creates the window's objects; call after putting files into the program directory.
-    void Vytvor() { hra.FormCreate(adresar / "kolvar"); }
+    // Creates the window's objects; call after putting files into the folders.
+    void Vytvor() { hra.FormCreate(adresar.Cesta(), hrac.Cesta()); }
 
-    DocasnyAdresar adresar;
+    DocasnyAdresar adresar; // the data folder
+    DocasnyAdresar hrac;    // the player's folder
     FakeOkno okno;
     ScriptedNahoda nahoda;
     FakeMediaPlayer hudba;

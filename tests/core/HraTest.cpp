@@ -49,7 +49,7 @@ protected:
             const double datum = 45000.0;
             std::memcpy(&data[268 * i + 260], &datum, 8);
         }
-        adresar.Zapis("KOLVAR.TOP", data);
+        hrac.Zapis("KOLVAR.TOP", data);
     }
 
     void OcekavejStavPoHre()

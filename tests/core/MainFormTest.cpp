@@ -8,10 +8,11 @@ namespace {
 
 using MainFormTest = HraFixture;
 
-TEST_F(MainFormTest, CreateFindsTheProgramDirectoryAndLeavesTheStatusLineAlone)
+TEST_F(MainFormTest, CreateTakesBothFoldersAndLeavesTheStatusLineAlone)
 {
     Vytvor();
     EXPECT_EQ(hra.Adresar, adresar.Cesta());
+    EXPECT_EQ(hra.AdresarHrace, hrac.Cesta());
     EXPECT_EQ(hudba.soubor, adresar / "GMNUTRAC.MID");
     EXPECT_EQ(zvuk.soubor, adresar / "CHIMES.WAV");
     ASSERT_TRUE(hra.Udaje && hra.Klavesnice && hra.Mapa && hra.Editor);

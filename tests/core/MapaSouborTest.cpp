@@ -3,10 +3,10 @@
 #include "DocasnyAdresar.h"
 #include "FakeOkno.h"
 
-#include "base/Soubor.h"
-#include "board/TMapa.h"
 #include "base/ErrorMsg.h"
+#include "base/Soubor.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -340,7 +340,7 @@ TEST(DalsiMapaTest, OnlyABareNameOfAnExistingFileIsAccepted)
     adresar.Zapis("UROVEN2.MAP", {});
     fs::create_directory(adresar / "sub");
     adresar.Zapis("sub/X.MAP", {});
-    TUdaje udaje(okno, adresar.Cesta(), {});
+    TUdaje udaje(okno, {adresar.Cesta()}, {});
     udaje.SetMapa("UROVEN1.MAP");
     const std::string tento = fs::path(adresar.Cesta()).parent_path().filename().string();
     const std::string mimo = "../" + tento + "/UROVEN2.MAP"; // names an existing file

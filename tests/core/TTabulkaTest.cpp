@@ -76,11 +76,12 @@ const std::vector<PolozkaTop> Vzor{{"Adam", 900, 45000.25},
                                    {"Dan", 300, 42000.75},
                                    {"Eva", -100, -1.5}};
 
-TEST_F(TTabulkaTest, MissingFileGivesPlaceholdersAndCreatesNothing)
+// No table yet is a first start, not a failure: no box.
+TEST_F(TTabulkaTest, MissingFileGivesPlaceholdersSilentlyAndCreatesNothing)
 {
     TTabulka t = Nova();
     t.Load();
-    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1004, "File not found")});
+    EXPECT_TRUE(okno.chyby.empty());
     // The placeholder name comes scrambled, like every name straight from the file.
     EXPECT_NE(JmenoZaznamu(t.Zaznamy[1]), "Neobsazeno");
     t.XORData();
@@ -118,6 +119,10 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
          "File access denied"},
         {"a directory", [](TTabulkaTest& t) { std::filesystem::create_directory(t.Cesta()); },
          "File access denied"},
+        // Something is there, only not what it points at: not a first start.
+        {"a link to nothing",
+         [](TTabulkaTest& t) { std::filesystem::create_symlink(t.adresar / "nic", t.Cesta()); },
+         "File not found"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -134,18 +139,88 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
         if (std::filesystem::is_regular_file(Cesta())) {
             EXPECT_EQ(Soubor(), pred);
         }
-        std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
+        if (std::filesystem::exists(Cesta()))
+            std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add);
     }
 }
 
-TEST_F(TTabulkaTest, MissingProgramDirectoryIsAnInvalidFilename)
+// The player's folder is made by the first save, with any missing folder above it, for its
+// owner alone; reading never makes it.
+TEST_F(TTabulkaTest, MissingFolderIsAFirstStartAndTheSaveMakesIt)
 {
-    TTabulka t(okno, adresar / "nic/");
+    const std::string slozka = adresar / "domov/.local/share/kolvar/";
+    TTabulka t(okno, slozka);
     t.Load();
+    EXPECT_FALSE(std::filesystem::exists(adresar / "domov"));
     t.Save();
-    EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Invalid filename"),
-                                                    Hlaseni(1005, "Invalid filename")}));
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(std::filesystem::file_size(slozka + "KOLVAR.TOP"), 1340u);
+    for (const std::string& s : {adresar / "domov", slozka})
+        EXPECT_EQ(std::filesystem::status(s).permissions(), std::filesystem::perms::owner_all) << s;
+}
+
+// A file where a folder should be: no table can be there, and both ways say so.
+TEST_F(TTabulkaTest, FolderThatIsAFileIsAnInvalidFilename)
+{
+    Zapis({1});
+    for (const std::string& slozka : {Cesta() + "/", Cesta() + "/kolvar/"}) {
+        SCOPED_TRACE(slozka);
+        okno.chyby.clear();
+        TTabulka t(okno, slozka);
+        t.Load();
+        t.Save();
+        EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Invalid filename"),
+                                                        Hlaseni(1005, "Invalid filename")}));
+    }
+    EXPECT_EQ(Soubor(), std::vector<unsigned char>{1});
+}
+
+// An earlier install kept the table beside the program. It is copied into the player's folder
+// the first time a table is needed, read from there ever after, and never changed or removed.
+TEST_F(TTabulkaTest, OldTableIsCopiedOnceAndLeftAsItWas)
+{
+    DocasnyAdresar stara;
+    const auto obraz = ObrazTop(Vzor);
+    stara.Zapis("KOLVAR.TOP", obraz);
+    // Owned by the system in such an install: the player may only read it.
+    std::filesystem::permissions(stara / "KOLVAR.TOP", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+    struct stat pred {};
+    ASSERT_EQ(::stat((stara / "KOLVAR.TOP").c_str(), &pred), 0);
+    std::filesystem::create_directory(stara / "lib");
+    std::filesystem::create_directory(stara / "lib/KOLVAR.TOP"); // cannot be read: passed over
+    const std::vector<std::string> stare{stara / "chybi/KOLVAR.TOP", stara / "lib/KOLVAR.TOP",
+                                         stara / "KOLVAR.TOP"};
+    const std::string slozka = adresar / "kolvar/";
+
+    TTabulka t(okno, slozka, stare);
+    t.Load();
+    EXPECT_TRUE(okno.chyby.empty());
+    t.XORData();
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(JmenoZaznamu(t.Zaznam(i)), Vzor[i - 1].jmeno);
+    EXPECT_EQ(DocasnyAdresar::PrectiCestu(slozka + "KOLVAR.TOP"), obraz);
+    struct stat po {};
+    ASSERT_EQ(::stat((stara / "KOLVAR.TOP").c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, pred.st_ino);
+    EXPECT_EQ(po.st_mode, pred.st_mode);
+    EXPECT_EQ(stara.Precti("KOLVAR.TOP"), obraz);
+    EXPECT_TRUE(std::filesystem::is_directory(stara / "lib/KOLVAR.TOP"));
+
+    // The player's own table from now on, also when the old one changes later.
+    t.VlozZaznam(Zaznam("Nový", 1000));
+    t.XORData();
+    t.Save();
+    std::filesystem::permissions(stara / "KOLVAR.TOP", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    stara.Zapis("KOLVAR.TOP", ObrazTop({{"Jiný", 5000, 45000.0}}));
+    TTabulka znovu(okno, slozka, stare);
+    znovu.Load();
+    znovu.XORData();
+    EXPECT_EQ(JmenoZaznamu(znovu.Zaznam(1)), "Nový");
+    EXPECT_EQ(JmenoZaznamu(znovu.Zaznam(2)), "Adam");
+    EXPECT_TRUE(okno.chyby.empty());
 }
 
 TEST_F(TTabulkaTest, LayoutIsLittleEndianWithOnlyTheNameCharactersScrambled)

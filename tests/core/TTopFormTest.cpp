@@ -145,10 +145,10 @@ TEST(DenZDataTest, CalendarDayOrNone)
     }
 }
 
-TEST_F(TTopFormTest, WithoutAFileEveryShowReportsItAndShowsPlaceholders)
+TEST_F(TTopFormTest, WithoutAFileEveryShowShowsPlaceholdersWithoutABox)
 {
     const auto radky = top.FormShow();
-    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1004, "File not found")});
+    EXPECT_TRUE(okno.chyby.empty());
     ASSERT_EQ(radky.size(), 5u);
     for (const TopRadek& r : radky) {
         EXPECT_EQ(r.Jmeno, "Neobsazeno");
@@ -156,7 +156,7 @@ TEST_F(TTopFormTest, WithoutAFileEveryShowReportsItAndShowsPlaceholders)
         EXPECT_EQ(r.Datum, (KalendarniDen{2023, 3, 15})); // FakeOkno's clock
     }
     top.FormShow();
-    EXPECT_EQ(okno.chyby.size(), 2u);
+    EXPECT_TRUE(okno.chyby.empty());
     EXPECT_FALSE(std::filesystem::exists(Cesta()));
 }
 
@@ -233,17 +233,26 @@ TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
     EXPECT_TRUE(okno.chyby.empty());
 }
 
-TEST_F(TTopFormTest, FirstNameStoredCreatesTheFileWithThePlaceholders)
+// The first start of a player: neither the table nor the player's folder exists yet.
+TEST_F(TTopFormTest, FirstNameStoredCreatesTheFolderAndTheFileWithThePlaceholders)
 {
-    EXPECT_FALSE(top.ZadejJmeno(0));
+    const std::string slozka = adresar / "data/kolvar/";
+    TTopForm prvni(okno, slozka);
+    EXPECT_FALSE(prvni.ZadejJmeno(0));
     EXPECT_TRUE(okno.vstupy.empty());
-    EXPECT_FALSE(std::filesystem::exists(Cesta()));
+    EXPECT_FALSE(std::filesystem::exists(adresar / "data"));
     okno.odpovediVstupu.push_back("Ivo");
-    EXPECT_TRUE(top.ZadejJmeno(1));
-    EXPECT_EQ(okno.chyby, std::vector<std::string>(2, Hlaseni(1004, "File not found")));
-    EXPECT_EQ(Jmena(), (std::vector<std::string>{"Ivo", "Neobsazeno", "Neobsazeno", "Neobsazeno",
-                                                 "Neobsazeno"}));
-    EXPECT_EQ(okno.chyby.size(), 2u);
+    EXPECT_TRUE(prvni.ZadejJmeno(1));
+    EXPECT_TRUE(okno.chyby.empty());
+    const auto data = DocasnyAdresar::PrectiCestu(slozka + "KOLVAR.TOP");
+    ASSERT_EQ(data.size(), 1340u);
+    EXPECT_EQ(JmenoVObrazu(data, 1), "Ivo");
+    EXPECT_EQ(JmenoVObrazu(data, 2), "Neobsazeno");
+    std::vector<std::string> jmena;
+    for (const TopRadek& r : prvni.FormShow()) jmena.push_back(r.Jmeno);
+    EXPECT_EQ(jmena, (std::vector<std::string>{"Ivo", "Neobsazeno", "Neobsazeno", "Neobsazeno",
+                                               "Neobsazeno"}));
+    EXPECT_TRUE(okno.chyby.empty());
 }
 
 TEST_F(TTopFormTest, ReadOnlyFileTakesTheNameButStaysAsItWas)
@@ -281,9 +290,7 @@ TEST_F(TTopFormTest, OtherFailuresAreReportedAndNeverReachTheCaller)
     std::filesystem::remove(Cesta());
     vadne.chyby.clear();
     EXPECT_TRUE(vadny.FormShow().empty());
-    ASSERT_EQ(vadne.chyby.size(), 2u);
-    EXPECT_EQ(vadne.chyby[0], Hlaseni(1004, "File not found"));
-    EXPECT_EQ(vadne.chyby[1], ErrorMsgText(1001, std::string(255, 'h')));
+    EXPECT_EQ(vadne.chyby, std::vector<std::string>{ErrorMsgText(1001, std::string(255, 'h'))});
 }
 
 TEST(Win1250Test, ConvertsBothWays)

@@ -14,7 +14,7 @@ namespace {
 
 class TUdajeTest : public ::testing::Test {
 protected:
-    TUdajeTest() : udaje(okno, adresar.Cesta(), [this] { ++startu; }) {}
+    TUdajeTest() : udaje(okno, {adresar.Cesta()}, [this] { ++startu; }) {}
 
     DocasnyAdresar adresar;
     FakeOkno okno;
@@ -109,21 +109,24 @@ TEST_F(TUdajeTest, MapNamesMustNameAFileInTheProgramDirectory)
 
     struct Pripad {
         std::string jmeno;
-        bool plati;
+        std::string soubor; // the name kept; empty: not a map
     };
     const Pripad pripady[] = {
-        {"A.MAP", true},
-        {"dalsi mapa.map", true},
-        {"CHYBI.MAP", false},
-        {"a.map", false},
-        {"MAPY", false},
-        {"MAPY/B.MAP", false},
-        {adresar / "A.MAP", false},
-        {nahoru, false},
-        {".", false},
-        {"..", false},
-        {"", false},
-        {std::string("A.MAP\0B", 7), false},
+        {"A.MAP", "A.MAP"},
+        {"dalsi mapa.map", "dalsi mapa.map"},
+        {"a.map", "A.MAP"}, // differs in case only: the file's own name is kept
+        {"DALSI MAPA.MAP", "dalsi mapa.map"},
+        {"CHYBI.MAP", ""},
+        {"A.MAPA", ""},
+        {"MAPY", ""},
+        {"mapy", ""},
+        {"MAPY/B.MAP", ""},
+        {adresar / "A.MAP", ""},
+        {nahoru, ""},
+        {".", ""},
+        {"..", ""},
+        {"", ""},
+        {std::string("A.MAP\0B", 7), ""},
     };
     for (const auto& p : pripady) {
         udaje.SetUroven(4);
@@ -135,10 +138,11 @@ TEST_F(TUdajeTest, MapNamesMustNameAFileInTheProgramDirectory)
 
         udaje.SetPrvniMapa(p.jmeno);
         EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"?", "?", "?", "?"})) << p.jmeno;
-        EXPECT_EQ(udaje.PrvniMapa, p.plati ? p.jmeno : "dalsi mapa.map") << p.jmeno;
+        const bool plati = !p.soubor.empty();
+        EXPECT_EQ(udaje.PrvniMapa, plati ? p.soubor : "dalsi mapa.map") << p.jmeno;
         udaje.SetMapa(p.jmeno);
-        EXPECT_EQ(udaje.MapaUrovne, p.plati ? p.jmeno : "dalsi mapa.map") << p.jmeno;
-        EXPECT_EQ(okno.panely[0], p.plati ? "ÚROVEŇ - MAPA:  4 - " + p.jmeno : "?") << p.jmeno;
+        EXPECT_EQ(udaje.MapaUrovne, plati ? p.soubor : "dalsi mapa.map") << p.jmeno;
+        EXPECT_EQ(okno.panely[0], plati ? "ÚROVEŇ - MAPA:  4 - " + p.soubor : "?") << p.jmeno;
     }
 }
 
@@ -163,7 +167,7 @@ TEST_F(TUdajeTest, FirstMapNamedOnlyWhenItsFileExists)
     EXPECT_EQ(udaje.MapaUrovne, "");
 
     adresar.Zapis("UROVEN1.MAP", {1});
-    TUdaje sMapou(okno, adresar.Cesta(), [] {});
+    TUdaje sMapou(okno, {adresar.Cesta()}, [] {});
     EXPECT_EQ(sMapou.PrvniMapa, "UROVEN1.MAP");
     EXPECT_EQ(sMapou.MapaUrovne, "");
     EXPECT_EQ(sMapou.Uroven, 0);

@@ -2,8 +2,8 @@
 // files, each with room for the snakes of every level that is played on it.
 #include "FakeOkno.h"
 
-#include "board/TMapa.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@ protected:
         if (adresar.empty()) return;
         FakeOkno okno;
         TMapa mapa(okno);
-        TUdaje udaje(okno, adresar, {});
+        TUdaje udaje(okno, {adresar}, {});
         udaje.SetMapa(udaje.PrvniMapa);
         while (!udaje.MapaUrovne.empty() && retez_.size() < 100) {
-            mapa.Load(adresar + udaje.MapaUrovne);
+            mapa.Load(udaje.CestaMapy(udaje.MapaUrovne));
             for (const auto& chyba : okno.chyby) ADD_FAILURE() << chyba;
             okno.chyby.clear();
             retez_.push_back({udaje.MapaUrovne, mapa.Pole});

@@ -4,10 +4,10 @@
 #include "FakeMediaPlayer.h"
 #include "FakeOkno.h"
 
-#include "board/TMapa.h"
 #include "base/MtNahoda.h"
-#include "game/TMainForm.h"
 #include "base/TUdaje.h"
+#include "board/TMapa.h"
+#include "game/TMainForm.h"
 #include "snakes/THad.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ TEST(SoakTest, ThousandsOfTicksOverEveryShippedMap)
             std::mt19937 klavesy(zarodek * 7919u);
             FakeMediaPlayer hudba, zvuk;
             TMainForm hra(okno, nahoda, hudba, zvuk);
-            hra.FormCreate(adresar / "kolvar");
+            hra.FormCreate(adresar.Cesta(), adresar.Cesta());
             hra.FormPaint();
             hra.Udaje->SetPrvniMapa(prvni);
             hra.menuNovaClick();
@@ -150,9 +150,8 @@ TEST(SoakTest, ThousandsOfTicksOverEveryShippedMap)
                 Zkontroluj(hra, okno, tiku);
                 if (::testing::Test::HasFatalFailure()) return;
             }
-            for (const auto& chyba : okno.chyby)
-                ASSERT_NE(chyba.find("1004"), std::string::npos)
-                    << "only the missing KOLVAR.TOP may be reported: " << chyba;
+            // Not even the missing KOLVAR.TOP: that is a first start.
+            ASSERT_TRUE(okno.chyby.empty()) << okno.chyby.front();
         }
     }
     RecordProperty("ticks", std::to_string(tiku));

@@ -1,0 +1,73 @@
+#include "ui/Slozky.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kolvar {
+
+namespace {
+
+// The folder part with its trailing '/', empty for a bare name.
+std::string Slozka(const std::string& cesta)
+{
+    const auto lomitko = cesta.rfind('/');
+    return lomitko == std::string::npos ? std::string() : cesta.substr(0, lomitko + 1);
+}
+
+// The folder above one ending in '/'. The kernel's path of the executable holds no "." or ".."
+// and no links, so cutting the last name is exact.
+std::string Nadrazena(const std::string& slozka)
+{
+    if (slozka.size() <= 1) return slozka; // "/" is its own parent; "" stays the current one
+    return Slozka(slozka.substr(0, slozka.size() - 1));
+}
+
+bool JeSlozka(const std::string& cesta)
+{
+    struct stat st {};
+    return ::stat(cesta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+std::string CestaSpustitelneho()
+{
+    std::string cesta(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", cesta.data(), cesta.size());
+        if (n < 0) break;
+        if (static_cast<std::size_t>(n) < cesta.size()) {
+            cesta.resize(static_cast<std::size_t>(n));
+            return cesta;
+        }
+        cesta.resize(cesta.size() * 2); // possibly cut short: ask again with more room
+    }
+    // Without /proc the toolkit's answer is the best there is.
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& slozkaHrace)
+{
+    const std::string program = Slozka(cestaSpustitelneho);
+    const std::string prefix = Nadrazena(program);
+    const std::string instalovana = prefix + "share/games/kolvar/";
+    Slozky s;
+    s.Dat = JeSlozka(instalovana) ? instalovana : program;
+    s.Hrace = slozkaHrace;
+    s.StareTabulky = {program + "KOLVAR.TOP", prefix + "lib/kolvar/KOLVAR.TOP"};
+    return s;
+}
+
+std::string SlozkaHrace()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QFile::encodeName(data).toStdString() + "/kolvar/";
+}
+
+Slozky NajdiSlozky() { return SlozkyProgramu(CestaSpustitelneho(), SlozkaHrace()); }
+
+} // namespace kolvar
