@@ -64,8 +64,22 @@ Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& 
 
 std::string SlozkaHrace()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QFile::encodeName(data).toStdString() + "/kolvar/";
+    std::string data =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString();
+    // The toolkit reads the environment as UTF-8 text: bytes of another encoding would not come
+    // back. Those are taken as they stand, by the same rule.
+    auto ztraciSe = [](const QByteArray& b) {
+        return QFile::encodeName(QFile::decodeName(b)) != b;
+    };
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray domov = qgetenv("HOME");
+    if (xdg.startsWith('/')) {
+        if (ztraciSe(xdg)) data = xdg.toStdString();
+    } else if (domov.startsWith('/') && ztraciSe(domov)) {
+        data = domov.toStdString() + "/.local/share";
+    }
+    return data + "/kolvar/";
 }
 
 Slozky NajdiSlozky() { return SlozkyProgramu(CestaSpustitelneho(), SlozkaHrace()); }

@@ -1,6 +1,7 @@
 // Whole games through the real rules: a new game, levels won and lost, the end of a game,
 // cancelling, and the draws of a level set-up.
 #include "HraFixture.h"
+#include "ObrazTop.h"
 #include "SkriptHry.h"
 
 #include "snakes/TCPU1.h"
@@ -8,7 +9,9 @@
 #include "snakes/TCPU3.h"
 #include "snakes/THrac.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace kolvar::test {
 namespace {
@@ -162,6 +165,47 @@ TEST_F(HraTest, WithoutANextMapTheSameMapIsPlayedWithOneSnakeMore)
     EXPECT_EQ(hra.Udaje->Hadu, 3);
 }
 
+// The next map as a map drawn elsewhere names it: looked for in the player's folder, then in
+// the data folder, then in either by a name that differs only in letter case; never outside.
+TEST_F(HraTest, NextMapIsFoundInThePlayersFolderFirstThenIgnoringCase)
+{
+    auto sZnackou = [](int barva) {
+        return MapaSouboru(
+            [barva](int x, int y) { return x == 30 && y == 30 ? barva : Arena(x, y); });
+    };
+    adresar.Zapis("UROVEN2.MAP", sZnackou(5));
+    struct Pripad {
+        std::string dalsi;
+        bool vlastni; // the player has a UROVEN2.MAP of his own
+        std::string mapa;
+        int znacka;
+    };
+    const Pripad pripady[] = {
+        {"UROVEN2.MAP", false, "UROVEN2.MAP", 5},
+        {"uroven2.map", false, "UROVEN2.MAP", 5},
+        {"UROVEN2.MAP", true, "UROVEN2.MAP", 6},
+        {"Uroven2.Map", true, "UROVEN2.MAP", 6},
+        {"../" + std::filesystem::path(adresar.Cesta()).parent_path().filename().string() +
+             "/UROVEN2.MAP",
+         false, "UROVEN1.MAP", 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.dalsi + (p.vlastni ? " (own)" : ""));
+        adresar.Zapis("UROVEN1.MAP", MapaSouboru(Arena, p.dalsi));
+        std::filesystem::remove(hrac / "UROVEN2.MAP");
+        if (p.vlastni) hrac.Zapis("UROVEN2.MAP", sZnackou(6));
+        NovaHraARozjezd();
+        Tiky(3);
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(3));
+        Tiky(1);
+        EXPECT_EQ(hra.Udaje->Uroven, 1);
+        EXPECT_EQ(hra.Udaje->MapaUrovne, p.mapa);
+        EXPECT_EQ(hra.Mapa->Data(30, 30), p.znacka);
+        EXPECT_TRUE(okno.chyby.empty());
+        hra.menuZrusitClick();
+    }
+}
+
 TEST_F(HraTest, LostLifeRestartsTheSameLevelWithAllItsSnakes)
 {
     NovaHraARozjezd();
@@ -251,6 +295,33 @@ TEST_F(HraTest, GameOverAsksForANameOnlyForAScoreThatEntersTheTable)
             EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Tak to je konec, přátelé ..."}));
         }
     }
+}
+
+// A player's first game: no table and no folder of his own yet. The end asks for the name
+// without any box and makes both; nothing is written into the data folder.
+TEST_F(HraTest, FirstGameOverMakesThePlayersFolderAndTable)
+{
+    hra.FormClose();
+    const std::string slozka = hrac / "domov/kolvar/";
+    hra.FormCreate(adresar.Cesta(), slozka);
+    okno.odpovediVstupu = {"Hráč"};
+    NovaHraARozjezd();
+    EXPECT_FALSE(std::filesystem::exists(hrac / "domov"));
+    hra.Udaje->SetZivoty(1);
+    Tiky(1);
+    hra.FormKeyDown(VLEVO);
+    Tiky(2);
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(okno.vstupy.size(), 1u);
+    EXPECT_EQ(okno.dialogy, (std::vector<Dialog>{Dialog::TopForm}));
+    const auto tabulka = DocasnyAdresar::PrectiCestu(slozka + "KOLVAR.TOP");
+    ASSERT_EQ(tabulka.size(), 1340u);
+    EXPECT_EQ(JmenoVObrazu(tabulka, 1), "Hr\xE1\xE8");
+    std::vector<std::string> data;
+    for (const auto& f : std::filesystem::directory_iterator(adresar.Cesta()))
+        data.push_back(f.path().filename().string());
+    std::sort(data.begin(), data.end());
+    EXPECT_EQ(data, (std::vector<std::string>{"UROVEN1.MAP", "UROVEN2.MAP"}));
 }
 
 TEST_F(HraTest, CancelShowsNothingAndKeepsTheCounters)

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <functional>
@@ -92,6 +94,7 @@ private slots:
     void openDialogListsMapsOfAnyCaseAndAllFiles();
     void saveDialogStartsInTheProgramDirectoryAndAddsTheExtension();
     void saveDialogAsksBeforeOverwritingAndNeedsAnExistingDirectory();
+    void mapDialogsOpenInThePlayersFolderAndReachTheData();
     void nextMapInputDialog();
 
 private:
@@ -377,6 +380,43 @@ void EditorWindowTest::saveDialogAsksBeforeOverwritingAndNeedsAnExistingDirector
     const auto cesta = okno_->saveFileDialog(okno_->Hra().Adresar);
     QVERIFY(cesta.has_value());
     QCOMPARE(QString::fromStdString(*cesta), adresar_->filePath("STARA.map"));
+}
+
+// Nothing is made at start; saving a map makes the player's folder and opens there; the open
+// dialog then starts there and offers both folders in its side bar.
+void EditorWindowTest::mapDialogsOpenInThePlayersFolderAndReachTheData()
+{
+    const QString hrace = testovaci_->SlozkaHrace();
+    QVERIFY(!QFileInfo::exists(hrace));
+    Edituj();
+    QString kde;
+    Hlidac hlidac([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) return w->close(), void();
+        kde = d->directory().absolutePath();
+        if (auto* radek = d->findChild<QLineEdit*>("fileNameEdit")) {
+            radek->setText("MOJE");
+            QTest::keyClick(radek, Qt::Key_Return);
+        }
+    });
+    okno_->Akce(Polozka::menuUlozit)->trigger();
+    QCOMPARE(kde, hrace);
+    QCOMPARE(QFileInfo(hrace).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    QVERIFY(QFileInfo(hrace + "/MOJE.map").isFile());
+
+    QList<QUrl> mista;
+    Hlidac hlidac2([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) return w->close(), void();
+        kde = d->directory().absolutePath();
+        mista = d->sidebarUrls();
+        d->reject();
+    });
+    okno_->Akce(Polozka::menuNacist)->trigger();
+    QCOMPARE(kde, hrace);
+    QVERIFY(mista.contains(QUrl::fromLocalFile(hrace)));
+    QVERIFY(mista.contains(QUrl::fromLocalFile(adresar_->path())));
 }
 
 void EditorWindowTest::nextMapInputDialog()

@@ -1,5 +1,5 @@
-// The real main window for window tests: a program directory of its own, silent media players
-// and a repeatable random source.
+// The real main window for window tests: folders of its own, silent media players and a
+// repeatable random source.
 #pragma once
 
 #include "base/MtNahoda.h"
@@ -16,15 +16,26 @@
 namespace kolvar::test {
 
 // Owns everything a MainWindow needs; the window lives as long as this object.
+// The folders of a window over scratch folders: the data folder dat, the player's folder
+// hrace (which need not exist yet).
+inline Slozky SlozkyTestu(const QString& dat, const QString& hrace)
+{
+    return {QFile::encodeName(dat).toStdString() + "/",
+            QFile::encodeName(hrace).toStdString() + "/",
+            {}};
+}
+
 struct TestovaciOkno {
-    QTemporaryDir adresar;
+    QTemporaryDir adresar; // the data folder
+    QTemporaryDir domov;   // holds the player's folder, made by the game when it first writes
     TichyPrehravac hudba;
     TichyPrehravac zvuk;
     MtNahoda nahoda;
     std::unique_ptr<MainWindow> okno;
 
-    // Files may be put into the program directory before Vytvor().
+    // Files may be put into the data folder before Vytvor().
     QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
+    QString SlozkaHrace() const { return domov.filePath("kolvar"); }
 
     // Copies the shipped maps from the build's program directory.
     void PridejMapy()
@@ -37,7 +48,8 @@ struct TestovaciOkno {
     MainWindow& Vytvor(bool zobrazit = true)
     {
         PripravAplikaci();
-        okno = std::make_unique<MainWindow>(adresar.filePath("kolvar"), nahoda, hudba, zvuk);
+        okno = std::make_unique<MainWindow>(SlozkyTestu(adresar.path(), SlozkaHrace()), nahoda,
+                                            hudba, zvuk);
         if (zobrazit) okno->show();
         okno->VytvorDialogy();
         return *okno;

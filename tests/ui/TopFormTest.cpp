@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -49,7 +50,12 @@ private slots:
     {
         adresar = std::make_unique<QTemporaryDir>();
         QVERIFY(adresar->isValid());
-        okno = std::make_unique<MainWindow>(adresar->filePath("kolvar"), nahoda, hudba, zvuk);
+        // One folder for both: the table is the player's file.
+        okno = std::make_unique<MainWindow>(
+            Slozky{QFile::encodeName(adresar->path()).toStdString() + "/",
+                   QFile::encodeName(adresar->path()).toStdString() + "/",
+                   {}},
+            nahoda, hudba, zvuk);
         okno->VytvorDialogy();
         dialog = qobject_cast<TopForm*>(okno->DialogOkno(Dialog::TopForm));
         QVERIFY(dialog);
@@ -169,28 +175,47 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 
-    void missingFileIsReportedBeforeThePlaceholdersShow()
+    // No table yet is a first start: the placeholders show without a box. A damaged table is
+    // reported before they show, and stays as it was.
+    void missingFileShowsPlaceholdersAndADamagedOneIsReported()
     {
-        QString hlaseni;
-        QTimer zavirac;
-        connect(&zavirac, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                hlaseni = box->text();
-                box->accept();
+        struct Pripad {
+            qint64 bajtu; // -1: no file
+            QString hlaseni;
+        };
+        for (const Pripad& p : {Pripad{-1, ""}, Pripad{1339, "Read beyond end of file"}}) {
+            QFile::remove(adresar->filePath("KOLVAR.TOP"));
+            if (p.bajtu >= 0) {
+                QFile f(adresar->filePath("KOLVAR.TOP"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(p.bajtu, '\x01'));
             }
-        });
-        zavirac.start(10);
-        dialog->show();
-        zavirac.stop();
-        QVERIFY(hlaseni.contains("1004"));
-        QVERIFY(hlaseni.endsWith("File not found  (KOLVAR.TOP)"));
-        for (int n = 1; n <= 5; ++n) {
-            QCOMPARE(dialog->lblJmeno(n)->text(), QString("Neobsazeno"));
-            QCOMPARE(dialog->lblBody(n)->text(), QString("0"));
-            QVERIFY(dialog->lblDatum(n)->text() != "...");
+            QString hlaseni;
+            QTimer zavirac;
+            connect(&zavirac, &QTimer::timeout, this, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    hlaseni = box->text();
+                    box->accept();
+                }
+            });
+            zavirac.start(10);
+            dialog->show();
+            zavirac.stop();
+            if (p.hlaseni.isEmpty()) {
+                QCOMPARE(hlaseni, QString());
+            } else {
+                QVERIFY(hlaseni.contains("1004"));
+                QVERIFY(hlaseni.endsWith(p.hlaseni + "  (KOLVAR.TOP)"));
+            }
+            for (int n = 1; n <= 5; ++n) {
+                QCOMPARE(dialog->lblJmeno(n)->text(), QString("Neobsazeno"));
+                QCOMPARE(dialog->lblBody(n)->text(), QString("0"));
+                QVERIFY(dialog->lblDatum(n)->text() != "...");
+            }
+            dialog->close();
+            const QFileInfo soubor(adresar->filePath("KOLVAR.TOP"));
+            QCOMPARE(soubor.exists() ? soubor.size() : -1, p.bajtu);
         }
-        dialog->close();
-        QVERIFY(!QFile::exists(adresar->filePath("KOLVAR.TOP")));
     }
 
     void typedNameEntersTheTableAndShows()

@@ -117,7 +117,10 @@ private:
 // is recorded with its thread before it reaches HudbaNotify, as main() wires it.
 struct Hra {
     explicit Hra(const QTemporaryDir& adresar)
-        : okno(adresar.filePath("kolvar"), nahoda, hudba, zvuk)
+        : okno(Slozky{QFile::encodeName(adresar.path()).toStdString() + "/",
+                      QFile::encodeName(adresar.filePath("hrac")).toStdString() + "/",
+                      {}},
+               nahoda, hudba, zvuk)
     {
         hudba.onNotify = [this] {
             vlaknaHlaseni.push_back(QThread::currentThread());
