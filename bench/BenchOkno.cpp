@@ -8,6 +8,7 @@
 #include "ui/Vzhled.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,8 @@ struct MerenaOkna {
     QTemporaryDir adresar;
     TichyPrehravac hudba, zvuk;
     MtNahoda nahoda;
-    MainWindow okno{adresar.filePath("kolvar"), nahoda, hudba, zvuk};
+    const std::string slozka = QFile::encodeName(adresar.path()).toStdString() + "/";
+    MainWindow okno{Slozky{slozka, slozka, {}}, nahoda, hudba, zvuk};
     MerenaOkna()
     {
         okno.show();

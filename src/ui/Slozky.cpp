@@ -1,5 +1,7 @@
 #include "ui/Slozky.h"
 
+#include "game/TMainForm.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -11,19 +13,12 @@ namespace kolvar {
 
 namespace {
 
-// The folder part with its trailing '/', empty for a bare name.
-std::string Slozka(const std::string& cesta)
-{
-    const auto lomitko = cesta.rfind('/');
-    return lomitko == std::string::npos ? std::string() : cesta.substr(0, lomitko + 1);
-}
-
 // The folder above one ending in '/'. The kernel's path of the executable holds no "." or ".."
 // and no links, so cutting the last name is exact.
 std::string Nadrazena(const std::string& slozka)
 {
     if (slozka.size() <= 1) return slozka; // "/" is its own parent; "" stays the current one
-    return Slozka(slozka.substr(0, slozka.size() - 1));
+    return TMainForm::DirSplit(slozka.substr(0, slozka.size() - 1));
 }
 
 bool JeSlozka(const std::string& cesta)
@@ -52,7 +47,7 @@ std::string CestaSpustitelneho()
 
 Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& slozkaHrace)
 {
-    const std::string program = Slozka(cestaSpustitelneho);
+    const std::string program = TMainForm::DirSplit(cestaSpustitelneho);
     const std::string prefix = Nadrazena(program);
     const std::string instalovana = prefix + "share/games/kolvar/";
     Slozky s;
