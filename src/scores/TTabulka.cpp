@@ -46,18 +46,23 @@ void TTabulka::Nahlas(int kod, const char* text)
     ErrorMsg(okno_, kod, TextChybySouboru(text, JmenoSouboru));
 }
 
+void TTabulka::Precti()
+{
+    // Opened for writing as well, as the original did: a read-only file does not load.
+    const auto data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
+    for (int i = 1; i <= 5; ++i) {
+        const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
+        TZaznam& z = Zaznamy[i];
+        std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
+        z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
+        z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
+    }
+}
+
 void TTabulka::Load()
 {
     try {
-        // Opened for writing as well, as the original did: a read-only file does not load.
-        const auto data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
-        for (int i = 1; i <= 5; ++i) {
-            const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
-            TZaznam& z = Zaznamy[i];
-            std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
-            z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
-            z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
-        }
+        Precti();
     } catch (const std::exception& e) {
         Nahlas(1004, e.what());
         // After the box is closed: each entry gets the moment it was filled.
@@ -67,6 +72,16 @@ void TTabulka::Load()
             z.Body = 0;
             z.Datum = okno_.now();
         }
+    }
+}
+
+bool TTabulka::NactiZnovu()
+{
+    try {
+        Precti();
+        return true;
+    } catch (const ChybaSouboru&) {
+        return false;
     }
 }
 

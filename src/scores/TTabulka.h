@@ -1,6 +1,7 @@
 // The in-memory copy of KOLVAR.TOP: the five best results, best first.
 #pragma once
 
+#include "base/ZamekSouboru.h"
 #include "scores/TZaznam.h"
 
 #include <array>
@@ -21,8 +22,14 @@ public:
     // Reads the file, names still scrambled; any failure is reported (1004) and leaves the
     // five placeholder entries instead.
     void Load();
+    // Reads the file once more, without a box: false, and the entries as they were, when it
+    // cannot be read.
+    bool NactiZnovu();
     // Writes the table, names scrambled by the caller; a failure is reported (1005).
     void Save();
+    // Held from reading the file again to the end of the save, so that no other game writes
+    // in between.
+    ZamekSouboru Zamkni() const { return ZamekSouboru(Cesta()); }
     // Scrambles or unscrambles the names: the same operation both ways.
     void XORData();
     TZaznam Zaznam(int i) const { return Zaznamy[i]; }
@@ -38,6 +45,7 @@ public:
 
 private:
     std::string Cesta() const { return adresar_ + JmenoSouboru; }
+    void Precti();
     void Nahlas(int kod, const char* text);
 
     Okno& okno_;
