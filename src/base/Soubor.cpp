@@ -40,12 +40,12 @@ bool JeDocasny(std::string_view jmeno)
 }
 
 // A save killed half-way leaves its temporary file behind. Older than a minute it belongs to no
-// save in progress; only our own regular files go, and a link is removed as the link at most
-// (never followed), so nothing else in the folder can be hit.
+// save in progress. Only our own regular files go, looked at without following a link, so that
+// nothing else in the folder can be hit.
 void UklidDocasne(const std::string& adresar)
 {
-    const int fd = ::open(adresar.empty() ? "." : adresar.c_str(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(adresar.empty() ? "." : adresar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     DIR* slozka = ::fdopendir(fd);
     if (!slozka) {
@@ -191,6 +191,10 @@ void SynchronizujAdresar(const std::string& adresar)
 Soubor::Soubor(const std::string& cesta, Pristup pristup) : cesta_(cesta)
 {
     const int rezim = pristup == Pristup::Cteni ? O_RDONLY : O_RDWR;
+    // A device is not even opened: opening one may act on it.
+    struct stat pred {};
+    if (::stat(cesta.c_str(), &pred) != 0) Selhani(errno, cesta_);
+    if (!S_ISREG(pred.st_mode)) Selhani(EACCES, cesta_);
     // Non-blocking only so that opening a pipe cannot hang; such a file is refused below.
     fd_ = ::open(cesta.c_str(), rezim | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) Selhani(errno, cesta_);
