@@ -61,10 +61,27 @@ void TTabulka::Zastupci()
     }
 }
 
+void TTabulka::Rozloz(const std::vector<std::uint8_t>& data)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
+        TZaznam& z = Zaznamy[i];
+        std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
+        z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
+        z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
+    }
+}
+
+void TTabulka::Precti()
+{
+    // Opened for writing as well, as the original did: a read-only file does not load.
+    Rozloz(PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis));
+}
+
 // The old table is only read, never moved or changed: an earlier install may still use it.
 // One that cannot be read is passed over; the player's table then starts afresh. A failed copy
 // keeps the old entries for this time; the next save reports what stands in its way.
-std::vector<std::uint8_t> TTabulka::PrevezmiStarou()
+bool TTabulka::PrevezmiStarou()
 {
     for (const std::string& stara : stareTabulky_) {
         std::vector<std::uint8_t> data;
@@ -78,34 +95,45 @@ std::vector<std::uint8_t> TTabulka::PrevezmiStarou()
             ZapisSoubor(Cesta(), data);
         } catch (const std::exception&) {
         }
-        return data;
+        Rozloz(data);
+        return true;
     }
-    return {};
+    return false;
 }
 
 void TTabulka::Load()
 {
-    std::vector<std::uint8_t> data;
     try {
-        if (NicTamNeni(Cesta()))
-            data = PrevezmiStarou();
-        else // opened for writing as well, as the original did: a read-only file does not load
-            data = PrectiSoubor(Cesta(), VelikostSouboru, Pristup::CteniZapis);
+        if (!NicTamNeni(Cesta())) {
+            Precti();
+            return;
+        }
+        if (PrevezmiStarou()) return;
     } catch (const std::exception& e) {
         Nahlas(1004, e.what());
         Zastupci(); // after the box is closed
         return;
     }
-    if (data.empty()) {
-        Zastupci(); // the first start: nothing to report
-        return;
+    Zastupci(); // the first start: nothing to report
+}
+
+ZamekSouboru TTabulka::Zamkni() const
+{
+    try {
+        VytvorSlozku(adresar_);
+    } catch (const std::exception&) {
+        // Without the folder there is no lock; the save reports why.
     }
-    for (int i = 1; i <= 5; ++i) {
-        const std::uint8_t* zaznam = data.data() + (i - 1) * VelikostZaznamu;
-        TZaznam& z = Zaznamy[i];
-        std::copy_n(zaznam, z.Jmeno.size(), z.Jmeno.begin());
-        z.Body = static_cast<std::int32_t>(PrectiCislo(zaznam + 256, 4));
-        z.Datum = std::bit_cast<double>(PrectiCislo(zaznam + 260, 8));
+    return ZamekSouboru(Cesta());
+}
+
+bool TTabulka::NactiZnovu()
+{
+    try {
+        Precti();
+        return true;
+    } catch (const ChybaSouboru&) {
+        return false;
     }
 }
 

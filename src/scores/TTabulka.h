@@ -1,6 +1,7 @@
 // The in-memory copy of KOLVAR.TOP: the five best results, best first.
 #pragma once
 
+#include "base/ZamekSouboru.h"
 #include "scores/TZaznam.h"
 
 #include <array>
@@ -25,9 +26,16 @@ public:
     // placeholder entries stand in, silently: that is a first start. Any other failure is
     // reported (1004) and leaves the placeholders too.
     void Load();
+    // Reads the file once more, without a box: false, and the entries as they were, when it
+    // cannot be read.
+    bool NactiZnovu();
     // Writes the table, names scrambled by the caller, making the player's folder if need be;
     // a failure is reported (1005).
     void Save();
+    // Held from reading the file again to the end of the save, so that no other game writes
+    // in between. The player's folder is made first: before the first save it is what holds
+    // the lock.
+    ZamekSouboru Zamkni() const;
     // Scrambles or unscrambles the names: the same operation both ways.
     void XORData();
     TZaznam Zaznam(int i) const { return Zaznamy[i]; }
@@ -43,9 +51,11 @@ public:
 
 private:
     std::string Cesta() const { return adresar_ + JmenoSouboru; }
+    void Precti();
     void Nahlas(int kod, const char* text);
+    void Rozloz(const std::vector<std::uint8_t>& data);
     void Zastupci();
-    std::vector<std::uint8_t> PrevezmiStarou();
+    bool PrevezmiStarou();
 
     Okno& okno_;
     std::string adresar_;

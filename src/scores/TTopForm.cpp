@@ -91,6 +91,11 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         NastavJmeno(z, *jmeno);
         z.Body = body;
         z.Datum = okno_.now();
+        // Another game may have stored its result while the name was typed: the entry goes into
+        // what the file holds now, and no other game writes between this reading and the save.
+        const ZamekSouboru zamek = tabulka.Zamkni();
+        if (tabulka.NactiZnovu()) tabulka.XORData();
+        if (!tabulka.BudeVTabulce(body)) return false;
         tabulka.VlozZaznam(z);
         tabulka.XORData();
         // A failed save has been reported; the name was taken all the same.

@@ -4,16 +4,23 @@
 #include "ObrazTop.h"
 
 #include "base/ErrorMsg.h"
+#include "base/Soubor.h"
+#include "base/ZamekSouboru.h"
+#include "scores/TTabulka.h"
 #include "scores/TTopForm.h"
 #include "scores/Win1250.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <limits>
+#include <memory>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include <iconv.h>
 #include <sys/stat.h>
@@ -265,6 +272,108 @@ TEST_F(TTopFormTest, ReadOnlyFileTakesTheNameButStaysAsItWas)
     EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "File access denied"),
                                                     Hlaseni(1005, "File access denied")}));
     EXPECT_EQ(Soubor(), pred);
+}
+
+// A game whose name box stays open until the test lets it go on.
+class CekajiciOkno : public FakeOkno {
+public:
+    explicit CekajiciOkno(std::string jmeno) : jmeno_(std::move(jmeno)) {}
+    std::optional<std::string> inputDialog(const std::string&, const std::string&,
+                                           const std::string&) override
+    {
+        uBoxu.set_value();
+        pokracuj.get_future().wait();
+        return jmeno_;
+    }
+    std::promise<void> uBoxu;
+    std::promise<void> pokracuj;
+
+private:
+    std::string jmeno_;
+};
+
+// One game over, run in its own thread as another program would run it.
+struct Hra {
+    Hra(const DocasnyAdresar& adresar, std::string jmeno, std::int32_t body)
+        : okno(std::move(jmeno)), top(okno, adresar.Cesta())
+    {
+        auto uBoxu = okno.uBoxu.get_future();
+        vlakno = std::thread([this, body] { vysledek = top.ZadejJmeno(body); });
+        uBoxu.wait();
+    }
+    void Dokonci()
+    {
+        okno.pokracuj.set_value();
+        vlakno.join();
+    }
+    CekajiciOkno okno;
+    TTopForm top;
+    std::thread vlakno;
+    bool vysledek = false;
+};
+
+TEST_F(TTopFormTest, TwoGamesAtTheNameBoxBothKeepTheirEntries)
+{
+    for (const bool prvniUlozi : {true, false}) {
+        SCOPED_TRACE(prvniUlozi ? "the first at the box saves first" : "the second saves first");
+        Zapis(Tabulka);
+        Hra prvni(adresar, "Prvni", 600);
+        Hra druha(adresar, "Druha", 400);
+        (prvniUlozi ? prvni : druha).Dokonci();
+        (prvniUlozi ? druha : prvni).Dokonci();
+        EXPECT_TRUE(prvni.vysledek);
+        EXPECT_TRUE(druha.vysledek);
+        EXPECT_TRUE(prvni.okno.chyby.empty());
+        EXPECT_TRUE(druha.okno.chyby.empty());
+        EXPECT_EQ(Jmena(), (std::vector<std::string>{"Adam", "Prvni", "Bo", "Cyril", "Druha"}));
+    }
+}
+
+TEST_F(TTopFormTest, ResultPushedOutWhileTheNameWasTypedIsNotStored)
+{
+    Zapis(Tabulka);
+    Hra hra(adresar, "Pozde", 150);
+    Zapis({{"A", 1000}, {"B", 900}, {"C", 800}, {"D", 700}, {"E", 200}});
+    const auto pred = Soubor();
+    hra.Dokonci();
+    EXPECT_FALSE(hra.vysledek);
+    EXPECT_EQ(Soubor(), pred);
+}
+
+// The lock is won on a file that the game holding it then replaced, and a third game has locked
+// the new file meanwhile: the waiting game must wait for that one too, or its entry is lost.
+TEST_F(TTopFormTest, SaveWaitsForEveryGameThatHoldsTheTable)
+{
+    Zapis(Tabulka);
+    auto drzitel = std::make_unique<ZamekSouboru>(Cesta());
+    ASSERT_TRUE(drzitel->Drzen());
+    Hra cekajici(adresar, "Ceka", 600);
+    std::thread vlakno([&] { cekajici.Dokonci(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // now it waits for the lock
+
+    // The holder saves its result by a replacement; a third game locks and reads the new file,
+    // and only then does the holder let go. The third game saves what it read a while later.
+    const auto noveDrzitele =
+        ObrazTop({{"Adam", 900}, {"Drzi", 800}, {"Bo", 500}, {"Cyril", 500}, {"Dan", 300}});
+    ZapisSoubor(Cesta(), std::vector<std::uint8_t>(noveDrzitele.begin(), noveDrzitele.end()));
+    auto treti = std::make_unique<ZamekSouboru>(Cesta());
+    ASSERT_TRUE(treti->Drzen());
+    TTabulka tabulka(okno, adresar.Cesta());
+    ASSERT_TRUE(tabulka.NactiZnovu());
+    drzitel.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    tabulka.XORData();
+    TZaznam z;
+    z.Jmeno[0] = 5;
+    std::copy_n("Treti", 5, z.Jmeno.begin() + 1);
+    z.Body = 700;
+    tabulka.VlozZaznam(z);
+    tabulka.XORData();
+    tabulka.Save();
+    treti.reset();
+    vlakno.join();
+    EXPECT_TRUE(cekajici.vysledek);
+    EXPECT_EQ(Jmena(), (std::vector<std::string>{"Adam", "Drzi", "Treti", "Ceka", "Bo"}));
 }
 
 // A window whose operations fail in ways no file operation does.

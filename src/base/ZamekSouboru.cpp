@@ -1,0 +1,98 @@
+#include "base/ZamekSouboru.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kolvar {
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+// A save holds the lock for milliseconds; longer means a game stopped in the middle.
+constexpr auto NejdelsiCekani = std::chrono::seconds(3);
+
+bool StejnySoubor(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Zamkni(int fd, Hodiny::time_point konec)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || Hodiny::now() >= konec) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string Adresar(const std::string& cesta)
+{
+    const auto lomitko = cesta.rfind('/');
+    return lomitko == std::string::npos ? std::string(".") : cesta.substr(0, lomitko + 1);
+}
+
+// The existing file open for locking, or -1. Read-write where possible: some network file
+// systems lock only files open for writing.
+int OtevriSoubor(const std::string& cesta)
+{
+    constexpr int priznaky = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(cesta.c_str(), O_RDWR | priznaky);
+    return fd >= 0 ? fd : ::open(cesta.c_str(), O_RDONLY | priznaky);
+}
+
+} // namespace
+
+ZamekSouboru::ZamekSouboru(const std::string& cesta)
+{
+    const auto konec = Hodiny::now() + NejdelsiCekani;
+    while (Hodiny::now() < konec) {
+        struct stat st {};
+        int fd = -1;
+        const bool jeSoubor = ::stat(cesta.c_str(), &st) == 0;
+        if (jeSoubor) {
+            // Only a regular file is opened: a pipe could block, a device act. Its save fails.
+            if (!S_ISREG(st.st_mode)) return;
+            fd = OtevriSoubor(cesta);
+            if (fd < 0) return;
+            struct stat otevreny {};
+            if (::fstat(fd, &otevreny) != 0 || !StejnySoubor(st, otevreny)) {
+                ::close(fd);
+                continue; // replaced between the two looks
+            }
+        } else if (errno == ENOENT) {
+            // No file yet: the first save creates it, and the folder holds the lock till then.
+            fd = ::open(Adresar(cesta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) return;
+        } else {
+            return;
+        }
+        if (!Zamkni(fd, konec)) {
+            ::close(fd);
+            return;
+        }
+        // Waiting, the lock may have been won on a file that another game has since replaced,
+        // or on the folder of a file that another game has since created.
+        struct stat ted {};
+        const bool nyni = ::stat(cesta.c_str(), &ted) == 0;
+        const bool plati = jeSoubor ? nyni && StejnySoubor(st, ted) : !nyni && errno == ENOENT;
+        if (plati) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+ZamekSouboru::~ZamekSouboru()
+{
+    if (fd_ >= 0) ::close(fd_); // closing releases the lock
+}
+
+} // namespace kolvar
