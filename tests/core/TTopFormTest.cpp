@@ -294,8 +294,8 @@ private:
 
 // One game over, run in its own thread as another program would run it.
 struct Hra {
-    Hra(const DocasnyAdresar& adresar, std::string jmeno, std::int32_t body)
-        : okno(std::move(jmeno)), top(okno, adresar.Cesta())
+    Hra(const std::string& slozka, std::string jmeno, std::int32_t body)
+        : okno(std::move(jmeno)), top(okno, slozka)
     {
         auto uBoxu = okno.uBoxu.get_future();
         vlakno = std::thread([this, body] { vysledek = top.ZadejJmeno(body); });
@@ -317,8 +317,8 @@ TEST_F(TTopFormTest, TwoGamesAtTheNameBoxBothKeepTheirEntries)
     for (const bool prvniUlozi : {true, false}) {
         SCOPED_TRACE(prvniUlozi ? "the first at the box saves first" : "the second saves first");
         Zapis(Tabulka);
-        Hra prvni(adresar, "Prvni", 600);
-        Hra druha(adresar, "Druha", 400);
+        Hra prvni(adresar.Cesta(), "Prvni", 600);
+        Hra druha(adresar.Cesta(), "Druha", 400);
         (prvniUlozi ? prvni : druha).Dokonci();
         (prvniUlozi ? druha : prvni).Dokonci();
         EXPECT_TRUE(prvni.vysledek);
@@ -329,10 +329,27 @@ TEST_F(TTopFormTest, TwoGamesAtTheNameBoxBothKeepTheirEntries)
     }
 }
 
+// Two first games of a player: neither the table nor the folder exists while both names are typed.
+TEST_F(TTopFormTest, TwoFirstGamesAtTheNameBoxBothKeepTheirEntries)
+{
+    const std::string slozka = adresar / "novy/kolvar/";
+    Hra prvni(slozka, "Prvni", 600);
+    Hra druha(slozka, "Druha", 400);
+    prvni.Dokonci();
+    druha.Dokonci();
+    EXPECT_TRUE(prvni.vysledek && druha.vysledek);
+    EXPECT_TRUE(prvni.okno.chyby.empty());
+    EXPECT_TRUE(druha.okno.chyby.empty());
+    std::vector<std::string> jmena;
+    for (const TopRadek& r : TTopForm(okno, slozka).FormShow()) jmena.push_back(r.Jmeno);
+    EXPECT_EQ(jmena, (std::vector<std::string>{"Prvni", "Druha", "Neobsazeno", "Neobsazeno",
+                                               "Neobsazeno"}));
+}
+
 TEST_F(TTopFormTest, ResultPushedOutWhileTheNameWasTypedIsNotStored)
 {
     Zapis(Tabulka);
-    Hra hra(adresar, "Pozde", 150);
+    Hra hra(adresar.Cesta(), "Pozde", 150);
     Zapis({{"A", 1000}, {"B", 900}, {"C", 800}, {"D", 700}, {"E", 200}});
     const auto pred = Soubor();
     hra.Dokonci();
@@ -347,7 +364,7 @@ TEST_F(TTopFormTest, SaveWaitsForEveryGameThatHoldsTheTable)
     Zapis(Tabulka);
     auto drzitel = std::make_unique<ZamekSouboru>(Cesta());
     ASSERT_TRUE(drzitel->Drzen());
-    Hra cekajici(adresar, "Ceka", 600);
+    Hra cekajici(adresar.Cesta(), "Ceka", 600);
     std::thread vlakno([&] { cekajici.Dokonci(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // now it waits for the lock
 
