@@ -123,21 +123,23 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
 }
 
 # The unpacked game run as the player nobody (uid 65534) with a scratch home, no XDG_* variables
-# and no network. Its keyboard is a FIFO read by Qt's evdev keyboard plugin; the test writes key
+# and, where a network namespace can be made, no network. Its keyboard is a FIFO read by Qt's evdev keyboard plugin; the test writes key
 # events into it. Qt's framebuffer platform "vnc" stands in for a display: unlike "offscreen" it
 # hands the keyboard back to the main window when a message box closes, as a window manager
 # would. Each lost life shows a box, so the game needs that to be played to its end.
 hra() {
     local slozka=$1 deb
     deb=$(balicek "$slozka")
-    local hrac=65534
+    # Run as root (as the suite is), the game runs as nobody; otherwise as the one running the test.
+    local hrac=65534 jako=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    [ "$(id -u)" = 0 ] || { hrac=$(id -u); jako=(); }
     S=$(mktemp -d)
     chmod 755 "$S"
     local koren=$S/koren domov=$S/domov beh=$S/beh pomocne=$S/test
     hra_pid=""
     trap 'if [ -n "$hra_pid" ]; then kill -9 "$hra_pid"; wait "$hra_pid"; fi 2>/dev/null; rm -rf "$S"' EXIT
     mkdir "$koren" "$domov" "$beh" "$pomocne"
-    chown "$hrac:$hrac" "$domov" "$beh"
+    chown "$hrac" "$domov" "$beh"
     chmod 700 "$beh"
     dpkg-deb -x "$deb" "$koren"
     local data=$koren/usr/share/games/kolvar
@@ -177,8 +179,7 @@ hra() {
 
     local bez_site=()
     unshare --net true 2>/dev/null && bez_site=(unshare --net)
-    "${bez_site[@]}" setpriv --reuid=$hrac --regid=$hrac --clear-groups \
-        env -i HOME="$domov" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$beh" \
+    "${bez_site[@]}" "${jako[@]}" env -i HOME="$domov" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$beh" \
         QT_QPA_PLATFORM=vnc:size=800x600:port=0 QT_QPA_GENERIC_PLUGINS=evdevkeyboard:/dev/fd/7 \
         SDL_AUDIODRIVER=dummy "$koren/usr/games/kolvar" >"$vystup" 2>&1 &
     hra_pid=$!
