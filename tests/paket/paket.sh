@@ -107,7 +107,7 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     local manual=$koren/usr/share/man/man6/kolvar.6.gz varovani
     gzip -t "$manual" || chyba "the manual page is no gzip file"
     zcat "$manual" | grep -q '^\.TH KOLVAR 6 ' || chyba "the manual page is not kolvar(6)"
-    varovani=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
+    varovani=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
     [ -z "$varovani" ] || chyba "the manual page has roff warnings: $varovani"
 
     head -n1 "$koren/usr/share/doc/kolvar/copyright" |
