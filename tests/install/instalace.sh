@@ -10,7 +10,7 @@ build=$1
 program=$2
 koren=$(mktemp -d)
 hra=""
-trap 'if [ -n "$hra" ]; then kill "$hra"; wait "$hra"; fi 2>/dev/null; rm -rf "$koren"' EXIT
+trap 'if [ -n "$hra" ]; then kill "$hra"; wait "$hra" || true; fi 2>/dev/null; rm -rf "$koren"' EXIT
 prefix="$koren/můj prefix"
 chyba() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -137,7 +137,7 @@ hra() {
     chmod 755 "$S"
     local koren=$S/koren domov=$S/domov beh=$S/beh pomocne=$S/test
     hra_pid=""
-    trap 'if [ -n "$hra_pid" ]; then kill -9 "$hra_pid"; wait "$hra_pid"; fi 2>/dev/null; rm -rf "$S"' EXIT
+    trap 'if [ -n "$hra_pid" ]; then kill -9 "$hra_pid"; wait "$hra_pid" || true; fi 2>/dev/null; rm -rf "$S"' EXIT
     mkdir "$koren" "$domov" "$beh" "$pomocne"
     chown "$hrac" "$domov" "$beh"
     chmod 700 "$beh"
