@@ -1,2 +1,4 @@
 # The level tests read the maps the build puts into the program directory.
-add_dependencies(core_tests kolvar_maps)
+if(TARGET core_tests)
+    add_dependencies(core_tests kolvar_maps)
+endif()

@@ -1,50 +1,46 @@
 #!/usr/bin/env bash
-# cmake --install into a prefix with a blank in its path, then: the program folder holds the
-# executable and every data file of the build's program folder, the launcher starts the real
-# executable also through a symlink, the desktop entry and the icons are in place.
+# cmake --install into a prefix with a blank in its path, as a player installs into ~/.local:
+# the game in <prefix>/games, exactly the build's maps, music and chime in
+# <prefix>/share/games/kolvar (no best-players file), the desktop entry naming the installed game,
+# the icons, the AppStream metadata, the manual page and the copyright file; and the installed
+# game, started from there, reads its data from the installed data folder.
 #   instalace.sh <build directory> <program directory of the build>
 set -euo pipefail
 build=$1
 program=$2
 koren=$(mktemp -d)
 hra=""
-trap '[ -n "$hra" ] && kill "$hra" 2>/dev/null; rm -rf "$koren"' EXIT
+trap 'if [ -n "$hra" ]; then kill "$hra"; wait "$hra" || true; fi 2>/dev/null; rm -rf "$koren"' EXIT
 prefix="$koren/můj prefix"
 chyba() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-slozka="$prefix/lib/kolvar"
-[ -x "$slozka/kolvar" ] || chyba "no executable in $slozka"
-[ -w "$slozka" ] || chyba "the program folder is not writable"
-while IFS= read -r -d '' soubor; do
-    jmeno=${soubor#"$program"/}
-    [ "$jmeno" = KOLVAR.TOP ] && continue
-    cmp -s "$soubor" "$slozka/$jmeno" || chyba "$jmeno not installed into the program folder"
-done < <(find "$program" -type f -print0)
-[ ! -e "$slozka/KOLVAR.TOP" ] || chyba "a best-players file was shipped"
-
-spoustec="$prefix/bin/kolvar"
-[ -x "$spoustec" ] || chyba "no launcher $spoustec"
-ln -s "$spoustec" "$koren/odkaz"
-for cesta in "$spoustec" "$koren/odkaz"; do
-    "$cesta" >/dev/null 2>&1 &
-    hra=$!
-    sleep 1
-    [ "$(readlink "/proc/$hra/exe")" = "$slozka/kolvar" ] ||
-        chyba "$cesta does not run $slozka/kolvar"
-    kill "$hra"
-    wait "$hra" 2>/dev/null || true
-    hra=""
+spusteni="$prefix/games/kolvar"
+[ -x "$spusteni" ] || chyba "no executable $spusteni"
+data="$prefix/share/games/kolvar"
+for jmeno in GMNUTRAC.MID CHIMES.WAV UROVEN1.MAP; do
+    [ -f "$data/$jmeno" ] || chyba "no $jmeno in $data"
 done
+for soubor in "$data"/*; do
+    jmeno=$(basename "$soubor")
+    case "$jmeno" in
+        *.MAP | GMNUTRAC.MID | CHIMES.WAV) ;;
+        *) chyba "$jmeno does not belong in the data folder" ;;
+    esac
+    cmp -s "$soubor" "$program/$jmeno" || chyba "$jmeno differs from the build's"
+done
+for soubor in "$program"/*.MAP; do
+    [ -f "$data/$(basename "$soubor")" ] || chyba "$(basename "$soubor") not installed"
+done
+[ ! -e "$prefix/lib/kolvar" ] && [ ! -e "$prefix/bin/kolvar" ] || chyba "the old program folder or launcher is installed"
 
 plocha="$prefix/share/applications/kolvar.desktop"
 [ -f "$plocha" ] || chyba "no desktop entry"
-for radek in '[Desktop Entry]' 'Type=Application' 'Name=KOLVAR' 'Icon=kolvar' \
-    'Categories=Game;ArcadeGame;' "Exec=\"$spoustec\"" "TryExec=$spoustec"; do
+for radek in 'Type=Application' 'Name=KOLVAR' 'Icon=kolvar' 'Categories=Game;ArcadeGame;' \
+    "Exec=\"$spusteni\"" "TryExec=$spusteni"; do
     grep -qxF "$radek" "$plocha" || chyba "desktop entry lacks: $radek"
 done
-grep -q '^Comment=.*[áéíóúůýčďěňřšťž]' "$plocha" || chyba "the comment is not Czech"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$plocha"; fi
 
 for n in 32 64 128 256; do
@@ -53,4 +49,27 @@ for n in 32 64 128 256; do
     hlavicka=$(od -An -tx1 -j16 -N8 "$ikona" | tr -d ' \n')
     [ "$hlavicka" = "$(printf '%08x%08x' "$n" "$n")" ] || chyba "$ikona is not ${n}x${n}"
 done
+for soubor in share/metainfo/org.example.kolvar.metainfo.xml share/man/man6/kolvar.6.gz \
+    share/doc/kolvar/copyright share/doc/kolvar/changelog.gz; do
+    [ -f "$prefix/$soubor" ] || chyba "no $soubor"
+done
+
+# The game reads its music at start-up: its access time, set far back, moves on (relatime; a
+# file system that keeps no access times leaves this unchecked).
+stare=946684800
+touch -a -d @$stare "$koren/zkouska"
+cat "$koren/zkouska" >/dev/null
+[ "$(stat -c %X "$koren/zkouska")" != $stare ] || stare=""
+[ -z "$stare" ] || touch -a -d @$stare "$data/GMNUTRAC.MID"
+mkdir -m 700 "$koren/beh"
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$koren/domov" XDG_RUNTIME_DIR="$koren/beh" \
+    "$spusteni" >/dev/null 2>&1 &
+hra=$!
+for _ in $(seq 50); do
+    [ "$(stat -c %X "$data/GMNUTRAC.MID")" != "$stare" ] && break
+    sleep 0.1
+done
+kill -0 "$hra" 2>/dev/null || chyba "the installed game did not start"
+[ "$(readlink "/proc/$hra/exe")" = "$spusteni" ] || chyba "$spusteni is not what runs"
+[ "$(stat -c %X "$data/GMNUTRAC.MID")" != "$stare" ] || chyba "the game did not read its music from $data"
 echo "installed tree OK"

@@ -1,4 +1,7 @@
 # The long-play soak test: the rules built again with AddressSanitizer and UndefinedBehaviorSanitizer.
+if(NOT GTest_FOUND)
+    return()
+endif()
 set(SOAK_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 add_executable(soak_test ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp ${KOLVAR_CORE_SOURCES})
 target_include_directories(soak_test PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_LIST_DIR}/../core)
