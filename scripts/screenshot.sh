@@ -15,7 +15,7 @@ for nastroj in Xvfb xdotool import; do
 done
 [ -x "$program/kolvar" ] || { echo "build the game first: $program/kolvar is missing" >&2; exit 1; }
 
-# A copy of the program folder, so the game's best-players file stays untouched.
+# A scratch home, so the player's own table of best players and settings stay untouched.
 pracovni=$(mktemp -d)
 xvfb_pid=""
 hra_pid=""
@@ -26,8 +26,7 @@ uklid() {
     rm -rf "$pracovni"
 }
 trap uklid EXIT
-cp -a "$program/." "$pracovni/"
-rm -f "$pracovni/KOLVAR.TOP"
+export HOME="$pracovni" XDG_DATA_HOME="$pracovni/data" XDG_CONFIG_HOME="$pracovni/config"
 
 # Xvfb picks a free display number itself and reports it.
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$pracovni/.display" 2>/dev/null &
@@ -50,7 +49,7 @@ hlaseni() { xdotool search --onlyvisible --name '^KOLVAR pro Windows$' 2>/dev/nu
 # Try a few starts and keep the first picture in which the game is still running.
 smery=(Up Right Down Left)
 for pokus in 1 2 3 4 5 6; do
-    "$pracovni/kolvar" >/dev/null 2>&1 &
+    "$program/kolvar" >/dev/null 2>&1 &
     hra_pid=$!
     okno=""
     for _ in $(seq 100); do
