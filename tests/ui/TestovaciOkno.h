@@ -39,7 +39,6 @@ struct TestovaciOkno {
         PripravAplikaci();
         okno = std::make_unique<MainWindow>(adresar.filePath("kolvar"), nahoda, hudba, zvuk);
         if (zobrazit) okno->show();
-        okno->VytvorDialogy();
         return *okno;
     }
 };
