@@ -9,8 +9,8 @@ same size: one warm-up run each, then N measured runs each. For every run it mea
   - RSS 5 s after the start (VmRSS);
   - process CPU (utime + stime of all its threads, /proc/PID/stat) over 10 s of the attract mode,
     from 5 s to 15 s after the start;
-  - process CPU over 10 s of play: F2, then an arrow key every 0.8 s sent with xdotool (the
-    snake may crash; the box and the game behind it are play too).
+  - process CPU over 10 s of play: F2, then every 0.8 s an arrow key sent with xdotool, or
+    Return when a crash has put up the game's message box (the level then starts again).
 
 The music plays on SDL's dummy audio driver: it has no device, yet its audio thread asks for
 every buffer at the real-time pace (it sleeps one buffer's duration after each), so the
@@ -136,6 +136,13 @@ def xdotool(env, *args):
                    stderr=subprocess.DEVNULL, check=False)
 
 
+def message_box(env):
+    """The game's plain message (its title has no leading blank, the main window's has)."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^KOLVAR pro Windows$"],
+                       env=env, capture_output=True, text=True, check=False)
+    return r.stdout.split()[0] if r.stdout.split() else None
+
+
 def one_run(cmd, cwd, env, watcher):
     watcher.drain()
     t0 = time.monotonic()
@@ -158,7 +165,14 @@ def one_run(cmd, cwd, env, watcher):
         c1, a1 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
         for i in range(12):
             sleep_until(t1 + 0.3 + 0.8 * i)
-            xdotool(env, "key", "--clearmodifiers", ARROWS[i % len(ARROWS)])
+            box = message_box(env)
+            if box:
+                # A crash: the box is closed, the level starts again and waits for an arrow.
+                xdotool(env, "windowfocus", "--sync", box)
+                xdotool(env, "key", "--clearmodifiers", "Return")
+                xdotool(env, "windowfocus", "--sync", str(window))
+            else:
+                xdotool(env, "key", "--clearmodifiers", ARROWS[i % len(ARROWS)])
         sleep_until(t1 + 10)
         c2, a2 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
         r["cpu_play_s"] = c2 - c1
