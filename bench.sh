@@ -4,7 +4,8 @@
 # bare window.
 set -euo pipefail
 cd "$(dirname "$0")"
-. scripts/setup.sh
+# What the set-up and the build print goes to stderr: stdout is the benchmarks' alone.
+. scripts/setup.sh >&2
 export SDL_AUDIODRIVER=dummy
 programy=(build/bench/bench_hra build/bench/bench_okno)
 
