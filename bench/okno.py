@@ -177,7 +177,7 @@ def one_run(cmd, cwd, env, watcher):
         c2, a2 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
         r["cpu_play_s"] = c2 - c1
         r["audio_play_s"] = a2 - a1
-        return r
+        return {k: round(v, 3) for k, v in r.items()}
     finally:
         p.send_signal(signal.SIGTERM)
         try:
@@ -260,7 +260,7 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
     med = {n: {k: statistics.median(r[k] for r in s) for k in s[0]} for n, s in samples.items()}
-    ratio = {k: (med["game"][k] / med["floor"][k] if med["floor"][k] > 0 else None)
+    ratio = {k: (round(med["game"][k] / med["floor"][k], 3) if med["floor"][k] > 0 else None)
              for k, _, _ in FIGURES}
     audio = ("SDL_AUDIODRIVER=dummy: no device, but SDL's audio thread pulls every buffer at the "
              "real-time pace, so the music's synthesis is counted")
