@@ -59,8 +59,10 @@ void Deska::paintEvent(QPaintEvent* event)
     // No smoothing: on a high-density screen every tile pixel stays a block of one colour.
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect r = event->rect();
-    p.drawImage(r, obraz_, r);
+    // Only the changed tiles, not their bounding box: two snakes far apart would otherwise
+    // repaint most of the board. Small blits also stay on this thread, where one tall one is
+    // split among Qt's pool threads, waking them every frame.
+    for (const QRect& r : event->region()) p.drawImage(r, obraz_, r);
 }
 
 void Deska::keyPressEvent(QKeyEvent* event)

@@ -222,12 +222,18 @@ QTimer* MainWindow::Timer(Casovac c) const
     return c == Casovac::GameTimer ? gameTimer_ : demoTimer_;
 }
 
-QDialog* MainWindow::DialogOkno(Dialog d) const
+QDialog* MainWindow::DialogOkno(Dialog d)
 {
     switch (d) {
-    case Dialog::TopForm: return topForm_;
-    case Dialog::AboutForm: return aboutForm_;
-    case Dialog::PopisForm: return popisForm_;
+    case Dialog::TopForm:
+        if (!topForm_) topForm_ = new TopForm(hra_, this);
+        return topForm_;
+    case Dialog::AboutForm:
+        if (!aboutForm_) aboutForm_ = new AboutForm(hra_, this);
+        return aboutForm_;
+    case Dialog::PopisForm:
+        if (!popisForm_) popisForm_ = new PopisForm(hra_, this);
+        return popisForm_;
     }
     return nullptr;
 }
@@ -319,13 +325,6 @@ bool MainWindow::isItemChecked(Polozka polozka) const
 }
 
 void MainWindow::setPopupAuto(bool zapnout) { popupAuto_ = zapnout; }
-
-void MainWindow::VytvorDialogy()
-{
-    topForm_ = new TopForm(hra_, this);
-    aboutForm_ = new AboutForm(hra_, this);
-    popisForm_ = new PopisForm(hra_, this);
-}
 
 void MainWindow::showModal(Dialog dialog)
 {

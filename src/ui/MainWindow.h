@@ -30,16 +30,15 @@ public:
     MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
     ~MainWindow() override;
 
-    // Creates the three dialogs, hidden, after the main window.
-    void VytvorDialogy();
-
     TMainForm& Hra() { return hra_; }
     Deska& DeskaOkna() { return *deska_; }
     QAction* Akce(Polozka p) const { return akce_[static_cast<int>(p)]; }
     QMenu* PopupMenu() const { return popup_; }
     QLabel* Panel(int n) const { return panely_[n]; }
     QTimer* Timer(Casovac c) const;
-    QDialog* DialogOkno(Dialog d) const;
+    // The dialog, made when it is first asked for: most games never open one, and building the
+    // three costs the start-up several milliseconds.
+    QDialog* DialogOkno(Dialog d);
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;

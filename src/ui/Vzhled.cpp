@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -172,6 +174,22 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
         return QProxyStyle::styleHint(hint, volba, widget, vysledek);
     }
+
+    // Every menu bar asks for the arrow of its overflow button, which our fixed-width one never
+    // shows; the style's own arrow is an image file whose reading loads every image-format
+    // plugin at start. Two drawn chevrons cost nothing.
+    QIcon standardIcon(StandardPixmap ikona, const QStyleOption* volba,
+                       const QWidget* widget) const override
+    {
+        if (ikona != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(ikona, volba, widget);
+        QPixmap sipka(16, 16);
+        sipka.fill(Qt::transparent);
+        QPainter p(&sipka);
+        for (int x : {4, 9})
+            p.drawPolyline(QPolygon({QPoint(x, 4), QPoint(x + 3, 7), QPoint(x, 10)}));
+        return QIcon(sipka);
+    }
 };
 
 } // namespace
@@ -179,6 +197,9 @@ public:
 void PripravAplikaci()
 {
     if (!dynamic_cast<StylHry*>(QApplication::style())) QApplication::setStyle(new StylHry);
+    // The menus stay in the window as the game has always had them, and no menu bar asks the
+    // session bus at start whether a desktop would show them elsewhere.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Not Qt's display name: X11 would append it to every other window title.
     QApplication::setApplicationName("KOLVAR pro Windows");
     // Lets desktops match the window to kolvar.desktop and its icon.

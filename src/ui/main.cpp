@@ -21,7 +21,6 @@ int main(int argc, char** argv)
         kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
-        okno.VytvorDialogy();
         vysledek = app.exec();
         // A report still on its way must not reach a window that is gone.
         hudba.onNotify = nullptr;

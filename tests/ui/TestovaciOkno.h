@@ -51,7 +51,6 @@ struct TestovaciOkno {
         okno = std::make_unique<MainWindow>(SlozkyTestu(adresar.path(), SlozkaHrace()), nahoda,
                                             hudba, zvuk);
         if (zobrazit) okno->show();
-        okno->VytvorDialogy();
         return *okno;
     }
 };

@@ -56,7 +56,6 @@ private slots:
                    QFile::encodeName(adresar->path()).toStdString() + "/",
                    {}},
             nahoda, hudba, zvuk);
-        okno->VytvorDialogy();
         dialog = qobject_cast<TopForm*>(okno->DialogOkno(Dialog::TopForm));
         QVERIFY(dialog);
     }

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""The game against the floor, run by bench/okno.sh.
+
+Starts a virtual X display (Xvfb) and runs, alternately, the game and the bare Qt window of the
+same size: one warm-up run each, then N measured runs each. For every run it measures
+
+  - exec -> first visible window: from starting the process to the X server mapping its first
+    top-level window (a MapNotify on the root window, watched through libX11);
+  - RSS 5 s after the start (VmRSS);
+  - process CPU (utime + stime of all its threads, /proc/PID/stat) over 10 s of the attract mode,
+    from 5 s to 15 s after the start;
+  - process CPU over 10 s of play: F2, then every 0.8 s an arrow key sent with xdotool, or
+    Return when a crash has put up the game's message box (the level then starts again).
+
+The music plays on SDL's dummy audio driver: it has no device, yet its audio thread asks for
+every buffer at the real-time pace (it sleeps one buffer's duration after each), so the
+synthesis is counted as on a sound card. The game's copy of its program folder and a scratch
+HOME keep the player's files untouched.
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+TICK = os.sysconf("SC_CLK_TCK")
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+ARROWS = ["Up", "Right", "Down", "Right"]
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("event", ctypes.c_ulong),
+        ("window", ctypes.c_ulong),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
+class MapWatcher:
+    """Reports the top-level windows that the X server maps, as they are mapped."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        self.x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.dpy = self.x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise SystemExit(f"cannot open display {display}")
+        root = self.x.XDefaultRootWindow(self.dpy)
+        self.x.XSelectInput(self.dpy, root, SUBSTRUCTURE_NOTIFY_MASK)
+        self.x.XFlush(self.dpy)
+        self.fd = self.x.XConnectionNumber(self.dpy)
+
+    def drain(self):
+        e = XEvent()
+        while self.x.XPending(self.dpy):
+            self.x.XNextEvent(self.dpy, ctypes.byref(e))
+
+    def wait_map(self, deadline):
+        """The time and id of the next mapped top-level window (menus and pop-ups skipped)."""
+        e = XEvent()
+        while True:
+            while self.x.XPending(self.dpy):
+                self.x.XNextEvent(self.dpy, ctypes.byref(e))
+                if e.type == MAP_NOTIFY and not e.xmap.override_redirect:
+                    return time.monotonic(), e.xmap.window
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None, None
+            select.select([self.fd], [], [], left)
+
+
+def cpu_seconds(pid):
+    """utime + stime of the whole process (its ended threads included)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+
+def audio_thread_seconds(pid):
+    """utime + stime of SDL's audio threads, which run the music's synthesis."""
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                if not f.read().startswith("SDLAudio"):
+                    continue
+            with open(f"/proc/{pid}/task/{tid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / TICK
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def sleep_until(t):
+    left = t - time.monotonic()
+    if left > 0:
+        time.sleep(left)
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *args], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+
+
+def message_box(env):
+    """The game's plain message (its title has no leading blank, the main window's has)."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^KOLVAR pro Windows$"],
+                       env=env, capture_output=True, text=True, check=False)
+    return r.stdout.split()[0] if r.stdout.split() else None
+
+
+def one_run(cmd, cwd, env, watcher):
+    watcher.drain()
+    t0 = time.monotonic()
+    p = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    try:
+        t_map, window = watcher.wait_map(t0 + 20)
+        if t_map is None:
+            raise SystemExit(f"{cmd[0]}: no window within 20 s")
+        sleep_until(t0 + 5)
+        r = {"start_ms": (t_map - t0) * 1000, "rss_mb": rss_mb(p.pid)}
+        c0, a0 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
+        sleep_until(t0 + 15)
+        c1, a1 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
+        r["cpu_attract_s"] = c1 - c0
+        r["audio_attract_s"] = a1 - a0
+        xdotool(env, "windowfocus", "--sync", str(window))
+        xdotool(env, "key", "--clearmodifiers", "F2")
+        t1 = time.monotonic()
+        c1, a1 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
+        for i in range(12):
+            sleep_until(t1 + 0.3 + 0.8 * i)
+            box = message_box(env)
+            if box:
+                # A crash: the box is closed, the level starts again and waits for an arrow.
+                xdotool(env, "windowfocus", "--sync", box)
+                xdotool(env, "key", "--clearmodifiers", "Return")
+                xdotool(env, "windowfocus", "--sync", str(window))
+            else:
+                xdotool(env, "key", "--clearmodifiers", ARROWS[i % len(ARROWS)])
+        sleep_until(t1 + 10)
+        c2, a2 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
+        r["cpu_play_s"] = c2 - c1
+        r["audio_play_s"] = a2 - a1
+        return {k: round(v, 3) for k, v in r.items()}
+    finally:
+        p.send_signal(signal.SIGTERM)
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def start_xvfb():
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(w,), stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(r, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(r)
+    return xvfb, ":" + number.decode().strip()
+
+
+FIGURES = [
+    ("start_ms", "exec → first visible window", "{:.0f} ms"),
+    ("rss_mb", "RSS 5 s after start, music playing", "{:.1f} MB"),
+    ("cpu_attract_s", "CPU in 10 s of the attract mode, music playing", "{:.2f} s"),
+    ("cpu_play_s", "CPU in 10 s of play, music playing", "{:.2f} s"),
+]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--json", action="store_true", help="print one JSON document")
+    ap.add_argument("--runs", type=int, default=5, help="measured runs of each program")
+    ap.add_argument("--build", default="build", help="the build folder")
+    a = ap.parse_args()
+
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            raise SystemExit(f"missing: {tool} (packages xvfb, xdotool)")
+    game = os.path.abspath(os.path.join(a.build, "bin", "kolvar"))
+    floor = os.path.abspath(os.path.join(a.build, "bench", "hole_okno"))
+    for exe in (game, floor):
+        if not os.access(exe, os.X_OK):
+            raise SystemExit(f"build it first: {exe} is missing")
+
+    scratch = tempfile.mkdtemp(prefix="kolvar-okno-")
+    xvfb = None
+    try:
+        folder = os.path.join(scratch, "hra")
+        shutil.copytree(os.path.dirname(game), folder)
+        if os.path.exists(os.path.join(folder, "KOLVAR.TOP")):
+            os.remove(os.path.join(folder, "KOLVAR.TOP"))
+        home = os.path.join(scratch, "home")
+        os.makedirs(home)
+        xvfb, display = start_xvfb()
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME",
+                            "XDG_CONFIG_HOME", "XDG_CACHE_HOME")}
+        env.update(DISPLAY=display, HOME=home, SDL_AUDIODRIVER="dummy")
+        watcher = MapWatcher(display)
+
+        programs = {"game": [os.path.join(folder, "kolvar")], "floor": [floor]}
+        samples = {"game": [], "floor": []}
+        for run in range(1 + a.runs):
+            for name, cmd in programs.items():
+                r = one_run(cmd, scratch, env, watcher)
+                if run > 0:
+                    samples[name].append(r)
+                if not a.json:
+                    tag = "warm-up" if run == 0 else f"run {run}"
+                    print(f"{tag:8} {name:5} " + "  ".join(
+                        f"{k}={v:.3f}" for k, v in r.items()), file=sys.stderr)
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    med = {n: {k: statistics.median(r[k] for r in s) for k in s[0]} for n, s in samples.items()}
+    ratio = {k: (round(med["game"][k] / med["floor"][k], 3) if med["floor"][k] > 0 else None)
+             for k, _, _ in FIGURES}
+    audio = ("SDL_AUDIODRIVER=dummy: no device, but SDL's audio thread pulls every buffer at the "
+             "real-time pace, so the music's synthesis is counted")
+    if a.json:
+        json.dump({"runs": a.runs, "warmup_runs": 1, "audio": audio,
+                   "median": med, "ratio_game_to_floor": ratio, "samples": samples},
+                  sys.stdout, indent=2, ensure_ascii=False)
+        print()
+        return
+    print(f"Medians of {a.runs} runs each after a warm-up, alternately, on Xvfb.")
+    print()
+    print("| figure | game | bare window | ratio |")
+    print("|---|---|---|---|")
+    for k, label, fmt in FIGURES:
+        q = f"{ratio[k]:.2f} ×" if ratio[k] is not None else "—"
+        print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['floor'][k])} | {q} |")
+    print()
+    print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.2f} s "
+          f"in the attract mode, {med['game']['audio_play_s']:.2f} s in play.")
+    print(audio + ".")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The game against the floor: runs build/bin/kolvar and the bare Qt window (bench/HoleOkno.cpp)
+# alternately on a virtual X display and prints their start-up, memory and CPU as ratios.
+# Needs the build (./run.sh or ./bench.sh), xvfb and xdotool.
+#
+#   bench/okno.sh [--json] [--runs N] [--build DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec python3 bench/okno.py "$@"
