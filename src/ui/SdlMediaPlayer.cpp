@@ -1,6 +1,7 @@
 #include "ui/SdlMediaPlayer.h"
 
-#include "ui/DelkaMidi.h"
+#include "base/DelkaMidi.h"
+#include "base/MediaSoubor.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -183,6 +185,8 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     naZacatku_ = true;
     usekla_ = false;
     chybaHlasena_ = false;
+    kratka_ = false;
+    data_.clear();
     if (!Mixer::spusten) return;
     const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
     const bool midi = JeMidi(soubor);
@@ -190,17 +194,21 @@ void SdlMediaPlayer::Open(const std::string& soubor)
         Vypis(soubor + ": mixér nemá volný kanál");
         return;
     }
-    // Opened here so that a missing file is reported as such, not as the loader's empty source.
-    SDL_RWops* data = SDL_RWFromFile(soubor.c_str(), "rb");
+    // Read whole through a descriptor that was checked: a FIFO, a device or a huge file named
+    // like the music must neither block the start nor fill the memory.
+    std::string chyba;
+    std::optional<std::string> data = PrectiMediaSoubor(soubor, chyba);
     if (!data) {
-        Vypis(soubor + ": " + SDL_GetError());
+        Vypis(soubor + ": " + chyba);
         return;
     }
     if (midi) {
-        hudba_ = Mix_LoadMUS_RW(data, 1);
-        const double sekund = DelkaMidiSouboru(soubor);
+        data_ = std::move(*data);
+        hudba_ = NactiHudbu();
+        const double sekund = DelkaMidi(data_);
         delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
-    } else if ((zvuk_ = Mix_LoadWAV_RW(data, 1))) {
+    } else if ((zvuk_ = Mix_LoadWAV_RW(
+                    SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1))) {
         kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
         *volny = this;
     }
@@ -276,7 +284,7 @@ void SdlMediaPlayer::SetNotify(bool notify) { notify_ = notify; }
 void SdlMediaPlayer::Play()
 {
     SdlMediaPlayer* const hlasatel = std::exchange(notify_, true) ? this : nullptr;
-    if (!hudba_ && !zvuk_) return;
+    if ((!hudba_ && !zvuk_) || kratka_) return;
 
     if (Rozehrano()) {
         // It goes on from where it stands, and the report passes from the earlier Play to this
@@ -304,11 +312,25 @@ void SdlMediaPlayer::Play()
     naZacatku_ = false;
 }
 
+_Mix_Music* SdlMediaPlayer::NactiHudbu() const
+{
+    return Mix_LoadMUS_RW(SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1);
+}
+
 bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
 {
     if (zvuk_) {
         Mixer::hlaseniKanalu[kanal_].store(hlasatel);
         return Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_;
+    }
+    if (Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence) {
+        // Its last playback ended by itself within a second of its start (a damaged file ends at
+        // once): looping it would restart it many times a second. It stays silent until opened
+        // again.
+        if (!kratka_) Vypis(soubor_ + ": skladba skončila hned po začátku, dál se nehraje");
+        kratka_ = true;
+        chybaHlasena_ = true;
+        return false;
     }
     // The mixer holds one piece: another player's is cut off (and reports) first.
     Mixer::hudbaBezi = false;
@@ -321,7 +343,7 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         // FluidSynth keeps the voices and the clock of a sequence cut off in the middle: played
         // again, its old notes ring out and the new ones come at the wrong time. A fresh copy
         // starts clean; loaded before the old one goes, it finds the soundfont still in memory.
-        if (Mix_Music* nova = Mix_LoadMUS(soubor_.c_str())) {
+        if (Mix_Music* nova = NactiHudbu()) {
             Mix_FreeMusic(hudba_);
             hudba_ = nova;
         }

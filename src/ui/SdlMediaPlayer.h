@@ -55,11 +55,15 @@ private:
     void Pozastav();
     void Pokracuj();
     bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
+    // A fresh piece from the file's bytes.
+    _Mix_Music* NactiHudbu() const;
     void Zavri();
 
     // Lives on the GUI thread: the end reports are queued to it, and go with it.
     QObject posel_;
     std::string soubor_;
+    // The music file's bytes, which the mixer reads as it plays.
+    std::string data_;
     _Mix_Music* hudba_ = nullptr;
     Mix_Chunk* zvuk_ = nullptr;
     int kanal_ = -1;
@@ -70,6 +74,8 @@ private:
     // Cut off in the middle: the piece must be loaded afresh before it starts again.
     bool usekla_ = false;
     bool chybaHlasena_ = false;
+    // Its piece ended by itself right after its start: it is not played again.
+    bool kratka_ = false;
 };
 
 } // namespace kolvar

@@ -23,6 +23,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kolvar;
@@ -150,6 +153,10 @@ private slots:
     void secondRingRestartsTheSoundAndZvukyLetsItFinish();
     void missingMediaFilesLeaveTheGameSilent();
     void noSoundDeviceLeavesTheGameSilent();
+    void mediaFilesThatAreNoFilesLeaveTheStartSilent_data();
+    void mediaFilesThatAreNoFilesLeaveTheStartSilent();
+    void musicThatEndsAtOnceIsNotRestartedOverAndOver_data();
+    void musicThatEndsAtOnceIsNotRestartedOverAndOver();
 
 private:
     void PripravSoubory();
@@ -363,6 +370,100 @@ void ZvukTest::noSoundDeviceLeavesTheGameSilent()
         HrajeTise(hra);
     }
     QCOMPARE(chyby.Radky().size(), 1);
+}
+
+void ZvukTest::mediaFilesThatAreNoFilesLeaveTheStartSilent_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::newRow("directories") << "adresar";
+    QTest::newRow("FIFOs without a writer") << "roura";
+}
+
+// Started in a child process, so that a start that blocks fails here instead of hanging ctest.
+void ZvukTest::mediaFilesThatAreNoFilesLeaveTheStartSilent()
+{
+    QFETCH(QString, druh);
+    for (const char* jmeno : {"GMNUTRAC.MID", "CHIMES.WAV"}) {
+        const QByteArray cesta = adresar_->filePath(jmeno).toLocal8Bit();
+        QVERIFY(druh == "adresar" ? ::mkdir(cesta, 0755) == 0 : ::mkfifo(cesta, 0644) == 0);
+    }
+    const QByteArray chyby = adresar_->filePath("stderr.txt").toLocal8Bit();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    std::fflush(nullptr);
+    const pid_t dite = ::fork();
+    QVERIFY(dite >= 0);
+    if (dite == 0) {
+        const int fd = ::open(chyby, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        if (!SpustZvuk()) ::_exit(2);
+        {
+            Hra hra(*adresar_);
+            hra.okno.show();
+            hra.Klikni(Polozka::menuHudba);
+            hra.Klikni(Polozka::menuHudba);
+            hra.okno.Hra().ZvukKolecka();
+            std::fflush(stderr);
+            ::_exit(hra.hudba.Hraje() || hra.zvuk.Hraje() ? 3 : 0);
+        }
+    }
+    int stav = 0;
+    QDeadlineTimer limit(30000);
+    while (::waitpid(dite, &stav, WNOHANG) == 0) {
+        if (limit.hasExpired()) {
+            ::kill(dite, SIGKILL);
+            ::waitpid(dite, &stav, 0);
+            QFAIL("the start hangs");
+        }
+        QTest::qWait(20);
+    }
+    QVERIFY2(WIFEXITED(stav), "the start aborts");
+    QCOMPARE(WEXITSTATUS(stav), 0);
+    QFile f(QString::fromLocal8Bit(chyby));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList radky =
+        QString::fromUtf8(f.readAll()).split('\n').filter(QRegularExpression("^kolvar: "));
+    QCOMPARE(radky.size(), 2);
+    QVERIFY(radky[0].contains("GMNUTRAC.MID"));
+    QVERIFY(radky[1].contains("CHIMES.WAV"));
+}
+
+void ZvukTest::musicThatEndsAtOnceIsNotRestartedOverAndOver_data()
+{
+    QTest::addColumn<QByteArray>("midi");
+    const QByteArray skladba = MalaSkladba();
+    // Cut inside its note: FluidSynth gives up on it at once ("Unexpected end of file").
+    QTest::newRow("truncated") << skladba.left(skladba.size() - 9);
+    // A whole file whose only track ends where it begins.
+    QTest::newRow("empty piece") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                                               "MTrk\0\0\0\x04\0\xFF\x2F\0",
+                                               26);
+}
+
+// Each end report restarts the music; a piece that ends right after its start would loop
+// many times a second. It ends once, the game says so once, and the Hudba item still toggles.
+void ZvukTest::musicThatEndsAtOnceIsNotRestartedOverAndOver()
+{
+    QFETCH(QByteArray, midi);
+    QFile f(adresar_->filePath("GMNUTRAC.MID"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(midi);
+    f.close();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QVERIFY(SpustZvuk());
+    Stderr chyby;
+    Hra hra(*adresar_);
+    hra.okno.show();
+    QTest::qWait(1500);
+    QVERIFY2(hra.vlaknaHlaseni.size() <= 1, qPrintable(QString::number(hra.vlaknaHlaseni.size())));
+    QVERIFY(!hra.hudba.Hraje());
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(!hra.okno.isItemChecked(Polozka::menuHudba));
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
+    QTest::qWait(300);
+    QVERIFY(hra.vlaknaHlaseni.size() <= 1);
+    // The chime is missing here: its line is another matter.
+    QCOMPARE(chyby.Radky().filter("GMNUTRAC.MID").size(), 1);
 }
 
 QTEST_MAIN(ZvukTest)
