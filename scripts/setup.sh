@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: install the missing Debian packages, then configure and build.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
-          fonts-liberation2 qt6-translations-l10n libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
+          timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
+#include "base/VykreslenaHudba.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -109,7 +111,7 @@ bool SpustZvuk()
         Vypis(std::string("hraje se bez zvuku: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
+    Mix_Init(MIX_INIT_MID | MIX_INIT_FLAC);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Vypis(std::string("hraje se bez zvuku: ") + Mix_GetError());
         Mix_Quit();
@@ -186,6 +188,7 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     usekla_ = false;
     chybaHlasena_ = false;
     kratka_ = false;
+    vykreslena_ = false;
     data_.clear();
     if (!Mixer::spusten) return;
     const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
@@ -204,7 +207,8 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     }
     if (midi) {
         data_ = std::move(*data);
-        hudba_ = NactiHudbu();
+        hudba_ = NactiVykreslenou();
+        if (!hudba_) hudba_ = NactiHudbu();
         const double sekund = DelkaMidi(data_);
         delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
     } else if ((zvuk_ = Mix_LoadWAV_RW(
@@ -312,6 +316,25 @@ void SdlMediaPlayer::Play()
     naZacatku_ = false;
 }
 
+_Mix_Music* SdlMediaPlayer::NactiVykreslenou()
+{
+    // Streamed from the file: no synthesiser, no soundfont in memory. Without its rendering (a
+    // replaced MIDI file) the music is synthesised live.
+    const std::string cesta = VykreslenaHudba(soubor_, data_);
+    MediaSoubor soubor(cesta);
+    if (!soubor.Otevren()) return nullptr;
+    const int fd = soubor.Predej();
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    Mix_Music* hudba = Mix_LoadMUS_RW(SDL_RWFromFP(f, SDL_TRUE), 1);
+    if (!hudba) Vypis(cesta + ": " + Mix_GetError());
+    vykreslena_ = hudba != nullptr;
+    return hudba;
+}
+
 _Mix_Music* SdlMediaPlayer::NactiHudbu() const
 {
     return Mix_LoadMUS_RW(SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1);
@@ -339,7 +362,7 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         Mixer::hudba->naZacatku_ = true;
         Mixer::hudba->usekla_ = true;
     }
-    if (usekla_) {
+    if (usekla_ && !vykreslena_) {
         // FluidSynth keeps the voices and the clock of a sequence cut off in the middle: played
         // again, its old notes ring out and the new ones come at the wrong time. A fresh copy
         // starts clean; loaded before the old one goes, it finds the soundfont still in memory.
@@ -347,8 +370,8 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
             Mix_FreeMusic(hudba_);
             hudba_ = nova;
         }
-        usekla_ = false;
     }
+    usekla_ = false;
     Mixer::hudba = this;
     Mixer::hlaseniHudby.store(hlasatel);
     Mixer::snimkyHudby = 0;

@@ -57,6 +57,8 @@ private:
     bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
     // A fresh piece from the file's bytes.
     _Mix_Music* NactiHudbu() const;
+    // The piece's rendering made at build time, if it is this file's.
+    _Mix_Music* NactiVykreslenou();
     void Zavri();
 
     // Lives on the GUI thread: the end reports are queued to it, and go with it.
@@ -76,6 +78,8 @@ private:
     bool chybaHlasena_ = false;
     // Its piece ended by itself right after its start: it is not played again.
     bool kratka_ = false;
+    // The music streams its rendering; it starts clean from its beginning without reloading.
+    bool vykreslena_ = false;
 };
 
 } // namespace kolvar

@@ -1,5 +1,6 @@
 // The real players on SDL's disk audio driver: the music loop through the window, the ring
 // sound, and a game without media files or without a sound device.
+#include "base/VykreslenaHudba.h"
 #include "game/TMainForm.h"
 #include "ui/MainWindow.h"
 #include "ui/SdlMediaPlayer.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,14 +40,16 @@ constexpr qint64 Bajtu(double sekund) { return static_cast<qint64>(sekund * Bajt
 
 // A test piece of 1 s (120 beats a minute, 96 ticks a beat): 0.4 s of rest, an organ note of
 // 0.3 s, and 0.3 s of rest for its release, so that it ends in silence like the game's music.
-QByteArray MalaSkladba()
+// Given a shorter rest, the note comes earlier and the piece keeps its length.
+QByteArray MalaSkladba(int pauza = 77)
 {
-    const unsigned char stopa[] = {0x00, 0xFF, 0x51, 0x03,
-                                   0x07, 0xA1, 0x20, // tempo: 500000 us a beat
-                                   0x00, 0xC0, 19,   // church organ: it holds its level, then stops
-                                   0x4D, 0x90, 0x45, 0x64,  // 77 ticks of rest, A4 on
-                                   0x3A, 0x80, 0x45, 0x40,  // 58 ticks later off
-                                   0x3A, 0xFF, 0x2F, 0x00}; // the end 58 ticks after that
+    // Tempo 500000 us a beat; church organ (it holds its level, then stops); the rest, A4 on;
+    // 58 ticks later off; the end 58 ticks after that.
+    const unsigned char a = static_cast<unsigned char>(pauza);
+    const unsigned char b = static_cast<unsigned char>(135 - pauza);
+    const unsigned char stopa[] = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00,
+                                   0xC0, 19,   a,    0x90, 0x45, 0x64, 0x3A, 0x80,
+                                   0x45, 0x40, b,    0xFF, 0x2F, 0x00};
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21);
     midi.append(static_cast<char>(sizeof stopa));
     midi.append(reinterpret_cast<const char*>(stopa), sizeof stopa);
@@ -148,6 +152,7 @@ class ZvukTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void endOfTheMusicRestartsItThroughTheGuiThread_data();
     void endOfTheMusicRestartsItThroughTheGuiThread();
     void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning();
     void secondRingRestartsTheSoundAndZvukyLetsItFinish();
@@ -159,7 +164,7 @@ private slots:
     void musicThatEndsAtOnceIsNotRestartedOverAndOver();
 
 private:
-    void PripravSoubory();
+    void PripravSoubory(bool vykreslena = false);
     void SpustDisk();
     qint64 Pozice() const { return QFileInfo(vystup_).size(); }
     bool Dockej(qint64 pozice) const;
@@ -202,11 +207,28 @@ void ZvukTest::cleanup()
     adresar_.reset();
 }
 
-void ZvukTest::PripravSoubory()
+// The music can come with a rendering. To tell it from live synthesis by ear, it is the rendering
+// of the piece with the earlier note, under the name of this piece's rendering.
+void ZvukTest::PripravSoubory(bool vykreslena)
 {
     QFile midi(adresar_->filePath("GMNUTRAC.MID"));
     QVERIFY(midi.open(QIODevice::WriteOnly));
     midi.write(MalaSkladba());
+    midi.close();
+    if (vykreslena) {
+        QTemporaryDir jinde;
+        QFile rana(jinde.filePath("RANA.MID"));
+        QVERIFY(rana.open(QIODevice::WriteOnly));
+        const QByteArray data = MalaSkladba(38);
+        rana.write(data);
+        rana.close();
+        QCOMPARE(QProcess::execute(KOLVAR_HUDBAGEN, {rana.fileName(), jinde.path()}), 0);
+        const std::string vykresleni =
+            VykreslenaHudba(jinde.filePath("RANA.MID").toStdString(), data.toStdString());
+        const std::string cil =
+            VykreslenaHudba(midi.fileName().toStdString(), MalaSkladba().toStdString());
+        QVERIFY(QFile::rename(QString::fromStdString(vykresleni), QString::fromStdString(cil)));
+    }
     QFile wav(adresar_->filePath("CHIMES.WAV"));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(MalyZvuk());
@@ -253,9 +275,17 @@ qint64 ZvukTest::Nastup(qint64 od, qint64 po) const
     return -1;
 }
 
+void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread_data()
+{
+    QTest::addColumn<bool>("vykreslena");
+    QTest::newRow("synthesised live") << false;
+    QTest::newRow("streamed from its rendering") << true;
+}
+
 void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
 {
-    PripravSoubory();
+    QFETCH(bool, vykreslena);
+    PripravSoubory(vykreslena);
     SpustDisk();
     Hra hra(*adresar_);
     hra.pozice = [this] { return Pozice(); };
@@ -273,6 +303,8 @@ void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
     QVERIFY(Dockej(zacatek + Bajtu(2.5)));
     const qint64 prvni = Nastup(zacatek, zacatek + Bajtu(1.0));
     QVERIFY(prvni > 0);
+    // The rendering's note comes at 0.2 s, the synthesised one at 0.4 s.
+    QCOMPARE(prvni < zacatek + Bajtu(0.3), vykreslena);
     const qint64 druha = Nastup(prvni + Bajtu(0.5), zacatek + Bajtu(2.5));
     QVERIFY(druha > 0);
     QVERIFY2(druha - prvni >= Bajtu(0.95) && druha - prvni < Bajtu(1.3),
