@@ -24,6 +24,9 @@ add_custom_target(kolvar_ikony ALL DEPENDS ${KOLVAR_IKONY})
 # overwrite the installed one on a re-install).
 set(KOLVAR_PROGRAM_DIR lib/kolvar)
 install(TARGETS kolvar RUNTIME DESTINATION ${KOLVAR_PROGRAM_DIR})
+# With the data goes the music's rendering GMNUTRAC-<fingerprint>.flac (cmake/Audio.cmake), beside
+# GMNUTRAC.MID. SDL2_mixer is opened at run time by its soname (src/ui/SdlKnihovna.h), so a
+# package must depend on libsdl2-mixer-2.0-0 explicitly: the linker no longer records it.
 install(DIRECTORY ${KOLVAR_BIN_DIR}/ DESTINATION ${KOLVAR_PROGRAM_DIR}
     USE_SOURCE_PERMISSIONS
     REGEX "/kolvar$" EXCLUDE

@@ -14,7 +14,12 @@ struct Mix_Chunk;
 namespace kolvar {
 
 // Opens the audio device once; without one the game stays silent after one line on stderr.
+// Players opened before get their files now.
 bool SpustZvuk();
+// The same without holding up the window: the audio library loads on a worker thread, then the
+// GUI thread's event loop opens the device and, if it opened and kontext still lives, calls
+// hotovo.
+void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo);
 // Closes every player's file and the device.
 void UkonciZvuk();
 
@@ -47,6 +52,7 @@ public:
 
 private:
     friend struct Mixer;
+    friend bool SpustZvuk();
 
     // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
     bool Rozehrano() const;

@@ -156,6 +156,7 @@ private slots:
     void endOfTheMusicRestartsItThroughTheGuiThread();
     void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning();
     void secondRingRestartsTheSoundAndZvukyLetsItFinish();
+    void theAudioStartedAfterTheWindowOpensTheFilesAndPlays();
     void missingMediaFilesLeaveTheGameSilent();
     void noSoundDeviceLeavesTheGameSilent();
     void mediaFilesThatAreNoFilesLeaveTheStartSilent_data();
@@ -374,6 +375,22 @@ void ZvukTest::secondRingRestartsTheSoundAndZvukyLetsItFinish()
     QTRY_VERIFY(!hra.zvuk.Hraje());
     form.ZvukKolecka();
     QVERIFY(!hra.zvuk.Hraje());
+}
+
+// As main() starts it: the window first, silent, then the audio with the files opened meanwhile.
+void ZvukTest::theAudioStartedAfterTheWindowOpensTheFilesAndPlays()
+{
+    PripravSoubory();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Stderr chyby;
+    Hra hra(*adresar_);
+    hra.okno.show();
+    QVERIFY(!hra.hudba.Hraje());
+    SpustZvukPozdeji(&hra.okno, [&hra] { hra.okno.Hra().HudbaNotify(); });
+    QTRY_VERIFY(hra.hudba.Hraje());
+    hra.okno.Hra().ZvukKolecka();
+    QVERIFY(hra.zvuk.Hraje());
+    QVERIFY(chyby.Radky().isEmpty());
 }
 
 void ZvukTest::missingMediaFilesLeaveTheGameSilent()
