@@ -27,6 +27,8 @@ void UkonciZvuk();
 // device: a MIDI file is music (the mixer holds one piece at a time), anything else a sound
 // effect on a mixer channel of its own. Stop holds the position, Rewind returns to the start,
 // Play goes on from the position. Without the device or the file every operation does nothing.
+// A piece of music that ends by itself within a second of its start (a damaged file) is not
+// started again until it is opened anew, so that a loop on its end report cannot spin.
 class SdlMediaPlayer : public MediaPlayer {
 public:
     SdlMediaPlayer();

@@ -154,6 +154,7 @@ private slots:
     void cleanup();
     void endOfTheMusicRestartsItThroughTheGuiThread_data();
     void endOfTheMusicRestartsItThroughTheGuiThread();
+    void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning_data();
     void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning();
     void secondRingRestartsTheSoundAndZvukyLetsItFinish();
     void theAudioStartedAfterTheWindowOpensTheFilesAndPlays();
@@ -312,15 +313,22 @@ void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
              qPrintable(QString::number(double(druha - prvni) / BajtuZaSekundu)));
 }
 
+void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning_data()
+{
+    endOfTheMusicRestartsItThroughTheGuiThread_data();
+}
+
 void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
 {
-    PripravSoubory();
+    QFETCH(bool, vykreslena);
+    PripravSoubory(vykreslena);
     SpustDisk();
     Hra hra(*adresar_);
     const qint64 zacatek = Pozice();
     hra.okno.show();
-    // Into the note.
-    QVERIFY(Dockej(zacatek + Bajtu(0.55)));
+    // Into the note, which comes at 0.4 s (at 0.2 s in the rendering).
+    const double nastup = vykreslena ? 0.2 : 0.4;
+    QVERIFY(Dockej(zacatek + Bajtu(nastup + 0.15)));
 
     const qint64 vypnuto = Pozice();
     hra.Klikni(Polozka::menuHudba);
@@ -343,7 +351,7 @@ void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
     // From the beginning: the rest, then the note. Going on from where it stopped, the cut-off
     // note would sound at once; a leftover of it would break the rest.
     const qint64 nota = Nastup(zapnuto, zapnuto + Bajtu(1.0));
-    QVERIFY(nota >= zapnuto + Bajtu(0.35));
+    QVERIFY(nota >= zapnuto + Bajtu(nastup - 0.05));
     QVERIFY(Spicka(zapnuto + Bajtu(0.05), nota - Bajtu(0.05)) < 50);
 }
 

@@ -77,7 +77,10 @@ int main(int argc, char** argv)
     const std::string vystup = std::string(argv[2]) + "/" + jmeno.substr(jmeno.rfind('/') + 1);
 
     // The disk driver without its real-time pause renders as fast as FluidSynth can.
-    const std::string surovy = vystup + ".raw";
+    // Outside the output folder, which is installed whole.
+    const std::string surovy = (std::filesystem::temp_directory_path() /
+                                ("hudbagen-" + std::to_string(::getpid()) + ".raw"))
+                                   .string();
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", surovy.c_str(), 1);
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
