@@ -1,6 +1,8 @@
 # The game's music and ring-pickup sound, made at build time by our own tools:
 #   GMNUTRAC.MID  from assets/music/gmnutrac.score by midigen
 #   CHIMES.WAV    synthesised by chimegen
+#   GMNUTRAC-<fingerprint>.flac  the music rendered by hudbagen through SDL2_mixer and FluidSynth,
+#                 which the game streams instead of synthesising the music live
 # Expects KOLVAR_BIN_DIR (the program directory) to be set before inclusion. Builds the
 # tools into ${CMAKE_BINARY_DIR}/tools and the files into KOLVAR_BIN_DIR (target
 # kolvar_audio); KOLVAR_MUSIC_FILE, KOLVAR_CHIME_FILE and KOLVAR_MUSIC_SCORE name them.
@@ -53,4 +55,20 @@ add_custom_command(
     COMMENT "Synthesising CHIMES.WAV"
     VERBATIM)
 
-add_custom_target(kolvar_audio ALL DEPENDS ${KOLVAR_MUSIC_FILE} ${KOLVAR_CHIME_FILE})
+# The rendering's name holds a fingerprint of the MIDI file, known only once it is written: a stamp
+# stands for it.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+add_executable(hudbagen ${KOLVAR_AUDIO_ROOT}/tools/hudbagen/main.cpp)
+target_link_libraries(hudbagen PRIVATE kolvar_core PkgConfig::SDL2MIXER PkgConfig::SNDFILE)
+set_target_properties(hudbagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOLVAR_TOOLS_DIR})
+set(KOLVAR_MUSIC_RENDER_STAMP ${CMAKE_BINARY_DIR}/tools/hudba.stamp)
+add_custom_command(
+    OUTPUT ${KOLVAR_MUSIC_RENDER_STAMP}
+    COMMAND hudbagen ${KOLVAR_MUSIC_FILE} ${KOLVAR_BIN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${KOLVAR_MUSIC_RENDER_STAMP}
+    DEPENDS hudbagen ${KOLVAR_MUSIC_FILE}
+    COMMENT "Rendering GMNUTRAC.MID to FLAC"
+    VERBATIM)
+
+add_custom_target(kolvar_audio ALL
+    DEPENDS ${KOLVAR_MUSIC_FILE} ${KOLVAR_CHIME_FILE} ${KOLVAR_MUSIC_RENDER_STAMP})

@@ -61,6 +61,9 @@ foreach(zdroj ${KOLVAR_MAPY_ZDROJE})
     list(APPEND KOLVAR_DATA ${KOLVAR_BIN_DIR}/${jmeno}.MAP)
 endforeach()
 install(FILES ${KOLVAR_DATA} DESTINATION share/games/kolvar)
+# The music rendered at build time (cmake/Audio.cmake): its name holds the MIDI file's fingerprint.
+install(DIRECTORY ${KOLVAR_BIN_DIR}/ DESTINATION share/games/kolvar
+    FILES_MATCHING PATTERN "GMNUTRAC-*.flac")
 
 # The desktop entry names the executable by its absolute path, known only when installing
 # (cmake --install --prefix may differ from the configured prefix; ~/.local/games is on no PATH).

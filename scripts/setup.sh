@@ -2,7 +2,7 @@
 # game needs to build and run, `kolvar_priprav vse` also those of the tests, the benchmarks and the
 # package checks; either asks dpkg first and runs apt-get only for what is missing, then
 # configures build/ (anew after new packages, so that CMake finds them).
-kolvar_baliky_hra=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev
+kolvar_baliky_hra=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
                    timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n)
 kolvar_baliky_testy=(libgtest-dev libbenchmark-dev dpkg-dev file lintian appstream
                      desktop-file-utils xvfb xdotool)

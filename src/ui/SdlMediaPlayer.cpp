@@ -1,18 +1,24 @@
 #include "ui/SdlMediaPlayer.h"
 
-#include "ui/DelkaMidi.h"
+#include "base/DelkaMidi.h"
+#include "base/MediaSoubor.h"
+#include "base/VykreslenaHudba.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
+#include "ui/SdlKnihovna.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +32,9 @@ constexpr const char* TimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Kanalu = 8;
 
 void Vypis(const std::string& text) { std::cerr << "kolvar: " << text << '\n'; }
+
+// Loaded by the first start of the audio; never null while the mixer runs.
+const SdlKnihovna* sdl = nullptr;
 
 bool JeMidi(const std::string& soubor)
 {
@@ -101,45 +110,75 @@ struct Mixer {
 bool SpustZvuk()
 {
     if (Mixer::spusten) return true;
-    // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + SDL_GetError());
+    std::string chyba;
+    sdl = NactiSdl(chyba);
+    if (!sdl) {
+        Vypis("hraje se bez zvuku: " + chyba);
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        return false;
+    }
+    sdl->Mix_Init(MIX_INIT_MID | MIX_INIT_FLAC);
+    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        sdl->Mix_Quit();
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // FluidSynth needs a General MIDI soundfont; name ours if the usual places hold none.
-    if (!Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
-        Mix_SetSoundFonts(TimGM6mb);
+    if (!sdl->Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
+        sdl->Mix_SetSoundFonts(TimGM6mb);
     Uint16 format = 0;
     int kanalu = 0;
-    Mix_QuerySpec(&Mixer::frekvence, &format, &kanalu);
+    sdl->Mix_QuerySpec(&Mixer::frekvence, &format, &kanalu);
     Mixer::bajtuNaSnimek = std::max(1, kanalu * SDL_AUDIO_BITSIZE(format) / 8);
-    Mix_AllocateChannels(Kanalu);
-    Mix_HookMusicFinished(&Mixer::KonecHudby);
-    Mix_ChannelFinished(&Mixer::KonecKanalu);
-    Mix_SetPostMix(&Mixer::Smichano, nullptr);
+    sdl->Mix_AllocateChannels(Kanalu);
+    sdl->Mix_HookMusicFinished(&Mixer::KonecHudby);
+    sdl->Mix_ChannelFinished(&Mixer::KonecKanalu);
+    sdl->Mix_SetPostMix(&Mixer::Smichano, nullptr);
     Mixer::spusten = true;
+    // Players opened before the device get their files now.
+    for (SdlMediaPlayer* p : Mixer::prehravace)
+        if (!p->soubor_.empty()) p->Open(p->soubor_);
     return true;
+}
+
+namespace {
+std::thread nacitani;
+}
+
+void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo)
+{
+    if (nacitani.joinable()) return;
+    QPointer<QObject> cil(kontext);
+    nacitani = std::thread([cil, hotovo = std::move(hotovo)] {
+        std::string chyba;
+        NactiSdl(chyba);
+        QMetaObject::invokeMethod(
+            qApp,
+            [cil, hotovo] {
+                if (cil && SpustZvuk() && hotovo) hotovo();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void UkonciZvuk()
 {
+    if (nacitani.joinable()) nacitani.join();
     if (!Mixer::spusten) return;
     Mixer::ZavriVse();
-    Mix_HookMusicFinished(nullptr);
-    Mix_ChannelFinished(nullptr);
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    sdl->Mix_HookMusicFinished(nullptr);
+    sdl->Mix_ChannelFinished(nullptr);
+    sdl->Mix_SetPostMix(nullptr, nullptr);
+    sdl->Mix_CloseAudio();
+    sdl->Mix_Quit();
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->SDL_WasInit(SDL_INIT_EVERYTHING) == 0) sdl->SDL_Quit();
     Mixer::spusten = false;
 }
 
@@ -157,15 +196,15 @@ void SdlMediaPlayer::Zavri()
     if (hudba_) {
         if (Mixer::hudba == this) {
             Mixer::hudbaBezi = false;
-            Mix_HaltMusic();
+            sdl->Mix_HaltMusic();
             Mixer::hudba = nullptr;
         }
-        Mix_FreeMusic(hudba_);
+        sdl->Mix_FreeMusic(hudba_);
         hudba_ = nullptr;
     }
     if (zvuk_) {
-        Mix_HaltChannel(kanal_);
-        Mix_FreeChunk(zvuk_);
+        sdl->Mix_HaltChannel(kanal_);
+        sdl->Mix_FreeChunk(zvuk_);
         zvuk_ = nullptr;
     }
     if (kanal_ >= 0) {
@@ -183,6 +222,9 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     naZacatku_ = true;
     usekla_ = false;
     chybaHlasena_ = false;
+    kratka_ = false;
+    vykreslena_ = false;
+    data_.clear();
     if (!Mixer::spusten) return;
     const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
     const bool midi = JeMidi(soubor);
@@ -190,27 +232,32 @@ void SdlMediaPlayer::Open(const std::string& soubor)
         Vypis(soubor + ": mixér nemá volný kanál");
         return;
     }
-    // Opened here so that a missing file is reported as such, not as the loader's empty source.
-    SDL_RWops* data = SDL_RWFromFile(soubor.c_str(), "rb");
+    // Read whole through a descriptor that was checked: a FIFO, a device or a huge file named
+    // like the music must neither block the start nor fill the memory.
+    std::string chyba;
+    std::optional<std::string> data = PrectiMediaSoubor(soubor, chyba);
     if (!data) {
-        Vypis(soubor + ": " + SDL_GetError());
+        Vypis(soubor + ": " + chyba);
         return;
     }
     if (midi) {
-        hudba_ = Mix_LoadMUS_RW(data, 1);
-        const double sekund = DelkaMidiSouboru(soubor);
+        data_ = std::move(*data);
+        hudba_ = NactiVykreslenou();
+        if (!hudba_) hudba_ = NactiHudbu();
+        const double sekund = DelkaMidi(data_);
         delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
-    } else if ((zvuk_ = Mix_LoadWAV_RW(data, 1))) {
+    } else if ((zvuk_ = sdl->Mix_LoadWAV_RW(
+                    sdl->SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1))) {
         kanal_ = static_cast<int>(volny - Mixer::kanaly.begin());
         *volny = this;
     }
-    if (!hudba_ && !zvuk_) Vypis(soubor + ": " + Mix_GetError());
+    if (!hudba_ && !zvuk_) Vypis(soubor + ": " + sdl->SDL_GetError());
 }
 
 bool SdlMediaPlayer::Rozehrano() const
 {
-    if (hudba_) return Mixer::hudba == this && Mix_PlayingMusic();
-    if (zvuk_) return Mix_Playing(kanal_) != 0;
+    if (hudba_) return Mixer::hudba == this && sdl->Mix_PlayingMusic();
+    if (zvuk_) return sdl->Mix_Playing(kanal_) != 0;
     return false;
 }
 
@@ -223,7 +270,7 @@ bool SdlMediaPlayer::Dohrano() const
 bool SdlMediaPlayer::Hraje() const
 {
     if (!Rozehrano() || Dohrano()) return false;
-    return hudba_ ? !Mix_PausedMusic() : !Mix_Paused(kanal_);
+    return hudba_ ? !sdl->Mix_PausedMusic() : !sdl->Mix_Paused(kanal_);
 }
 
 // The clock stops first: it may lose a buffer's frames, so it is late rather than early.
@@ -231,19 +278,19 @@ void SdlMediaPlayer::Pozastav()
 {
     if (hudba_) {
         Mixer::hudbaBezi = false;
-        Mix_PauseMusic();
+        sdl->Mix_PauseMusic();
     } else {
-        Mix_Pause(kanal_);
+        sdl->Mix_Pause(kanal_);
     }
 }
 
 void SdlMediaPlayer::Pokracuj()
 {
     if (hudba_) {
-        Mix_ResumeMusic();
+        sdl->Mix_ResumeMusic();
         Mixer::hudbaBezi = true;
     } else {
-        Mix_Resume(kanal_);
+        sdl->Mix_Resume(kanal_);
     }
 }
 
@@ -263,9 +310,9 @@ void SdlMediaPlayer::Rewind()
         if (hudba_) {
             if (!Dohrano()) usekla_ = true;
             Mixer::hudbaBezi = false;
-            Mix_HaltMusic();
+            sdl->Mix_HaltMusic();
         } else {
-            Mix_HaltChannel(kanal_);
+            sdl->Mix_HaltChannel(kanal_);
         }
     }
     naZacatku_ = true;
@@ -276,7 +323,7 @@ void SdlMediaPlayer::SetNotify(bool notify) { notify_ = notify; }
 void SdlMediaPlayer::Play()
 {
     SdlMediaPlayer* const hlasatel = std::exchange(notify_, true) ? this : nullptr;
-    if (!hudba_ && !zvuk_) return;
+    if ((!hudba_ && !zvuk_) || kratka_) return;
 
     if (Rozehrano()) {
         // It goes on from where it stands, and the report passes from the earlier Play to this
@@ -297,41 +344,75 @@ void SdlMediaPlayer::Play()
     if (!SpustOdZacatku(hlasatel)) {
         // Nothing plays, so nothing reports.
         Mixer::Hlaseni(*this).store(nullptr);
-        if (!chybaHlasena_) Vypis(soubor_ + ": " + Mix_GetError());
+        if (!chybaHlasena_) Vypis(soubor_ + ": " + sdl->SDL_GetError());
         chybaHlasena_ = true;
         return;
     }
     naZacatku_ = false;
 }
 
+_Mix_Music* SdlMediaPlayer::NactiVykreslenou()
+{
+    // Streamed from the file: no synthesiser, no soundfont in memory. Without its rendering (a
+    // replaced MIDI file) the music is synthesised live.
+    const std::string cesta = VykreslenaHudba(soubor_, data_);
+    MediaSoubor soubor(cesta);
+    if (!soubor.Otevren()) return nullptr;
+    const int fd = soubor.Predej();
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    Mix_Music* hudba = sdl->Mix_LoadMUS_RW(sdl->SDL_RWFromFP(f, SDL_TRUE), 1);
+    if (!hudba) Vypis(cesta + ": " + sdl->SDL_GetError());
+    vykreslena_ = hudba != nullptr;
+    return hudba;
+}
+
+_Mix_Music* SdlMediaPlayer::NactiHudbu() const
+{
+    return sdl->Mix_LoadMUS_RW(
+        sdl->SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1);
+}
+
 bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
 {
     if (zvuk_) {
         Mixer::hlaseniKanalu[kanal_].store(hlasatel);
-        return Mix_PlayChannel(kanal_, zvuk_, 0) == kanal_;
+        return sdl->Mix_PlayChannelTimed(kanal_, zvuk_, 0, -1) == kanal_;
+    }
+    if (Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence) {
+        // Its last playback ended by itself within a second of its start (a damaged file ends at
+        // once): looping it would restart it many times a second. It stays silent until opened
+        // again.
+        if (!kratka_) Vypis(soubor_ + ": skladba skončila hned po začátku, dál se nehraje");
+        kratka_ = true;
+        chybaHlasena_ = true;
+        return false;
     }
     // The mixer holds one piece: another player's is cut off (and reports) first.
     Mixer::hudbaBezi = false;
-    Mix_HaltMusic();
+    sdl->Mix_HaltMusic();
     if (Mixer::hudba && Mixer::hudba != this) {
         Mixer::hudba->naZacatku_ = true;
         Mixer::hudba->usekla_ = true;
     }
-    if (usekla_) {
+    if (usekla_ && !vykreslena_) {
         // FluidSynth keeps the voices and the clock of a sequence cut off in the middle: played
         // again, its old notes ring out and the new ones come at the wrong time. A fresh copy
         // starts clean; loaded before the old one goes, it finds the soundfont still in memory.
-        if (Mix_Music* nova = Mix_LoadMUS(soubor_.c_str())) {
-            Mix_FreeMusic(hudba_);
+        if (Mix_Music* nova = NactiHudbu()) {
+            sdl->Mix_FreeMusic(hudba_);
             hudba_ = nova;
         }
-        usekla_ = false;
     }
+    usekla_ = false;
     Mixer::hudba = this;
     Mixer::hlaseniHudby.store(hlasatel);
     Mixer::snimkyHudby = 0;
     Mixer::konecHudby = delka_;
-    if (Mix_PlayMusic(hudba_, 0) != 0) return false;
+    if (sdl->Mix_PlayMusic(hudba_, 0) != 0) return false;
     // Started after the piece: the clock runs late by a buffer at most, never early.
     Mixer::hudbaBezi = true;
     return true;

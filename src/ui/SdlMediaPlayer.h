@@ -14,7 +14,12 @@ struct Mix_Chunk;
 namespace kolvar {
 
 // Opens the audio device once; without one the game stays silent after one line on stderr.
+// Players opened before get their files now.
 bool SpustZvuk();
+// The same without holding up the window: the audio library loads on a worker thread, then the
+// GUI thread's event loop opens the device and, if it opened and kontext still lives, calls
+// hotovo.
+void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo);
 // Closes every player's file and the device.
 void UkonciZvuk();
 
@@ -22,6 +27,8 @@ void UkonciZvuk();
 // device: a MIDI file is music (the mixer holds one piece at a time), anything else a sound
 // effect on a mixer channel of its own. Stop holds the position, Rewind returns to the start,
 // Play goes on from the position. Without the device or the file every operation does nothing.
+// A piece of music that ends by itself within a second of its start (a damaged file) is not
+// started again until it is opened anew, so that a loop on its end report cannot spin.
 class SdlMediaPlayer : public MediaPlayer {
 public:
     SdlMediaPlayer();
@@ -47,6 +54,7 @@ public:
 
 private:
     friend struct Mixer;
+    friend bool SpustZvuk();
 
     // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
     bool Rozehrano() const;
@@ -55,11 +63,17 @@ private:
     void Pozastav();
     void Pokracuj();
     bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
+    // A fresh piece from the file's bytes.
+    _Mix_Music* NactiHudbu() const;
+    // The piece's rendering made at build time, if it is this file's.
+    _Mix_Music* NactiVykreslenou();
     void Zavri();
 
     // Lives on the GUI thread: the end reports are queued to it, and go with it.
     QObject posel_;
     std::string soubor_;
+    // The music file's bytes, which the mixer reads as it plays.
+    std::string data_;
     _Mix_Music* hudba_ = nullptr;
     Mix_Chunk* zvuk_ = nullptr;
     int kanal_ = -1;
@@ -70,6 +84,10 @@ private:
     // Cut off in the middle: the piece must be loaded afresh before it starts again.
     bool usekla_ = false;
     bool chybaHlasena_ = false;
+    // Its piece ended by itself right after its start: it is not played again.
+    bool kratka_ = false;
+    // The music streams its rendering; it starts clean from its beginning without reloading.
+    bool vykreslena_ = false;
 };
 
 } // namespace kolvar

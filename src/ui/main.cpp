@@ -12,7 +12,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kolvar::PripravAplikaci();
 
-    kolvar::SpustZvuk();
     kolvar::SystemNahoda nahoda;
     kolvar::SdlMediaPlayer hudba;
     kolvar::SdlMediaPlayer zvuk;
@@ -21,6 +20,9 @@ int main(int argc, char** argv)
         kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
+        // The audio starts after the window is shown: its library loads on a worker thread, then
+        // the players get their files and the music starts as when Hudba is switched on.
+        kolvar::SpustZvukPozdeji(&okno, [&okno] { okno.Hra().HudbaNotify(); });
         vysledek = app.exec();
         // A report still on its way must not reach a window that is gone.
         hudba.onNotify = nullptr;

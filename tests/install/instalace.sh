@@ -25,7 +25,7 @@ done
 for soubor in "$data"/*; do
     jmeno=$(basename "$soubor")
     case "$jmeno" in
-        *.MAP | GMNUTRAC.MID | CHIMES.WAV) ;;
+        *.MAP | GMNUTRAC.MID | GMNUTRAC-*.flac | CHIMES.WAV) ;;
         *) chyba "$jmeno does not belong in the data folder" ;;
     esac
     cmp -s "$soubor" "$program/$jmeno" || chyba "$jmeno differs from the build's"

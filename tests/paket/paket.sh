@@ -73,12 +73,14 @@ obsah() {
         usr/share/man/man6/kolvar.6.gz
         usr/share/metainfo/org.example.kolvar.metainfo.xml)
     local skutecne
-    skutecne=$(cd "$koren" && find . -not -type d -not -path './usr/share/games/kolvar/*.MAP' | sed 's|^\./||' | LC_ALL=C sort)
+    skutecne=$(cd "$koren" && find . -not -type d -not -path './usr/share/games/kolvar/*.MAP' -not -path './usr/share/games/kolvar/GMNUTRAC-*.flac' | sed 's|^\./||' | LC_ALL=C sort)
     [ "$skutecne" = "$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)" ] ||
         chyba "the package holds other files than expected:
 $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") || true)"
     # The data are the build's own files; the first map is among them; no best players shipped.
     [ -f "$data/UROVEN1.MAP" ] || chyba "no first map UROVEN1.MAP"
+    local vykresleni=("$data"/GMNUTRAC-*.flac)
+    [ ${#vykresleni[@]} = 1 ] && [ -f "${vykresleni[0]}" ] || chyba "not one rendering of the music"
     local soubor
     for soubor in "$data"/*; do
         cmp -s "$soubor" "$program/$(basename "$soubor")" || chyba "$(basename "$soubor") differs from the build's"

@@ -1,5 +1,5 @@
 // The length of a MIDI file, by which the music player knows where a piece ends.
-#include "ui/DelkaMidi.h"
+#include "base/DelkaMidi.h"
 
 #include <QTest>
 
@@ -105,7 +105,6 @@ void DelkaMidiTest::unreadableDataHasNoLength()
     QVERIFY(DelkaMidi(Hlavicka(0, 1, 96) + Stopa(Bajty({0x00, 60, 100}) + Konec)) < 0);
     const std::string dlouhaDelta = Bajty({0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
     QVERIFY(DelkaMidi(Hlavicka(0, 1, 96) + Stopa(dlouhaDelta + Konec)) < 0);
-    QVERIFY(DelkaMidiSouboru("/nonexistent/GMNUTRAC.MID") < 0);
 }
 
 QTEST_MAIN(DelkaMidiTest)

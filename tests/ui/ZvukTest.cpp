@@ -1,5 +1,6 @@
 // The real players on SDL's disk audio driver: the music loop through the window, the ring
 // sound, and a game without media files or without a sound device.
+#include "base/VykreslenaHudba.h"
 #include "game/TMainForm.h"
 #include "ui/MainWindow.h"
 #include "ui/SdlMediaPlayer.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kolvar;
@@ -35,14 +40,16 @@ constexpr qint64 Bajtu(double sekund) { return static_cast<qint64>(sekund * Bajt
 
 // A test piece of 1 s (120 beats a minute, 96 ticks a beat): 0.4 s of rest, an organ note of
 // 0.3 s, and 0.3 s of rest for its release, so that it ends in silence like the game's music.
-QByteArray MalaSkladba()
+// Given a shorter rest, the note comes earlier and the piece keeps its length.
+QByteArray MalaSkladba(int pauza = 77)
 {
-    const unsigned char stopa[] = {0x00, 0xFF, 0x51, 0x03,
-                                   0x07, 0xA1, 0x20, // tempo: 500000 us a beat
-                                   0x00, 0xC0, 19,   // church organ: it holds its level, then stops
-                                   0x4D, 0x90, 0x45, 0x64,  // 77 ticks of rest, A4 on
-                                   0x3A, 0x80, 0x45, 0x40,  // 58 ticks later off
-                                   0x3A, 0xFF, 0x2F, 0x00}; // the end 58 ticks after that
+    // Tempo 500000 us a beat; church organ (it holds its level, then stops); the rest, A4 on;
+    // 58 ticks later off; the end 58 ticks after that.
+    const unsigned char a = static_cast<unsigned char>(pauza);
+    const unsigned char b = static_cast<unsigned char>(135 - pauza);
+    const unsigned char stopa[] = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00,
+                                   0xC0, 19,   a,    0x90, 0x45, 0x64, 0x3A, 0x80,
+                                   0x45, 0x40, b,    0xFF, 0x2F, 0x00};
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21);
     midi.append(static_cast<char>(sizeof stopa));
     midi.append(reinterpret_cast<const char*>(stopa), sizeof stopa);
@@ -148,14 +155,21 @@ class ZvukTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void endOfTheMusicRestartsItThroughTheGuiThread_data();
     void endOfTheMusicRestartsItThroughTheGuiThread();
+    void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning_data();
     void removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning();
     void secondRingRestartsTheSoundAndZvukyLetsItFinish();
+    void theAudioStartedAfterTheWindowOpensTheFilesAndPlays();
     void missingMediaFilesLeaveTheGameSilent();
     void noSoundDeviceLeavesTheGameSilent();
+    void mediaFilesThatAreNoFilesLeaveTheStartSilent_data();
+    void mediaFilesThatAreNoFilesLeaveTheStartSilent();
+    void musicThatEndsAtOnceIsNotRestartedOverAndOver_data();
+    void musicThatEndsAtOnceIsNotRestartedOverAndOver();
 
 private:
-    void PripravSoubory();
+    void PripravSoubory(bool vykreslena = false);
     void SpustDisk();
     qint64 Pozice() const { return QFileInfo(vystup_).size(); }
     bool Dockej(qint64 pozice) const;
@@ -198,11 +212,28 @@ void ZvukTest::cleanup()
     adresar_.reset();
 }
 
-void ZvukTest::PripravSoubory()
+// The music can come with a rendering. To tell it from live synthesis by ear, it is the rendering
+// of the piece with the earlier note, under the name of this piece's rendering.
+void ZvukTest::PripravSoubory(bool vykreslena)
 {
     QFile midi(adresar_->filePath("GMNUTRAC.MID"));
     QVERIFY(midi.open(QIODevice::WriteOnly));
     midi.write(MalaSkladba());
+    midi.close();
+    if (vykreslena) {
+        QTemporaryDir jinde;
+        QFile rana(jinde.filePath("RANA.MID"));
+        QVERIFY(rana.open(QIODevice::WriteOnly));
+        const QByteArray data = MalaSkladba(38);
+        rana.write(data);
+        rana.close();
+        QCOMPARE(QProcess::execute(KOLVAR_HUDBAGEN, {rana.fileName(), jinde.path()}), 0);
+        const std::string vykresleni =
+            VykreslenaHudba(jinde.filePath("RANA.MID").toStdString(), data.toStdString());
+        const std::string cil =
+            VykreslenaHudba(midi.fileName().toStdString(), MalaSkladba().toStdString());
+        QVERIFY(QFile::rename(QString::fromStdString(vykresleni), QString::fromStdString(cil)));
+    }
     QFile wav(adresar_->filePath("CHIMES.WAV"));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(MalyZvuk());
@@ -249,9 +280,17 @@ qint64 ZvukTest::Nastup(qint64 od, qint64 po) const
     return -1;
 }
 
+void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread_data()
+{
+    QTest::addColumn<bool>("vykreslena");
+    QTest::newRow("synthesised live") << false;
+    QTest::newRow("streamed from its rendering") << true;
+}
+
 void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
 {
-    PripravSoubory();
+    QFETCH(bool, vykreslena);
+    PripravSoubory(vykreslena);
     SpustDisk();
     Hra hra(*adresar_);
     hra.pozice = [this] { return Pozice(); };
@@ -269,21 +308,30 @@ void ZvukTest::endOfTheMusicRestartsItThroughTheGuiThread()
     QVERIFY(Dockej(zacatek + Bajtu(2.5)));
     const qint64 prvni = Nastup(zacatek, zacatek + Bajtu(1.0));
     QVERIFY(prvni > 0);
+    // The rendering's note comes at 0.2 s, the synthesised one at 0.4 s.
+    QCOMPARE(prvni < zacatek + Bajtu(0.3), vykreslena);
     const qint64 druha = Nastup(prvni + Bajtu(0.5), zacatek + Bajtu(2.5));
     QVERIFY(druha > 0);
     QVERIFY2(druha - prvni >= Bajtu(0.95) && druha - prvni < Bajtu(1.3),
              qPrintable(QString::number(double(druha - prvni) / BajtuZaSekundu)));
 }
 
+void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning_data()
+{
+    endOfTheMusicRestartsItThroughTheGuiThread_data();
+}
+
 void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
 {
-    PripravSoubory();
+    QFETCH(bool, vykreslena);
+    PripravSoubory(vykreslena);
     SpustDisk();
     Hra hra(*adresar_);
     const qint64 zacatek = Pozice();
     hra.okno.show();
-    // Into the note.
-    QVERIFY(Dockej(zacatek + Bajtu(0.55)));
+    // Into the note, which comes at 0.4 s (at 0.2 s in the rendering).
+    const double nastup = vykreslena ? 0.2 : 0.4;
+    QVERIFY(Dockej(zacatek + Bajtu(nastup + 0.15)));
 
     const qint64 vypnuto = Pozice();
     hra.Klikni(Polozka::menuHudba);
@@ -306,7 +354,7 @@ void ZvukTest::removingTheMarkStopsAtOnceAndSettingItStartsFromTheBeginning()
     // From the beginning: the rest, then the note. Going on from where it stopped, the cut-off
     // note would sound at once; a leftover of it would break the rest.
     const qint64 nota = Nastup(zapnuto, zapnuto + Bajtu(1.0));
-    QVERIFY(nota >= zapnuto + Bajtu(0.35));
+    QVERIFY(nota >= zapnuto + Bajtu(nastup - 0.05));
     QVERIFY(Spicka(zapnuto + Bajtu(0.05), nota - Bajtu(0.05)) < 50);
 }
 
@@ -340,6 +388,22 @@ void ZvukTest::secondRingRestartsTheSoundAndZvukyLetsItFinish()
     QVERIFY(!hra.zvuk.Hraje());
 }
 
+// As main() starts it: the window first, silent, then the audio with the files opened meanwhile.
+void ZvukTest::theAudioStartedAfterTheWindowOpensTheFilesAndPlays()
+{
+    PripravSoubory();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Stderr chyby;
+    Hra hra(*adresar_);
+    hra.okno.show();
+    QVERIFY(!hra.hudba.Hraje());
+    SpustZvukPozdeji(&hra.okno, [&hra] { hra.okno.Hra().HudbaNotify(); });
+    QTRY_VERIFY(hra.hudba.Hraje());
+    hra.okno.Hra().ZvukKolecka();
+    QVERIFY(hra.zvuk.Hraje());
+    QVERIFY(chyby.Radky().isEmpty());
+}
+
 void ZvukTest::missingMediaFilesLeaveTheGameSilent()
 {
     qputenv("SDL_AUDIODRIVER", "dummy");
@@ -366,6 +430,100 @@ void ZvukTest::noSoundDeviceLeavesTheGameSilent()
         HrajeTise(hra);
     }
     QCOMPARE(chyby.Radky().size(), 1);
+}
+
+void ZvukTest::mediaFilesThatAreNoFilesLeaveTheStartSilent_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::newRow("directories") << "adresar";
+    QTest::newRow("FIFOs without a writer") << "roura";
+}
+
+// Started in a child process, so that a start that blocks fails here instead of hanging ctest.
+void ZvukTest::mediaFilesThatAreNoFilesLeaveTheStartSilent()
+{
+    QFETCH(QString, druh);
+    for (const char* jmeno : {"GMNUTRAC.MID", "CHIMES.WAV"}) {
+        const QByteArray cesta = adresar_->filePath(jmeno).toLocal8Bit();
+        QVERIFY(druh == "adresar" ? ::mkdir(cesta, 0755) == 0 : ::mkfifo(cesta, 0644) == 0);
+    }
+    const QByteArray chyby = adresar_->filePath("stderr.txt").toLocal8Bit();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    std::fflush(nullptr);
+    const pid_t dite = ::fork();
+    QVERIFY(dite >= 0);
+    if (dite == 0) {
+        const int fd = ::open(chyby, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        if (!SpustZvuk()) ::_exit(2);
+        {
+            Hra hra(*adresar_);
+            hra.okno.show();
+            hra.Klikni(Polozka::menuHudba);
+            hra.Klikni(Polozka::menuHudba);
+            hra.okno.Hra().ZvukKolecka();
+            std::fflush(stderr);
+            ::_exit(hra.hudba.Hraje() || hra.zvuk.Hraje() ? 3 : 0);
+        }
+    }
+    int stav = 0;
+    QDeadlineTimer limit(30000);
+    while (::waitpid(dite, &stav, WNOHANG) == 0) {
+        if (limit.hasExpired()) {
+            ::kill(dite, SIGKILL);
+            ::waitpid(dite, &stav, 0);
+            QFAIL("the start hangs");
+        }
+        QTest::qWait(20);
+    }
+    QVERIFY2(WIFEXITED(stav), "the start aborts");
+    QCOMPARE(WEXITSTATUS(stav), 0);
+    QFile f(QString::fromLocal8Bit(chyby));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList radky =
+        QString::fromUtf8(f.readAll()).split('\n').filter(QRegularExpression("^kolvar: "));
+    QCOMPARE(radky.size(), 2);
+    QVERIFY(radky[0].contains("GMNUTRAC.MID"));
+    QVERIFY(radky[1].contains("CHIMES.WAV"));
+}
+
+void ZvukTest::musicThatEndsAtOnceIsNotRestartedOverAndOver_data()
+{
+    QTest::addColumn<QByteArray>("midi");
+    const QByteArray skladba = MalaSkladba();
+    // Cut inside its note: FluidSynth gives up on it at once ("Unexpected end of file").
+    QTest::newRow("truncated") << skladba.left(skladba.size() - 9);
+    // A whole file whose only track ends where it begins.
+    QTest::newRow("empty piece") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                                               "MTrk\0\0\0\x04\0\xFF\x2F\0",
+                                               26);
+}
+
+// Each end report restarts the music; a piece that ends right after its start would loop
+// many times a second. It ends once, the game says so once, and the Hudba item still toggles.
+void ZvukTest::musicThatEndsAtOnceIsNotRestartedOverAndOver()
+{
+    QFETCH(QByteArray, midi);
+    QFile f(adresar_->filePath("GMNUTRAC.MID"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(midi);
+    f.close();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QVERIFY(SpustZvuk());
+    Stderr chyby;
+    Hra hra(*adresar_);
+    hra.okno.show();
+    QTest::qWait(1500);
+    QVERIFY2(hra.vlaknaHlaseni.size() <= 1, qPrintable(QString::number(hra.vlaknaHlaseni.size())));
+    QVERIFY(!hra.hudba.Hraje());
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(!hra.okno.isItemChecked(Polozka::menuHudba));
+    hra.Klikni(Polozka::menuHudba);
+    QVERIFY(hra.okno.isItemChecked(Polozka::menuHudba));
+    QTest::qWait(300);
+    QVERIFY(hra.vlaknaHlaseni.size() <= 1);
+    // The chime is missing here: its line is another matter.
+    QCOMPARE(chyby.Radky().filter("GMNUTRAC.MID").size(), 1);
 }
 
 QTEST_MAIN(ZvukTest)

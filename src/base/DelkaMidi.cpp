@@ -1,9 +1,7 @@
-#include "ui/DelkaMidi.h"
+#include "base/DelkaMidi.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -143,13 +141,6 @@ double DelkaMidi(std::string_view data)
         tempo = nove;
     }
     return sekund + static_cast<double>(konec - tik) * tempo / 1e6 / deleni;
-}
-
-double DelkaMidiSouboru(const std::string& soubor)
-{
-    std::ifstream f(soubor, std::ios::binary);
-    const std::string data{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    return f.is_open() ? DelkaMidi(data) : -1;
 }
 
 } // namespace kolvar
