@@ -91,6 +91,8 @@ private:
     MediaPlayer& hudba_;
     MediaPlayer& zvuk_;
     std::unique_ptr<Hriste> hriste_;
+    // Computer snakes of the level in play that found no room on its map.
+    std::int32_t chybejicichHadu_ = 0;
 };
 
 } // namespace kolvar

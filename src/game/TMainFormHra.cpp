@@ -51,6 +51,7 @@ void TMainForm::menuNovaClick()
     Udaje->SetZivoty(ZIVOTU_NA_ZACATKU);
     Udaje->SetUroven(0);
     Udaje->SetHadu(HADU_V_PRVNI_UROVNI);
+    chybejicichHadu_ = 0;
     Udaje->SetBody(0);
     Udaje->SetMapa(Udaje->PrvniMapa);
     Udaje->SetHraje(true);
@@ -99,10 +100,12 @@ void TMainForm::PripravUroven()
         // The level counts only the computer snakes it has: with a missing one it could never be
         // won. Without any there is nothing to win, and the level is given up like one without
         // the player's snake.
-        if (vytvoreno == 0)
+        if (vytvoreno == 0) {
             Hrac.reset();
-        else
+        } else {
+            chybejicichHadu_ += Udaje->Hadu - vytvoreno;
             Udaje->SetHadu(vytvoreno);
+        }
     }
     // A level without the player's snake is cancelled by the caller; rings would be for nothing.
     if (!Hrac) return;
@@ -141,14 +144,19 @@ void TMainForm::GameTimerTimer()
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
     Hrac.reset();
+    // A snake that found no room was missing from this level only: the next start asks for it
+    // again, and the next level counts on from the full number.
+    const std::int32_t plnyPocet = Udaje->Hadu + chybejicichHadu_;
+    chybejicichHadu_ = 0;
     if (Udaje->Mrtvych == Udaje->Hadu && Udaje->Zivoty > 0) {
         okno_.showMessage("Připrav se na další úroveň !");
         Udaje->SetUroven(Udaje->Uroven + 1);
-        Udaje->SetHadu(Udaje->Hadu + 1);
+        Udaje->SetHadu(plnyPocet + 1);
         Udaje->SetMapa(Mapa->DalsiMapa);
         Udaje->SetHraje(true);
     } else if (Udaje->Zivoty != 0) {
         okno_.showMessage(Udaje->TextZivotu());
+        if (plnyPocet != Udaje->Hadu) Udaje->SetHadu(plnyPocet);
         Udaje->SetHraje(true);
     } else {
         okno_.setItemEnabled(Polozka::menuEditor, true);
@@ -171,6 +179,7 @@ void TMainForm::ZrusHru()
     Klavesnice->SetPovoleno(false);
     okno_.setTimer(Casovac::DemoTimer, true);
     Hrac.reset();
+    chybejicichHadu_ = 0;
     okno_.setItemEnabled(Polozka::menuEditor, true);
     okno_.setItemEnabled(Polozka::menuZrusit, false);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, true);

@@ -327,6 +327,56 @@ TEST_F(HraTest, ALevelWithRoomForThePlayerAloneIsReportedAndCancelled)
     EXPECT_TRUE(okno.zpravy.empty()) << "no level is won or lost";
 }
 
+TEST_F(HraTest, ASnakeWithoutRoomIsMissingFromThatLevelStartOnly)
+{
+    // Level 0 has one pocket: the second computer snake finds no room. Whether the level is won
+    // or lost, its next start asks for the full number again.
+    struct Pripad {
+        bool vyhra;
+        int uroven;
+        int hadu;
+    };
+    for (const Pripad p : {Pripad{true, 1, 3}, Pripad{false, 0, 2}}) {
+        SCOPED_TRACE(p.vyhra);
+        okno.chyby.clear();
+        adresar.Zapis("UROVEN1.MAP",
+                      MapaSouboru([](int x, int y) { return x >= 45 && y > 5 ? 7 : Arena(x, y); },
+                                  "UROVEN2.MAP"));
+        nahoda.Pridej({START_HRACE.first - 1, START_HRACE.second - 1});
+        const PocitacovyHad h = VKapsach(1)[0];
+        nahoda.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
+        nahoda.Pridej({6, 100, 2});
+        for (int i = 0; i < THad::PokusuUmisteni; ++i) nahoda.Pridej({50 - 1, 20 - 1}); // a wall
+        for (int i = 0; i < 20; ++i) nahoda.Pridej({5 - 1, 2 + i - 1, 0});
+        hra.menuNovaClick();
+        hra.FormKeyDown(VPRAVO);
+        Tiky(1);
+        ASSERT_EQ(okno.chyby.size(), 1u);
+        EXPECT_NE(okno.chyby[0].find("chyba 1008."), std::string::npos);
+        EXPECT_EQ(okno.panely[2], "HADŮ:  1/1");
+
+        if (p.vyhra) {
+            Tiky(3);
+        } else {
+            Tiky(1);
+            hra.FormKeyDown(VLEVO);
+            Tiky(1);
+            adresar.Zapis("UROVEN1.MAP", MapaSouboru(Arena, "UROVEN2.MAP"));
+        }
+        ASSERT_FALSE(hra.Udaje->Hraje);
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(p.hadu));
+        Tiky(1);
+        EXPECT_EQ(hra.Udaje->Uroven, p.uroven);
+        EXPECT_EQ(hra.Udaje->Hadu, p.hadu);
+        EXPECT_EQ(okno.panely[2],
+                  "HADŮ:  " + std::to_string(p.hadu) + "/" + std::to_string(p.hadu));
+        int hadu = 0;
+        for (THad* had = hra.Hrac->Dalsi.get(); had; had = had->Dalsi.get()) ++hadu;
+        EXPECT_EQ(hadu, p.hadu);
+        EXPECT_TRUE(nahoda.hodnoty.empty());
+    }
+}
+
 TEST_F(HraTest, NewGameStopsTheOldSnakesBeforeTheMapIsRead)
 {
     NovaHraARozjezd();
