@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -191,6 +192,22 @@ void MainWindow::VytvorMenu()
     // Shortcuts work whichever widget has the focus, also while a menu is closed.
     for (QAction* a : akce_)
         if (a) addAction(a);
+
+    // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
+    // visible sign, and the arrows would walk the menu bar instead of steering the snake.
+    lista->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == menuBar() && event->type() == QEvent::FocusIn) {
+        // The menu bar takes the focus just after its menu has closed: look once it has settled.
+        QTimer::singleShot(0, this, [this] {
+            if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+                deska_->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return QMainWindow::eventFilter(objekt, event);
 }
 
 void MainWindow::VytvorStavovyRadek()

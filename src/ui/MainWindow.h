@@ -59,6 +59,7 @@ public:
     double now() const override;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The status line lets the mouse through to here; the board gets it as its own.

@@ -2,15 +2,16 @@
 // line counting; a dialog opened mid-game does not pause it.
 #include "TestovaciOkno.h"
 
+#include "base/TUdaje.h"
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "base/TUdaje.h"
 #include "snakes/THad.h"
 #include "ui/Deska.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +41,8 @@ class HraOknoTest : public QObject {
 private slots:
     void f2AndAnArrowSetTheSnakeGoing();
     void rulesOpenMidGameWithoutPausingIt();
+    void arrowsReachTheBoardAfterAMenuClosesByEscape_data();
+    void arrowsReachTheBoardAfterAMenuClosesByEscape();
 };
 
 void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
@@ -103,6 +106,46 @@ void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
     QVERIFY(casovac);
     QVERIFY2(posunuto >= 2, "the snake moved while the rules were open");
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
+}
+
+void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape_data()
+{
+    QTest::addColumn<bool>("mysi");
+    QTest::newRow("Alt+H") << false;
+    QTest::newRow("a press on the menu bar") << true;
+}
+
+void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape()
+{
+    QFETCH(bool, mysi);
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWindow* okno = w.windowHandle();
+
+    if (mysi) {
+        QMenuBar* lista = w.menuBar();
+        const QPoint hra = lista->actionGeometry(w.Akce(Polozka::menuHra)).center();
+        QTest::mouseClick(okno, Qt::LeftButton, {}, lista->mapTo(&w, hra));
+    } else {
+        QTest::keyClick(okno, Qt::Key_H, Qt::AltModifier);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+    QTest::keyClick(okno, Qt::Key_F2);
+    QVERIFY(w.Hra().Hrac != nullptr);
+    THad& hrac = *w.Hra().Hrac;
+    const int y0 = hrac.Y;
+    TMapa& mapa = *w.Hra().Mapa;
+    const bool nahoru =
+        mapa.KolikMistaVeSmeru(hrac.X, y0, 1) > mapa.KolikMistaVeSmeru(hrac.X, y0, 3);
+    QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
+    QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3);
 }
 
 QTEST_MAIN(HraOknoTest)
