@@ -1,5 +1,5 @@
 # Sourced by run.sh and test.sh: install the missing Debian packages, then configure and build.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libsdl2-mixer-dev timgm6mb-soundfont
           fonts-liberation2 qt6-translations-l10n libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

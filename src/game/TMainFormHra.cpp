@@ -40,6 +40,7 @@ bool JeKamDatKolecko(const TMapa& mapa)
 void TMainForm::menuNovaClick()
 {
     if (!hriste_) return; // start-up could not create the game's objects
+    ZapomenPauzu();
     // A game in progress ends here: its snakes must not move on while the new level's map is read
     // and an error box about it may be open.
     okno_.setTimer(Casovac::GameTimer, false);
@@ -68,6 +69,7 @@ void TMainForm::StartUrovne()
     }
     okno_.setTimer(Casovac::GameTimer, true);
     Klavesnice->SetPovoleno(true);
+    okno_.setItemEnabled(Polozka::menuPauza, true);
 }
 
 void TMainForm::PripravUroven()
@@ -143,6 +145,7 @@ void TMainForm::GameTimerTimer()
 
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
+    okno_.setItemEnabled(Polozka::menuPauza, false);
     Hrac.reset();
     // A snake that found no room was missing from this level only: the next start asks for it
     // again, and the next level counts on from the full number.
@@ -175,6 +178,8 @@ void TMainForm::menuZrusitClick() { ZrusHru(); }
 void TMainForm::ZrusHru()
 {
     if (!hriste_) return;
+    ZapomenPauzu();
+    okno_.setItemEnabled(Polozka::menuPauza, false);
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
     okno_.setTimer(Casovac::DemoTimer, true);

@@ -32,6 +32,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<int, 4> SirkyPanelu{250, 100, 100, 100};
+constexpr int SirkaPanelu = 250 + 100 + 100 + 100;
 const std::array<const char*, 4> PocatecniTexty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
 
 const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá", "&Zelená",
@@ -65,6 +66,10 @@ MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer
     connect(demoTimer_, &QTimer::timeout, this, [this] { hra_.DemoTimerTimer(); });
 
     hra_.FormCreate(cestaProgramu.toStdString());
+    // Another program took the focus; the game's own dialogs and boxes leave the program active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) hra_.AplikaceNeaktivni();
+    });
     demoTimer_->start();
 
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
@@ -91,6 +96,15 @@ void MainWindow::VytvorMenu()
 {
     QMenuBar* lista = menuBar();
 
+    // Check items whose mark the game itself turns: undo the toolkit's own toggle first.
+    auto prepinac = [this](QAction* a, void (TMainForm::*handler)()) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, handler](bool stav) {
+            a->setChecked(!stav);
+            (hra_.*handler)();
+        });
+    };
+
     QMenu* hra = lista->addMenu("&Hra");
     akce_[static_cast<int>(Polozka::menuHra)] = hra->menuAction();
     QAction* nova = Polozku(hra, Polozka::menuNova, "&Nová");
@@ -101,18 +115,13 @@ void MainWindow::VytvorMenu()
     zrusit->setShortcut(Qt::Key_Escape);
     zrusit->setEnabled(false);
     connect(zrusit, &QAction::triggered, this, [this] { hra_.menuZrusitClick(); });
+    QAction* pauza = Polozku(hra, Polozka::menuPauza, "&Pauza");
+    pauza->setShortcuts({Qt::Key_P, Qt::Key_Pause});
+    pauza->setEnabled(false);
+    prepinac(pauza, &TMainForm::menuPauzaClick);
     connect(Polozku(hra, Polozka::menuNacistPrvni, "Načíst první..."), &QAction::triggered, this,
             [this] { hra_.menuNacistPrvniClick(); });
     hra->addSeparator();
-
-    // Check items whose mark the game itself turns: undo the toolkit's own toggle first.
-    auto prepinac = [this](QAction* a, void (TMainForm::*handler)()) {
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, handler](bool stav) {
-            a->setChecked(!stav);
-            (hra_.*handler)();
-        });
-    };
     QAction* hudba = Polozku(hra, Polozka::menuHudba, "&Hudba");
     prepinac(hudba, &TMainForm::menuHudbaClick);
     hudba->setChecked(true);
@@ -230,6 +239,9 @@ void MainWindow::VytvorStavovyRadek()
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
     }
+    poznamka_ = new QLabel(radek);
+    poznamka_->setGeometry(SirkaPanelu, 0, 620 - SirkaPanelu, 19);
+    poznamka_->setAlignment(Qt::AlignCenter);
     setStatusBar(radek);
 }
 
@@ -292,6 +304,8 @@ void MainWindow::setPanelText(int panel, const std::string& text)
 {
     panely_[panel]->setText(Q(text));
 }
+
+void MainWindow::setStatusNote(const std::string& text) { poznamka_->setText(Q(text)); }
 
 void MainWindow::showMessage(const std::string& text)
 {

@@ -37,11 +37,13 @@ public:
     QAction* Akce(Polozka p) const { return akce_[static_cast<int>(p)]; }
     QMenu* PopupMenu() const { return popup_; }
     QLabel* Panel(int n) const { return panely_[n]; }
+    QLabel* Poznamka() const { return poznamka_; }
     QTimer* Timer(Casovac c) const;
     QDialog* DialogOkno(Dialog d) const;
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
+    void setStatusNote(const std::string& text) override;
     void showMessage(const std::string& text) override;
     void showErrorBox(const std::string& text) override;
     void setTimer(Casovac casovac, bool zapnout) override;
@@ -79,6 +81,7 @@ private:
     QMenu* popup_ = nullptr;
     bool popupAuto_ = false;
     std::array<QLabel*, 4> panely_{};
+    QLabel* poznamka_ = nullptr;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;

@@ -377,6 +377,86 @@ TEST_F(HraTest, ASnakeWithoutRoomIsMissingFromThatLevelStartOnly)
     }
 }
 
+TEST_F(HraTest, PauseStopsTheGameAndItsKeysUntilResumed)
+{
+    hra.menuPauzaClick(); // no game: nothing to pause
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuPauza));
+
+    NovaHraARozjezd();
+    EXPECT_TRUE(okno.Povoleno(Polozka::menuPauza));
+    Tiky(1);
+    const int x = hra.Hrac->X;
+    hra.menuPauzaClick();
+    EXPECT_TRUE(hra.Pauza);
+    EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
+    EXPECT_TRUE(okno.Zaskrtnuto(Polozka::menuPauza));
+    EXPECT_EQ(okno.poznamka, "PAUZA");
+    const auto panely = okno.panely;
+    hra.FormKeyDown(NAHORU); // not queued: it would turn the snake on resuming
+    EXPECT_EQ(hra.Klavesnice->Pocet, 0);
+    hra.AplikaceNeaktivni(); // losing the focus again keeps the pause
+    EXPECT_TRUE(hra.Pauza);
+
+    hra.menuPauzaClick();
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
+    EXPECT_EQ(okno.poznamka, "");
+    EXPECT_EQ(okno.panely, panely);
+    Tiky(1);
+    EXPECT_EQ(hra.Hrac->Smer, 0);
+    EXPECT_EQ(hra.Hrac->X, x + 1);
+
+    // The program losing the focus pauses a running game by itself.
+    hra.AplikaceNeaktivni();
+    EXPECT_TRUE(hra.Pauza);
+    EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
+    hra.menuZrusitClick();
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuPauza));
+    hra.AplikaceNeaktivni(); // no game
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_EQ(okno.poznamka, "");
+}
+
+TEST_F(HraTest, EveryMenuCommandEndsThePause)
+{
+    struct Pripad {
+        const char* prikaz;
+        void (TMainForm::*handler)();
+        bool bezi; // the game timer runs afterwards
+    };
+    const Pripad pripady[] = {
+        {"Nová", &TMainForm::menuNovaClick, true},
+        {"Zrušit", &TMainForm::menuZrusitClick, false},
+        {"Hudba", &TMainForm::menuHudbaClick, true},
+        {"Zvuky", &TMainForm::menuZvukyClick, true},
+        {"Nejlepší hráči", &TMainForm::menuNejlepsiHraciClick, true},
+        {"Pravidla hry", &TMainForm::menuPravidlaHryClick, true},
+        {"O hře", &TMainForm::menuOHreKOLVARClick, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        NovaHraARozjezd();
+        hra.menuPauzaClick();
+        ASSERT_TRUE(hra.Pauza);
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(2)); // for Nová
+        bool behemDialogu = false;
+        okno.behemModalu = [&] { behemDialogu = okno.Timer(Casovac::GameTimer); };
+        (hra.*p.handler)();
+        okno.behemModalu = nullptr;
+        EXPECT_FALSE(hra.Pauza);
+        EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
+        EXPECT_EQ(okno.poznamka, "");
+        EXPECT_EQ(okno.Timer(Casovac::GameTimer), p.bezi);
+        EXPECT_EQ(hra.Klavesnice->Povoleno, p.bezi);
+        if (!okno.dialogy.empty()) EXPECT_TRUE(behemDialogu) << "the game runs behind a dialog";
+        okno.dialogy.clear();
+        nahoda.hodnoty.clear();
+        hra.menuZrusitClick();
+    }
+}
+
 TEST_F(HraTest, NewGameStopsTheOldSnakesBeforeTheMapIsRead)
 {
     NovaHraARozjezd();

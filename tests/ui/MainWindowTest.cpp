@@ -88,6 +88,7 @@ void MainWindowTest::menuTreeAtStartUp()
         {"&Hra", "", true, false},
         {"  &Nová", "F2", true, false},
         {"  Z&rušit", "Esc", false, false},
+        {"  &Pauza", "P", false, false},
         {"  Načíst první...", "", true, false},
         {"  -", "", true, false},
         {"  &Hudba", "", true, true},
@@ -171,6 +172,8 @@ void MainWindowTest::statusLineAtStartUp()
         QCOMPARE(w.Panel(n)->text(), texty[n]);
         QCOMPARE(w.Panel(n)->geometry(), QRect(x, 0, sirky[n], 19));
     }
+    QCOMPARE(w.Poznamka()->text(), QString());
+    QVERIFY(w.Poznamka()->geometry().left() >= 550);
     QVERIFY(!w.statusBar()->isSizeGripEnabled());
     QVERIFY(w.statusBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(w.statusBar()->isEnabled()); // readable text, not greyed
