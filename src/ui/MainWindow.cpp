@@ -5,6 +5,7 @@
 #include "ui/MapovyDialog.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
+#include "ui/Vzhled.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -311,6 +312,7 @@ void MainWindow::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationName(), Q(text),
                     QMessageBox::Ok, this);
+    SirokyNaTitulek(box);
     box.exec();
 }
 
@@ -319,6 +321,7 @@ void MainWindow::showErrorBox(const std::string& text)
     QString zprava = Q(text);
     zprava.replace('\r', '\n');
     QMessageBox box(QMessageBox::Critical, "Error", zprava, QMessageBox::Ok, this);
+    SirokyNaTitulek(box);
     box.exec();
 }
 

@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTranslator>
 
 namespace kolvar {
@@ -70,6 +75,25 @@ QFont PismoDialogu(bool tucne)
     f.setPixelSize(11);
     f.setBold(tucne);
     return f;
+}
+
+int SirkaTitulku(const QString& titulek)
+{
+    // Title bars commonly set the caption in bold; the frame's icon, buttons and margins take
+    // about as much again as three buttons.
+    QFont pismo = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    pismo.setBold(true);
+    constexpr int Ramecek = 140;
+    return QFontMetrics(pismo).horizontalAdvance(titulek) + Ramecek;
+}
+
+void SirokyNaTitulek(QMessageBox& box)
+{
+    // QMessageBox sizes itself to its text: a spacer across its grid is what it keeps to.
+    if (auto* mrizka = qobject_cast<QGridLayout*>(box.layout()))
+        mrizka->addItem(new QSpacerItem(SirkaTitulku(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Fixed),
+                        mrizka->rowCount(), 0, 1, mrizka->columnCount());
 }
 
 void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska)

@@ -10,6 +10,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -219,6 +221,7 @@ struct Box {
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     int tlacitek = 0;
     bool ikonaTlacitka = false;
+    int sirka = 0;
 };
 
 // What the box that the call opens shows; it is closed at once.
@@ -228,8 +231,12 @@ Box Zachyt(const std::function<void()>& ukaz)
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        b = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-             !box->buttons().value(0)->icon().isNull()};
+        b = {box->windowTitle(),
+             box->text(),
+             box->icon(),
+             int(box->buttons().size()),
+             !box->buttons().value(0)->icon().isNull(),
+             box->width()};
         box->accept();
     });
     ukaz();
@@ -256,9 +263,14 @@ void MainWindowTest::boxesShowTitleIconAndText()
     QCOMPARE(zprava.text, QString("Připrav se na další úroveň !"));
     QCOMPARE(zprava.ikona, QMessageBox::NoIcon);
 
+    // Wide enough for the whole caption in the title bar's bold font and the frame's buttons.
+    QFont titulkovy = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titulkovy.setBold(true);
     for (const Box& b : {chyba, zprava}) {
         QCOMPARE(b.tlacitek, 1);
         QVERIFY(!b.ikonaTlacitka);
+        const int potreba = QFontMetrics(titulkovy).horizontalAdvance(b.titulek) + 100;
+        QVERIFY2(b.sirka >= potreba, qPrintable(QString("%1 < %2").arg(b.sirka).arg(potreba)));
     }
 }
 
