@@ -75,6 +75,7 @@ MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer
 
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    PovolVelikosti();
     deska_->setFocus();
 }
 
@@ -129,6 +130,24 @@ void MainWindow::VytvorMenu()
     QAction* zvuky = Polozku(hra, Polozka::menuZvuky, "&Zvuky");
     prepinac(zvuky, &TMainForm::menuZvukyClick);
     zvuky->setChecked(true);
+
+    // The window's own choice, not the game's: the board drawn two or three times larger.
+    QMenu* velikost = hra->addMenu("&Velikost");
+    auto* skupinaVelikosti = new QActionGroup(this);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        QAction* a = velikost->addAction(QString("×%1").arg(zoom));
+        a->setCheckable(true);
+        a->setActionGroup(skupinaVelikosti);
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
+        connect(a, &QAction::triggered, this, [this, zoom] {
+            hra_.KonecPauzy();
+            SetVelikost(zoom);
+        });
+        velikosti_[zoom - 1] = a;
+    }
+    velikosti_[0]->setChecked(true);
+    // The window may have moved to another screen since it was shown.
+    connect(hra, &QMenu::aboutToShow, this, [this] { PovolVelikosti(); });
     hra->addSeparator();
     connect(Polozku(hra, Polozka::menuNejlepsiHraci, "Nejle&pší hráči..."), &QAction::triggered,
             this, [this] { hra_.menuNejlepsiHraciClick(); });
@@ -202,6 +221,7 @@ void MainWindow::VytvorMenu()
     // Shortcuts work whichever widget has the focus, also while a menu is closed.
     for (QAction* a : akce_)
         if (a) addAction(a);
+    for (QAction* a : velikosti_) addAction(a);
 
     // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
     // visible sign, and the arrows would walk the menu bar instead of steering the snake.
@@ -232,18 +252,64 @@ void MainWindow::VytvorStavovyRadek()
     radek->setAutoFillBackground(true);
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Placed by hand rather than by the status bar's layout, which would add gaps between them.
-    for (int n = 0, x = 0; n < 4; x += SirkyPanelu[n], ++n) {
+    for (int n = 0; n < 4; ++n) {
         auto* panel = new QLabel(PocatecniTexty[n], radek);
-        panel->setGeometry(x, 0, SirkyPanelu[n], 19);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
     }
     poznamka_ = new QLabel(radek);
-    poznamka_->setGeometry(SirkaPanelu, 0, 620 - SirkaPanelu, 19);
     poznamka_->setAlignment(Qt::AlignCenter);
+    RozmistiStavovyRadek();
     setStatusBar(radek);
+}
+
+void MainWindow::RozmistiStavovyRadek()
+{
+    // Placed by hand rather than by the status bar's layout, which would add gaps between them;
+    // on a larger board the panels widen with it.
+    const int zoom = Velikost();
+    int x = 0;
+    for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
+        panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, 19);
+    poznamka_->setGeometry(x, 0, 620 * zoom - x, 19);
+}
+
+int MainWindow::Velikost() const { return deska_->Zoom(); }
+
+void MainWindow::SetVelikost(int zoom)
+{
+    if (zoom < 1 || zoom > 3 || !velikosti_[zoom - 1]->isEnabled()) return;
+    velikosti_[zoom - 1]->setChecked(true);
+    if (zoom == Velikost()) return;
+    deska_->SetZoom(zoom);
+    RozmistiStavovyRadek();
+    layout()->activate();
+    adjustSize();
+    // Grown to the right and down from where it stood: pulled back inside the screen.
+    if (QScreen* obrazovka = screen(); obrazovka && isVisible()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        QRect r = frameGeometry();
+        r.moveRight(std::min(r.right(), plocha.right()));
+        r.moveBottom(std::min(r.bottom(), plocha.bottom()));
+        r.moveLeft(std::max(r.left(), plocha.left()));
+        r.moveTop(std::max(r.top(), plocha.top()));
+        move(r.topLeft());
+    }
+}
+
+void MainWindow::PovolVelikosti()
+{
+    QScreen* obrazovka = screen();
+    if (!obrazovka) return;
+    const QSize plocha = obrazovka->availableGeometry().size();
+    const QSize ramecek = frameGeometry().size() - geometry().size();
+    const int lista = menuBar()->sizeHint().height();
+    for (int zoom = 2; zoom <= 3; ++zoom) {
+        const QSize okno = QSize(620 * zoom, lista + 380 * zoom + 19) + ramecek;
+        velikosti_[zoom - 1]->setEnabled(okno.width() <= plocha.width() &&
+                                         okno.height() <= plocha.height());
+    }
 }
 
 QTimer* MainWindow::Timer(Casovac c) const
@@ -264,6 +330,7 @@ QDialog* MainWindow::DialogOkno(Dialog d) const
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    PovolVelikosti();
     if (zobrazeno_) return;
     zobrazeno_ = true;
     if (QScreen* obrazovka = screen()) {

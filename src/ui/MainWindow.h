@@ -39,6 +39,10 @@ public:
     QLabel* Panel(int n) const { return panely_[n]; }
     QLabel* Poznamka() const { return poznamka_; }
     QTimer* Timer(Casovac c) const;
+    // The board shown at zoom 1-3 (Hra → Velikost); the window keeps its fixed size for it.
+    void SetVelikost(int zoom);
+    int Velikost() const;
+    QAction* VelikostAkce(int zoom) const { return velikosti_[zoom - 1]; }
     QDialog* DialogOkno(Dialog d) const;
 
     // Okno
@@ -72,6 +76,9 @@ protected:
 private:
     void VytvorMenu();
     void VytvorStavovyRadek();
+    void RozmistiStavovyRadek();
+    // Disables the sizes whose window would not fit the screen's available area.
+    void PovolVelikosti();
     void PredejMysDesce(QMouseEvent* event);
     QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
 
@@ -82,6 +89,7 @@ private:
     bool popupAuto_ = false;
     std::array<QLabel*, 4> panely_{};
     QLabel* poznamka_ = nullptr;
+    std::array<QAction*, 3> velikosti_{};
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;

@@ -95,6 +95,10 @@ void MainWindowTest::menuTreeAtStartUp()
         {"  -", "", true, false},
         {"  &Hudba", "", true, true},
         {"  &Zvuky", "", true, true},
+        {"  &Velikost", "", true, false},
+        {"    ×1", "Ctrl+1", true, true},
+        {"    ×2", "Ctrl+2", false, false}, // the test screen is 800 x 600
+        {"    ×3", "Ctrl+3", false, false},
         {"  -", "", true, false},
         {"  Nejle&pší hráči...", "", true, false},
         {"  -", "", true, false},
@@ -175,6 +179,10 @@ void MainWindowTest::statusLineAtStartUp()
         QCOMPARE(w.Panel(n)->geometry(), QRect(x, 0, sirky[n], 19));
     }
     QCOMPARE(w.Poznamka()->text(), QString());
+    // A size too large for the screen cannot be chosen, neither by its key.
+    QTest::keyClick(w.windowHandle(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(w.Velikost(), 1);
+    QCOMPARE(w.DeskaOkna().size(), QSize(620, 380));
     QVERIFY(w.Poznamka()->geometry().left() >= 550);
     QVERIFY(!w.statusBar()->isSizeGripEnabled());
     QVERIFY(w.statusBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
