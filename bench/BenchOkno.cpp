@@ -20,7 +20,8 @@ struct MerenaOkna {
     QTemporaryDir adresar;
     TichyPrehravac hudba, zvuk;
     MtNahoda nahoda;
-    MainWindow okno{adresar.filePath("kolvar"), nahoda, hudba, zvuk};
+    MainWindow okno{adresar.filePath("kolvar"), nahoda, hudba, zvuk,
+                    adresar.filePath("kolvar.conf")};
     MerenaOkna()
     {
         okno.show();

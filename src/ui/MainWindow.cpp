@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -43,11 +44,11 @@ const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá"
 } // namespace
 
 MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba,
-                       MediaPlayer& zvuk)
+                       MediaPlayer& zvuk, const QString& souborNastaveni)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      hra_(*this, nahoda, hudba, zvuk)
+      hra_(*this, nahoda, hudba, zvuk), souborNastaveni_(souborNastaveni)
 {
     setWindowTitle(" KOLVAR pro Windows");
     deska_ = new Deska(hra_, this);
@@ -76,6 +77,8 @@ MainWindow::MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PovolVelikosti();
+    // Before the window is shown: the music starts there only if its mark is on.
+    NactiNastaveni();
     deska_->setFocus();
 }
 
@@ -130,6 +133,8 @@ void MainWindow::VytvorMenu()
     QAction* zvuky = Polozku(hra, Polozka::menuZvuky, "&Zvuky");
     prepinac(zvuky, &TMainForm::menuZvukyClick);
     zvuky->setChecked(true);
+    for (QAction* a : {hudba, zvuky})
+        connect(a, &QAction::triggered, this, [this] { UlozNastaveni(); });
 
     // The window's own choice, not the game's: the board drawn two or three times larger.
     QMenu* velikost = hra->addMenu("&Velikost");
@@ -142,6 +147,7 @@ void MainWindow::VytvorMenu()
         connect(a, &QAction::triggered, this, [this, zoom] {
             hra_.KonecPauzy();
             SetVelikost(zoom);
+            UlozNastaveni();
         });
         velikosti_[zoom - 1] = a;
     }
@@ -296,6 +302,41 @@ void MainWindow::SetVelikost(int zoom)
         r.moveTop(std::max(r.top(), plocha.top()));
         move(r.topLeft());
     }
+}
+
+std::unique_ptr<QSettings> MainWindow::OtevriNastaveni() const
+{
+    if (!souborNastaveni_.isEmpty())
+        return std::make_unique<QSettings>(souborNastaveni_, QSettings::IniFormat);
+    // On Linux the native format is this same text file, named kolvar.conf.
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "kolvar",
+                                       "kolvar");
+}
+
+void MainWindow::NactiNastaveni()
+{
+    const auto nastaveni = OtevriNastaveni();
+    // A missing, unreadable or damaged file leaves the defaults: music, sounds, size 1.
+    if (nastaveni->status() != QSettings::NoError) return;
+    auto znacka = [&](const char* klic, Polozka p) {
+        const QVariant v = nastaveni->value(klic);
+        // Read back from the file a text; still cached from this run, a bool.
+        const QString text = v.toString();
+        if (text == "true" || text == "false") Akce(p)->setChecked(text == "true");
+    };
+    znacka("Hudba", Polozka::menuHudba);
+    znacka("Zvuky", Polozka::menuZvuky);
+    bool cislo = false;
+    const int zoom = nastaveni->value("Velikost").toInt(&cislo);
+    if (cislo) SetVelikost(zoom);
+}
+
+void MainWindow::UlozNastaveni() const
+{
+    const auto nastaveni = OtevriNastaveni();
+    nastaveni->setValue("Hudba", Akce(Polozka::menuHudba)->isChecked());
+    nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
+    nastaveni->setValue("Velikost", Velikost());
 }
 
 void MainWindow::PovolVelikosti()

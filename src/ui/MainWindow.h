@@ -14,6 +14,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QSettings;
 class QTimer;
 
 namespace kolvar {
@@ -26,7 +27,10 @@ class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
 public:
     // cestaProgramu: the full path of the executable; its directory holds the game's files.
-    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
+    // souborNastaveni: where the player's choices are kept; empty means the user's own
+    // $XDG_CONFIG_HOME/kolvar/kolvar.conf.
+    MainWindow(const QString& cestaProgramu, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
+               const QString& souborNastaveni = {});
     ~MainWindow() override;
 
     // Creates the three dialogs, hidden, after the main window.
@@ -79,6 +83,10 @@ private:
     void RozmistiStavovyRadek();
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
+    // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
+    std::unique_ptr<QSettings> OtevriNastaveni() const;
+    void NactiNastaveni();
+    void UlozNastaveni() const;
     void PredejMysDesce(QMouseEvent* event);
     QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
 
@@ -90,6 +98,7 @@ private:
     std::array<QLabel*, 4> panely_{};
     QLabel* poznamka_ = nullptr;
     std::array<QAction*, 3> velikosti_{};
+    QString souborNastaveni_;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;

@@ -23,6 +23,9 @@ struct TestovaciOkno {
     MtNahoda nahoda;
     std::unique_ptr<MainWindow> okno;
 
+    // The player's remembered choices: a file of the test's own, never the user's.
+    QString nastaveni = adresar.filePath("kolvar.conf");
+
     // Files may be put into the program directory before Vytvor().
     QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
 
@@ -37,7 +40,8 @@ struct TestovaciOkno {
     MainWindow& Vytvor(bool zobrazit = true)
     {
         PripravAplikaci();
-        okno = std::make_unique<MainWindow>(adresar.filePath("kolvar"), nahoda, hudba, zvuk);
+        okno = std::make_unique<MainWindow>(adresar.filePath("kolvar"), nahoda, hudba, zvuk,
+                                            nastaveni);
         if (zobrazit) okno->show();
         okno->VytvorDialogy();
         return *okno;

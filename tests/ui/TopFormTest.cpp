@@ -49,7 +49,8 @@ private slots:
     {
         adresar = std::make_unique<QTemporaryDir>();
         QVERIFY(adresar->isValid());
-        okno = std::make_unique<MainWindow>(adresar->filePath("kolvar"), nahoda, hudba, zvuk);
+        okno = std::make_unique<MainWindow>(adresar->filePath("kolvar"), nahoda, hudba, zvuk,
+                                            adresar->filePath("kolvar.conf"));
         okno->VytvorDialogy();
         dialog = qobject_cast<TopForm*>(okno->DialogOkno(Dialog::TopForm));
         QVERIFY(dialog);

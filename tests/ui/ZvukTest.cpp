@@ -117,7 +117,7 @@ private:
 // is recorded with its thread before it reaches HudbaNotify, as main() wires it.
 struct Hra {
     explicit Hra(const QTemporaryDir& adresar)
-        : okno(adresar.filePath("kolvar"), nahoda, hudba, zvuk)
+        : okno(adresar.filePath("kolvar"), nahoda, hudba, zvuk, adresar.filePath("kolvar.conf"))
     {
         hudba.onNotify = [this] {
             vlaknaHlaseni.push_back(QThread::currentThread());
