@@ -89,6 +89,8 @@ int SirkaTitulku(const QString& titulek)
 
 void SirokyNaTitulek(QMessageBox& box)
 {
+    if (box.property("kolvarSirka").toBool()) return;
+    box.setProperty("kolvarSirka", true);
     // QMessageBox sizes itself to its text: a spacer across its grid is what it keeps to.
     if (auto* mrizka = qobject_cast<QGridLayout*>(box.layout()))
         mrizka->addItem(new QSpacerItem(SirkaTitulku(box.windowTitle()), 0, QSizePolicy::Minimum,
@@ -200,8 +202,25 @@ public:
 
 } // namespace
 
+namespace {
+
+// Widens the toolkit's own boxes too (the file dialog's questions), just before they show.
+class SirokeBoxy : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(objekt)) SirokyNaTitulek(*box);
+        return false;
+    }
+};
+
+} // namespace
+
 void PripravAplikaci()
 {
+    if (!qApp->findChild<SirokeBoxy*>()) qApp->installEventFilter(new SirokeBoxy(qApp));
     if (!dynamic_cast<StylHry*>(QApplication::style())) QApplication::setStyle(new StylHry);
     // Not Qt's display name: X11 would append it to every other window title.
     QApplication::setApplicationName("KOLVAR pro Windows");
