@@ -204,13 +204,13 @@ public:
 
 namespace {
 
-// Widens the toolkit's own boxes too (the file dialog's questions), just before they show.
+// Widens the toolkit's own boxes too (the file dialog's questions) as they are made ready to show.
 class SirokeBoxy : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* objekt, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Polish)
             if (auto* box = qobject_cast<QMessageBox*>(objekt)) SirokyNaTitulek(*box);
         return false;
     }
@@ -220,7 +220,11 @@ public:
 
 void PripravAplikaci()
 {
-    if (!qApp->findChild<SirokeBoxy*>()) qApp->installEventFilter(new SirokeBoxy(qApp));
+    if (!qApp->findChild<QObject*>("sirokeBoxy", Qt::FindDirectChildrenOnly)) {
+        auto* filtr = new SirokeBoxy(qApp);
+        filtr->setObjectName("sirokeBoxy");
+        qApp->installEventFilter(filtr);
+    }
     if (!dynamic_cast<StylHry*>(QApplication::style())) QApplication::setStyle(new StylHry);
     // Not Qt's display name: X11 would append it to every other window title.
     QApplication::setApplicationName("KOLVAR pro Windows");

@@ -8,7 +8,6 @@
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
 #include "ui/Deska.h"
-#include "ui/Vzhled.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -368,10 +367,6 @@ void EditorWindowTest::saveDialogAsksBeforeOverwritingAndNeedsAnExistingDirector
     QString otazka, varovani;
     zkus("STARA", [&](QMessageBox* m) {
         otazka = m->text();
-        // The toolkit's own box is wide enough for its caption as well.
-        QVERIFY2(
-            m->width() >= SirkaTitulku(m->windowTitle()),
-            qPrintable(QString("%1 < %2").arg(m->width()).arg(SirkaTitulku(m->windowTitle()))));
         m->button(QMessageBox::No)->click();
     });
     QVERIFY2(otazka.contains("STARA.map"), qPrintable(otazka));

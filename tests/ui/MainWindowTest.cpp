@@ -267,6 +267,8 @@ void MainWindowTest::boxesShowTitleIconAndText()
     QCOMPARE(radky[3], QString("Out of memory"));
 
     const Box zprava = Zachyt([&] { w.showMessage("Připrav se na další úroveň !"); });
+    // A box the toolkit makes by itself, as file dialogs do, is widened as well.
+    const Box cizi = Zachyt([&] { QMessageBox::warning(&w, "Uložit mapu jako soubor", "?"); });
     QCOMPARE(zprava.titulek, QString("KOLVAR pro Windows"));
     QCOMPARE(zprava.text, QString("Připrav se na další úroveň !"));
     QCOMPARE(zprava.ikona, QMessageBox::NoIcon);
@@ -274,11 +276,13 @@ void MainWindowTest::boxesShowTitleIconAndText()
     // Wide enough for the whole caption in the title bar's bold font and the frame's buttons.
     QFont titulkovy = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titulkovy.setBold(true);
+    for (const Box& b : {chyba, zprava, cizi}) {
+        const int potreba = QFontMetrics(titulkovy).horizontalAdvance(b.titulek) + 100;
+        QVERIFY2(b.sirka >= potreba, qPrintable(QString("%1 < %2").arg(b.sirka).arg(potreba)));
+    }
     for (const Box& b : {chyba, zprava}) {
         QCOMPARE(b.tlacitek, 1);
         QVERIFY(!b.ikonaTlacitka);
-        const int potreba = QFontMetrics(titulkovy).horizontalAdvance(b.titulek) + 100;
-        QVERIFY2(b.sirka >= potreba, qPrintable(QString("%1 < %2").arg(b.sirka).arg(potreba)));
     }
 }
 
