@@ -120,7 +120,7 @@ void MainWindow::VytvorMenu()
     zrusit->setShortcut(Qt::Key_Escape);
     zrusit->setEnabled(false);
     connect(zrusit, &QAction::triggered, this, [this] { hra_.menuZrusitClick(); });
-    QAction* pauza = Polozku(hra, Polozka::menuPauza, "&Pauza");
+    QAction* pauza = Polozku(hra, Polozka::menuPauza, "P&auza");
     pauza->setShortcuts({Qt::Key_P, Qt::Key_Pause});
     pauza->setEnabled(false);
     prepinac(pauza, &TMainForm::menuPauzaClick);
