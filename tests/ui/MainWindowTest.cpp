@@ -90,7 +90,7 @@ void MainWindowTest::menuTreeAtStartUp()
         {"&Hra", "", true, false},
         {"  &Nová", "F2", true, false},
         {"  Z&rušit", "Esc", false, false},
-        {"  &Pauza", "P", false, false},
+        {"  P&auza", "P", false, false},
         {"  Načíst první...", "", true, false},
         {"  -", "", true, false},
         {"  &Hudba", "", true, true},
