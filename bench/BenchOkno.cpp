@@ -22,7 +22,8 @@ struct MerenaOkna {
     TichyPrehravac hudba, zvuk;
     MtNahoda nahoda;
     const std::string slozka = QFile::encodeName(adresar.path()).toStdString() + "/";
-    MainWindow okno{Slozky{slozka, slozka, {}}, nahoda, hudba, zvuk};
+    MainWindow okno{Slozky{slozka, slozka, {}}, nahoda, hudba, zvuk,
+                    adresar.filePath("kolvar.conf")};
     MerenaOkna()
     {
         okno.show();

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png from the real game: runs it on a virtual X display (Xvfb), starts a
 # game with F2, steers the snake with the arrow keys while the computer snakes roam, and
-# captures the main window. Needs the build (./run.sh or cmake --build build), xvfb, xdotool
-# and imagemagick.
+# captures the main window, at the board size given (1, 2 or 3; Hra → Velikost). Needs the
+# build (./run.sh or cmake --build build), xvfb, xdotool and imagemagick.
 #
-#   scripts/screenshot.sh [output.png]
+#   scripts/screenshot.sh [output.png] [size]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 vystup=${1:-docs/screenshot.png}
+velikost=${2:-1}
+case "$velikost" in 1 | 2 | 3) ;; *) echo "size is 1, 2 or 3" >&2; exit 1 ;; esac
 program=${KOLVAR_BIN_DIR:-build/bin}
 
 for nastroj in Xvfb xdotool import; do
@@ -29,7 +31,7 @@ trap uklid EXIT
 export HOME="$pracovni" XDG_DATA_HOME="$pracovni/data" XDG_CONFIG_HOME="$pracovni/config"
 
 # Xvfb picks a free display number itself and reports it.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$pracovni/.display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 2560x1600x24 -nolisten tcp 5>"$pracovni/.display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do
     [ -s "$pracovni/.display" ] && break
@@ -38,6 +40,8 @@ done
 [ -s "$pracovni/.display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$pracovni/.display")"
 export SDL_AUDIODRIVER=dummy
+# The size chosen here must not become the player's remembered choice.
+export XDG_CONFIG_HOME="$pracovni/.config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # The main window's title begins with a blank; a plain message box of the game has none.
@@ -60,6 +64,10 @@ for pokus in 1 2 3 4 5 6; do
     [ -n "$okno" ] || { echo "the game window did not appear" >&2; exit 1; }
     sleep 1
     xdotool windowfocus --sync "$okno" 2>/dev/null || true
+    if [ "$velikost" != 1 ]; then
+        xdotool key --clearmodifiers "ctrl+$velikost"
+        sleep 0.5
+    fi
     xdotool key --clearmodifiers F2
     sleep 1
     # Two turns: the snake leaves its start piece and bends once, the computer snakes follow.

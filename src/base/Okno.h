@@ -15,6 +15,7 @@ enum class Polozka {
     menuHra,
     menuNova,
     menuZrusit,
+    menuPauza,
     menuNacistPrvni,
     menuHudba,
     menuZvuky,
@@ -75,6 +76,8 @@ public:
 
     // Status line panel 0-3.
     virtual void setPanelText(int panel, const std::string& text) = 0;
+    // The status line's free area right of the four panels; empty as the game starts.
+    virtual void setStatusNote(const std::string& text) = 0;
     // Modal box with the application title as caption, no icon, one OK button.
     virtual void showMessage(const std::string& text) = 0;
     // Modal error box ("Error", error icon, OK); "\r" in the text breaks the line.

@@ -96,11 +96,23 @@ void TMainForm::DemoTimerTimer()
     }
 }
 
-void TMainForm::menuNejlepsiHraciClick() { okno_.showModal(Dialog::TopForm); }
+void TMainForm::menuNejlepsiHraciClick()
+{
+    KonecPauzy();
+    okno_.showModal(Dialog::TopForm);
+}
 
-void TMainForm::menuPravidlaHryClick() { okno_.showModal(Dialog::PopisForm); }
+void TMainForm::menuPravidlaHryClick()
+{
+    KonecPauzy();
+    okno_.showModal(Dialog::PopisForm);
+}
 
-void TMainForm::menuOHreKOLVARClick() { okno_.showModal(Dialog::AboutForm); }
+void TMainForm::menuOHreKOLVARClick()
+{
+    KonecPauzy();
+    okno_.showModal(Dialog::AboutForm);
+}
 
 void TMainForm::menuKonecClick() { okno_.closeWindow(); }
 

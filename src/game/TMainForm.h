@@ -63,6 +63,15 @@ public:
     void GameTimerTimer();
     void DemoTimerTimer();
 
+    // Pause: the game timer stops and keys are not queued until the player resumes, or until any
+    // other menu command ends it.
+    bool Pauza = false;
+    void menuPauzaClick();
+    // The whole program has lost the focus to another one: a running game pauses.
+    void AplikaceNeaktivni();
+    // Another menu command was chosen: a paused game runs on.
+    void KonecPauzy();
+
     // Music and sound.
     void menuHudbaClick();
     void menuZvukyClick();
@@ -92,12 +101,17 @@ public:
 
 private:
     void ZrusHru();
+    bool HraBezi() const;
+    // Forgets the pause of a game that is being ended or replaced, without resuming it.
+    void ZapomenPauzu();
 
     Okno& okno_;
     Nahoda& nahoda_;
     MediaPlayer& hudba_;
     MediaPlayer& zvuk_;
     std::unique_ptr<Hriste> hriste_;
+    // Computer snakes of the level in play that found no room on its map.
+    std::int32_t chybejicichHadu_ = 0;
 };
 
 } // namespace kolvar

@@ -7,6 +7,7 @@
 #include "editor/TEditor.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 
 namespace kolvar {
@@ -42,9 +43,33 @@ void TMainForm::FormMouseMove(int x, int y)
     const int cy = y / VELIKOST_DLAZDICE;
     const int s = Editor->Stetec;
     const auto barva = static_cast<std::uint8_t>(Editor->Barva);
-    for (int i = cx - s; i <= cx + s; ++i)
-        for (int j = cy - s; j <= cy + s; ++j)
-            if (i > 0 && i < SIRKA - 1 && j > 0 && j < VYSKA - 1) Mapa->Nastav(i, j, barva);
+    auto stetec = [&](int bx, int by) {
+        for (int i = bx - s; i <= bx + s; ++i)
+            for (int j = by - s; j <= by + s; ++j)
+                if (i > 0 && i < SIRKA - 1 && j > 0 && j < VYSKA - 1) Mapa->Nastav(i, j, barva);
+    };
+    // A quick drag reports positions cells apart: the brush runs along the straight line from the
+    // last one (Bresenham), so a stroke has no gaps a snake could slip through.
+    int px = Editor->MaPosledni ? Editor->PosledniX : cx;
+    int py = Editor->MaPosledni ? Editor->PosledniY : cy;
+    const int dx = std::abs(cx - px), sx = px < cx ? 1 : -1;
+    const int dy = -std::abs(cy - py), sy = py < cy ? 1 : -1;
+    for (int chyba = dx + dy;;) {
+        stetec(px, py);
+        if (px == cx && py == cy) break;
+        const int dvojita = 2 * chyba;
+        if (dvojita >= dy) {
+            chyba += dy;
+            px += sx;
+        }
+        if (dvojita <= dx) {
+            chyba += dx;
+            py += sy;
+        }
+    }
+    Editor->MaPosledni = true;
+    Editor->PosledniX = cx;
+    Editor->PosledniY = cy;
 }
 
 void TMainForm::FormMouseUp(Tlacitko)

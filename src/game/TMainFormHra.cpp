@@ -40,6 +40,7 @@ bool JeKamDatKolecko(const TMapa& mapa)
 void TMainForm::menuNovaClick()
 {
     if (!hriste_) return; // start-up could not create the game's objects
+    ZapomenPauzu();
     // A game in progress ends here: its snakes must not move on while the new level's map is read
     // and an error box about it may be open.
     okno_.setTimer(Casovac::GameTimer, false);
@@ -51,6 +52,7 @@ void TMainForm::menuNovaClick()
     Udaje->SetZivoty(ZIVOTU_NA_ZACATKU);
     Udaje->SetUroven(0);
     Udaje->SetHadu(HADU_V_PRVNI_UROVNI);
+    chybejicichHadu_ = 0;
     Udaje->SetBody(0);
     Udaje->SetMapa(Udaje->PrvniMapa);
     Udaje->SetHraje(true);
@@ -67,6 +69,7 @@ void TMainForm::StartUrovne()
     }
     okno_.setTimer(Casovac::GameTimer, true);
     Klavesnice->SetPovoleno(true);
+    okno_.setItemEnabled(Polozka::menuPauza, true);
 }
 
 void TMainForm::PripravUroven()
@@ -99,10 +102,12 @@ void TMainForm::PripravUroven()
         // The level counts only the computer snakes it has: with a missing one it could never be
         // won. Without any there is nothing to win, and the level is given up like one without
         // the player's snake.
-        if (vytvoreno == 0)
+        if (vytvoreno == 0) {
             Hrac.reset();
-        else
+        } else {
+            chybejicichHadu_ += Udaje->Hadu - vytvoreno;
             Udaje->SetHadu(vytvoreno);
+        }
     }
     // A level without the player's snake is cancelled by the caller; rings would be for nothing.
     if (!Hrac) return;
@@ -140,15 +145,21 @@ void TMainForm::GameTimerTimer()
 
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
+    okno_.setItemEnabled(Polozka::menuPauza, false);
     Hrac.reset();
+    // A snake that found no room was missing from this level only: the next start asks for it
+    // again, and the next level counts on from the full number.
+    const std::int32_t plnyPocet = Udaje->Hadu + chybejicichHadu_;
+    chybejicichHadu_ = 0;
     if (Udaje->Mrtvych == Udaje->Hadu && Udaje->Zivoty > 0) {
         okno_.showMessage("Připrav se na další úroveň !");
         Udaje->SetUroven(Udaje->Uroven + 1);
-        Udaje->SetHadu(Udaje->Hadu + 1);
+        Udaje->SetHadu(plnyPocet + 1);
         Udaje->SetMapa(Mapa->DalsiMapa);
         Udaje->SetHraje(true);
     } else if (Udaje->Zivoty != 0) {
         okno_.showMessage(Udaje->TextZivotu());
+        if (plnyPocet != Udaje->Hadu) Udaje->SetHadu(plnyPocet);
         Udaje->SetHraje(true);
     } else {
         okno_.setItemEnabled(Polozka::menuEditor, true);
@@ -167,10 +178,13 @@ void TMainForm::menuZrusitClick() { ZrusHru(); }
 void TMainForm::ZrusHru()
 {
     if (!hriste_) return;
+    ZapomenPauzu();
+    okno_.setItemEnabled(Polozka::menuPauza, false);
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
     okno_.setTimer(Casovac::DemoTimer, true);
     Hrac.reset();
+    chybejicichHadu_ = 0;
     okno_.setItemEnabled(Polozka::menuEditor, true);
     okno_.setItemEnabled(Polozka::menuZrusit, false);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, true);

@@ -6,6 +6,7 @@ namespace kolvar {
 
 void TMainForm::menuHudbaClick()
 {
+    KonecPauzy();
     okno_.setItemChecked(Polozka::menuHudba, !okno_.isItemChecked(Polozka::menuHudba));
     HudbaNotify();
 }
@@ -13,6 +14,7 @@ void TMainForm::menuHudbaClick()
 // A ring already sounding plays on to its end.
 void TMainForm::menuZvukyClick()
 {
+    KonecPauzy();
     okno_.setItemChecked(Polozka::menuZvuky, !okno_.isItemChecked(Polozka::menuZvuky));
 }
 

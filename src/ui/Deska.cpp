@@ -42,7 +42,21 @@ void Deska::KresliDlazdici(int v, int px, int py)
         auto* radek = reinterpret_cast<QRgb*>(obraz_.scanLine(py + y)) + px;
         for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
     }
-    update(px, py, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE);
+    update(px * zoom_, py * zoom_, VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
+}
+
+void Deska::SetZoom(int zoom)
+{
+    if (zoom < 1 || zoom > 3 || zoom == zoom_) return;
+    zoom_ = zoom;
+    setFixedSize(obraz_.size() * zoom_);
+    update();
+}
+
+QPoint Deska::NaDesce(const QPointF& pozice) const
+{
+    const QPoint p = pozice.toPoint();
+    return {p.x() / zoom_, p.y() / zoom_};
 }
 
 void Deska::showEvent(QShowEvent* event)
@@ -62,7 +76,12 @@ void Deska::paintEvent(QPaintEvent* event)
     // Only the changed tiles, not their bounding box: two snakes far apart would otherwise
     // repaint most of the board. Small blits also stay on this thread, where one tall one is
     // split among Qt's pool threads, waking them every frame.
-    for (const QRect& r : event->region()) p.drawImage(r, obraz_, r);
+    for (const QRect& r : event->region()) {
+        // The source pixels that cover the rectangle, drawn as whole blocks.
+        const QRect zdroj(QPoint(r.left() / zoom_, r.top() / zoom_),
+                          QPoint(r.right() / zoom_, r.bottom() / zoom_));
+        p.drawImage(QRect(zdroj.topLeft() * zoom_, zdroj.size() * zoom_), obraz_, zdroj);
+    }
 }
 
 void Deska::keyPressEvent(QKeyEvent* event)
@@ -73,13 +92,13 @@ void Deska::keyPressEvent(QKeyEvent* event)
 
 void Deska::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = NaDesce(event->position());
     hra_.FormMouseDown(Prelozit(event->button()), p.x(), p.y());
 }
 
 void Deska::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = NaDesce(event->position());
     hra_.FormMouseMove(p.x(), p.y());
 }
 

@@ -1,5 +1,5 @@
 // The board surface of the main window: a 620 x 380 image that tiles are drawn into, blitted on
-// paint, and the place where the mouse and the keyboard meet the game.
+// paint enlarged by a whole factor, and the place where the mouse and the keyboard meet the game.
 #pragma once
 
 #include <QImage>
@@ -18,6 +18,9 @@ public:
 
     void KresliDlazdici(int v, int px, int py);
     const QImage& Obraz() const { return obraz_; }
+    // Every pixel of the board shown as a zoom x zoom block (1-3); the widget grows with it.
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
     // Called when the right button is released while the colour pop-up is switched on.
     std::function<void(const QPoint&)> otevriPopup;
 
@@ -27,6 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The board's own pixel under a widget position: truncated toward zero like the game's cells.
+    QPoint NaDesce(const QPointF& pozice) const;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
@@ -34,6 +39,7 @@ protected:
 private:
     TMainForm& hra_;
     QImage obraz_;
+    int zoom_ = 1;
     bool vykreslen_ = false;
 };
 

@@ -5,9 +5,11 @@
 #include "ui/MapovyDialog.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
+#include "ui/Vzhled.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +36,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<int, 4> SirkyPanelu{250, 100, 100, 100};
+constexpr int SirkaPanelu = 250 + 100 + 100 + 100;
 const std::array<const char*, 4> PocatecniTexty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
 
 const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá", "&Zelená",
@@ -41,11 +45,12 @@ const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá"
 
 } // namespace
 
-MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk)
+MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
+                       const QString& souborNastaveni)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      hra_(*this, nahoda, hudba, zvuk)
+      hra_(*this, nahoda, hudba, zvuk), souborNastaveni_(souborNastaveni)
 {
     setWindowTitle(" KOLVAR pro Windows");
     deska_ = new Deska(hra_, this);
@@ -65,10 +70,17 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     connect(demoTimer_, &QTimer::timeout, this, [this] { hra_.DemoTimerTimer(); });
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
+    // Another program took the focus; the game's own dialogs and boxes leave the program active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) hra_.AplikaceNeaktivni();
+    });
     demoTimer_->start();
 
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    PovolVelikosti();
+    // Before the window is shown: the music starts there only if its mark is on.
+    NactiNastaveni();
     deska_->setFocus();
 }
 
@@ -91,6 +103,15 @@ void MainWindow::VytvorMenu()
 {
     QMenuBar* lista = menuBar();
 
+    // Check items whose mark the game itself turns: undo the toolkit's own toggle first.
+    auto prepinac = [this](QAction* a, void (TMainForm::*handler)()) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, handler](bool stav) {
+            a->setChecked(!stav);
+            (hra_.*handler)();
+        });
+    };
+
     QMenu* hra = lista->addMenu("&Hra");
     akce_[static_cast<int>(Polozka::menuHra)] = hra->menuAction();
     QAction* nova = Polozku(hra, Polozka::menuNova, "&Nová");
@@ -101,24 +122,40 @@ void MainWindow::VytvorMenu()
     zrusit->setShortcut(Qt::Key_Escape);
     zrusit->setEnabled(false);
     connect(zrusit, &QAction::triggered, this, [this] { hra_.menuZrusitClick(); });
+    QAction* pauza = Polozku(hra, Polozka::menuPauza, "P&auza");
+    pauza->setShortcuts({Qt::Key_P, Qt::Key_Pause});
+    pauza->setEnabled(false);
+    prepinac(pauza, &TMainForm::menuPauzaClick);
     connect(Polozku(hra, Polozka::menuNacistPrvni, "Načíst první..."), &QAction::triggered, this,
             [this] { hra_.menuNacistPrvniClick(); });
     hra->addSeparator();
-
-    // Check items whose mark the game itself turns: undo the toolkit's own toggle first.
-    auto prepinac = [this](QAction* a, void (TMainForm::*handler)()) {
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, handler](bool stav) {
-            a->setChecked(!stav);
-            (hra_.*handler)();
-        });
-    };
     QAction* hudba = Polozku(hra, Polozka::menuHudba, "&Hudba");
     prepinac(hudba, &TMainForm::menuHudbaClick);
     hudba->setChecked(true);
     QAction* zvuky = Polozku(hra, Polozka::menuZvuky, "&Zvuky");
     prepinac(zvuky, &TMainForm::menuZvukyClick);
     zvuky->setChecked(true);
+    for (QAction* a : {hudba, zvuky})
+        connect(a, &QAction::triggered, this, [this] { UlozNastaveni(); });
+
+    // The window's own choice, not the game's: the board drawn two or three times larger.
+    QMenu* velikost = hra->addMenu("&Velikost");
+    auto* skupinaVelikosti = new QActionGroup(this);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        QAction* a = velikost->addAction(QString("×%1").arg(zoom));
+        a->setCheckable(true);
+        a->setActionGroup(skupinaVelikosti);
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
+        connect(a, &QAction::triggered, this, [this, zoom] {
+            hra_.KonecPauzy();
+            SetVelikost(zoom);
+            UlozNastaveni();
+        });
+        velikosti_[zoom - 1] = a;
+    }
+    velikosti_[0]->setChecked(true);
+    // The window may have moved to another screen since it was shown.
+    connect(hra, &QMenu::aboutToShow, this, [this] { PovolVelikosti(); });
     hra->addSeparator();
     connect(Polozku(hra, Polozka::menuNejlepsiHraci, "Nejle&pší hráči..."), &QAction::triggered,
             this, [this] { hra_.menuNejlepsiHraciClick(); });
@@ -192,6 +229,23 @@ void MainWindow::VytvorMenu()
     // Shortcuts work whichever widget has the focus, also while a menu is closed.
     for (QAction* a : akce_)
         if (a) addAction(a);
+    for (QAction* a : velikosti_) addAction(a);
+
+    // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
+    // visible sign, and the arrows would walk the menu bar instead of steering the snake.
+    lista->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == menuBar() && event->type() == QEvent::FocusIn) {
+        // The menu bar takes the focus just after its menu has closed: look once it has settled.
+        QTimer::singleShot(0, this, [this] {
+            if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+                deska_->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return QMainWindow::eventFilter(objekt, event);
 }
 
 void MainWindow::VytvorStavovyRadek()
@@ -206,15 +260,99 @@ void MainWindow::VytvorStavovyRadek()
     radek->setAutoFillBackground(true);
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Placed by hand rather than by the status bar's layout, which would add gaps between them.
-    for (int n = 0, x = 0; n < 4; x += SirkyPanelu[n], ++n) {
+    for (int n = 0; n < 4; ++n) {
         auto* panel = new QLabel(PocatecniTexty[n], radek);
-        panel->setGeometry(x, 0, SirkyPanelu[n], 19);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
     }
+    poznamka_ = new QLabel(radek);
+    poznamka_->setAlignment(Qt::AlignCenter);
+    RozmistiStavovyRadek();
     setStatusBar(radek);
+}
+
+void MainWindow::RozmistiStavovyRadek()
+{
+    // Placed by hand rather than by the status bar's layout, which would add gaps between them;
+    // on a larger board the panels widen with it.
+    const int zoom = Velikost();
+    int x = 0;
+    for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
+        panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, 19);
+    poznamka_->setGeometry(x, 0, 620 * zoom - x, 19);
+}
+
+int MainWindow::Velikost() const { return deska_->Zoom(); }
+
+void MainWindow::SetVelikost(int zoom)
+{
+    if (zoom < 1 || zoom > 3 || !velikosti_[zoom - 1]->isEnabled()) return;
+    velikosti_[zoom - 1]->setChecked(true);
+    if (zoom == Velikost()) return;
+    deska_->SetZoom(zoom);
+    RozmistiStavovyRadek();
+    layout()->activate();
+    adjustSize();
+    // Grown to the right and down from where it stood: pulled back inside the screen.
+    if (QScreen* obrazovka = screen(); obrazovka && isVisible()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        QRect r = frameGeometry();
+        r.moveRight(std::min(r.right(), plocha.right()));
+        r.moveBottom(std::min(r.bottom(), plocha.bottom()));
+        r.moveLeft(std::max(r.left(), plocha.left()));
+        r.moveTop(std::max(r.top(), plocha.top()));
+        move(r.topLeft());
+    }
+}
+
+std::unique_ptr<QSettings> MainWindow::OtevriNastaveni() const
+{
+    if (!souborNastaveni_.isEmpty())
+        return std::make_unique<QSettings>(souborNastaveni_, QSettings::IniFormat);
+    // On Linux the native format is this same text file, named kolvar.conf.
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "kolvar",
+                                       "kolvar");
+}
+
+void MainWindow::NactiNastaveni()
+{
+    const auto nastaveni = OtevriNastaveni();
+    // A missing, unreadable or damaged file leaves the defaults: music, sounds, size 1.
+    if (nastaveni->status() != QSettings::NoError) return;
+    auto znacka = [&](const char* klic, Polozka p) {
+        const QVariant v = nastaveni->value(klic);
+        // Read back from the file a text; still cached from this run, a bool.
+        const QString text = v.toString();
+        if (text == "true" || text == "false") Akce(p)->setChecked(text == "true");
+    };
+    znacka("Hudba", Polozka::menuHudba);
+    znacka("Zvuky", Polozka::menuZvuky);
+    bool cislo = false;
+    const int zoom = nastaveni->value("Velikost").toInt(&cislo);
+    if (cislo) SetVelikost(zoom);
+}
+
+void MainWindow::UlozNastaveni() const
+{
+    const auto nastaveni = OtevriNastaveni();
+    nastaveni->setValue("Hudba", Akce(Polozka::menuHudba)->isChecked());
+    nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
+    nastaveni->setValue("Velikost", Velikost());
+}
+
+void MainWindow::PovolVelikosti()
+{
+    QScreen* obrazovka = screen();
+    if (!obrazovka) return;
+    const QSize plocha = obrazovka->availableGeometry().size();
+    const QSize ramecek = frameGeometry().size() - geometry().size();
+    const int lista = menuBar()->sizeHint().height();
+    for (int zoom = 2; zoom <= 3; ++zoom) {
+        const QSize okno = QSize(620 * zoom, lista + 380 * zoom + 19) + ramecek;
+        velikosti_[zoom - 1]->setEnabled(okno.width() <= plocha.width() &&
+                                         okno.height() <= plocha.height());
+    }
 }
 
 QTimer* MainWindow::Timer(Casovac c) const
@@ -241,6 +379,7 @@ QDialog* MainWindow::DialogOkno(Dialog d)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    PovolVelikosti();
     if (zobrazeno_) return;
     zobrazeno_ = true;
     if (QScreen* obrazovka = screen()) {
@@ -283,10 +422,13 @@ void MainWindow::setPanelText(int panel, const std::string& text)
     panely_[panel]->setText(Q(text));
 }
 
+void MainWindow::setStatusNote(const std::string& text) { poznamka_->setText(Q(text)); }
+
 void MainWindow::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationName(), Q(text),
                     QMessageBox::Ok, this);
+    SirokyNaTitulek(box);
     box.exec();
 }
 
@@ -295,6 +437,7 @@ void MainWindow::showErrorBox(const std::string& text)
     QString zprava = Q(text);
     zprava.replace('\r', '\n');
     QMessageBox box(QMessageBox::Critical, "Error", zprava, QMessageBox::Ok, this);
+    SirokyNaTitulek(box);
     box.exec();
 }
 

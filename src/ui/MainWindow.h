@@ -15,6 +15,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QSettings;
 class QTimer;
 
 namespace kolvar {
@@ -27,7 +28,10 @@ class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
 public:
     // slozky: where the game reads its data and keeps the player's files.
-    MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk);
+    // souborNastaveni: where the player's choices are kept; empty means the user's own
+    // $XDG_CONFIG_HOME/kolvar/kolvar.conf.
+    MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
+               const QString& souborNastaveni = {});
     ~MainWindow() override;
 
     TMainForm& Hra() { return hra_; }
@@ -35,13 +39,19 @@ public:
     QAction* Akce(Polozka p) const { return akce_[static_cast<int>(p)]; }
     QMenu* PopupMenu() const { return popup_; }
     QLabel* Panel(int n) const { return panely_[n]; }
+    QLabel* Poznamka() const { return poznamka_; }
     QTimer* Timer(Casovac c) const;
     // The dialog, made when it is first asked for: most games never open one, and building the
     // three costs the start-up several milliseconds.
     QDialog* DialogOkno(Dialog d);
+    // The board shown at zoom 1-3 (Hra → Velikost); the window keeps its fixed size for it.
+    void SetVelikost(int zoom);
+    int Velikost() const;
+    QAction* VelikostAkce(int zoom) const { return velikosti_[zoom - 1]; }
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
+    void setStatusNote(const std::string& text) override;
     void showMessage(const std::string& text) override;
     void showErrorBox(const std::string& text) override;
     void setTimer(Casovac casovac, bool zapnout) override;
@@ -59,6 +69,7 @@ public:
     double now() const override;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The status line lets the mouse through to here; the board gets it as its own.
@@ -69,6 +80,13 @@ protected:
 private:
     void VytvorMenu();
     void VytvorStavovyRadek();
+    void RozmistiStavovyRadek();
+    // Disables the sizes whose window would not fit the screen's available area.
+    void PovolVelikosti();
+    // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
+    std::unique_ptr<QSettings> OtevriNastaveni() const;
+    void NactiNastaveni();
+    void UlozNastaveni() const;
     void PredejMysDesce(QMouseEvent* event);
     QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
 
@@ -78,6 +96,9 @@ private:
     QMenu* popup_ = nullptr;
     bool popupAuto_ = false;
     std::array<QLabel*, 4> panely_{};
+    QLabel* poznamka_ = nullptr;
+    std::array<QAction*, 3> velikosti_{};
+    QString souborNastaveni_;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/MapovyDialog.h"
 
+#include "ui/Vzhled.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,10 +49,13 @@ void MapovyDialog::accept()
     if (acceptMode() == QFileDialog::AcceptSave && !soubory.isEmpty()) {
         const QFileInfo soubor(soubory.first());
         if (!soubor.isDir() && !soubor.dir().exists()) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
-                                                 "correct directory name was given.")
-                                     .arg(QDir::toNativeSeparators(soubor.absolutePath())));
+            QMessageBox box(QMessageBox::Warning, windowTitle(),
+                            QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
+                                            "correct directory name was given.")
+                                .arg(QDir::toNativeSeparators(soubor.absolutePath())),
+                            QMessageBox::Ok, this);
+            SirokyNaTitulek(box);
+            box.exec();
             return;
         }
     }

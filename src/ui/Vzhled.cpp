@@ -5,17 +5,22 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTranslator>
 
 namespace kolvar {
@@ -72,6 +77,27 @@ QFont PismoDialogu(bool tucne)
     f.setPixelSize(11);
     f.setBold(tucne);
     return f;
+}
+
+int SirkaTitulku(const QString& titulek)
+{
+    // Title bars commonly set the caption in bold; the frame's icon, buttons and margins take
+    // about as much again as three buttons.
+    QFont pismo = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    pismo.setBold(true);
+    constexpr int Ramecek = 140;
+    return QFontMetrics(pismo).horizontalAdvance(titulek) + Ramecek;
+}
+
+void SirokyNaTitulek(QMessageBox& box)
+{
+    if (box.property("kolvarSirka").toBool()) return;
+    box.setProperty("kolvarSirka", true);
+    // QMessageBox sizes itself to its text: a spacer across its grid is what it keeps to.
+    if (auto* mrizka = qobject_cast<QGridLayout*>(box.layout()))
+        mrizka->addItem(new QSpacerItem(SirkaTitulku(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Fixed),
+                        mrizka->rowCount(), 0, 1, mrizka->columnCount());
 }
 
 void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska)
@@ -194,8 +220,29 @@ public:
 
 } // namespace
 
+namespace {
+
+// Widens the toolkit's own boxes too (the file dialog's questions) as they are made ready to show.
+class SirokeBoxy : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QMessageBox*>(objekt)) SirokyNaTitulek(*box);
+        return false;
+    }
+};
+
+} // namespace
+
 void PripravAplikaci()
 {
+    if (!qApp->findChild<QObject*>("sirokeBoxy", Qt::FindDirectChildrenOnly)) {
+        auto* filtr = new SirokeBoxy(qApp);
+        filtr->setObjectName("sirokeBoxy");
+        qApp->installEventFilter(filtr);
+    }
     if (!dynamic_cast<StylHry*>(QApplication::style())) QApplication::setStyle(new StylHry);
     // The menus stay in the window as the game has always had them, and no menu bar asks the
     // session bus at start whether a desktop would show them elsewhere.

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDialog;
+class QMessageBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -27,6 +28,14 @@ void PripravAplikaci();
 
 // Makes the program's icon the icon of every window of the application.
 void NastavIkonu();
+
+// The width a window needs for the window manager to show its whole caption: the text in the
+// title-bar font plus room for the icon and the buttons of the frame.
+int SirkaTitulku(const QString& titulek);
+
+// Widens a message box to SirkaTitulku of its caption: a short text would leave it so narrow
+// that the caption is cut.
+void SirokyNaTitulek(QMessageBox& box);
 
 // A single-line label at (x, y), sized to its text; an invalid colour keeps the window text's.
 QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,

@@ -98,20 +98,61 @@ TEST_F(EditorTest, BrushPaintsItsSquareOnInteriorCellsOnly)
     }
 }
 
-TEST_F(EditorTest, DragPaintsOnlyTheReportedPositionsUntilAnyButtonIsReleased)
+TEST_F(EditorTest, DragPaintsTheLineBetweenPositionsUntilAnyButtonIsReleased)
 {
     Edituj();
     hra.FormMouseDown(Tlacitko::Leve, 15, 15);
-    hra.FormMouseMove(45, 15);        // no cells filled in between
+    hra.FormMouseMove(45, 15);        // the cells in between are filled
     hra.FormMouseUp(Tlacitko::Prave); // the right button ends painting, the left one still held
     hra.FormMouseMove(75, 15);
     hra.FormMouseDown(Tlacitko::Prostredni, 105, 15);
     hra.FormMouseDown(Tlacitko::Prave, 135, 15);
     hra.FormMouseMove(165, 15);
-    OcekavejDesku(
-        [](int x, int y) { return Okraj(x, y) || (y == 1 && (x == 1 || x == 4)) ? 1 : 0; },
-        "only the press and the one move before the right button's release");
+    OcekavejDesku([](int x, int y) { return Okraj(x, y) || (y == 1 && x <= 4) ? 1 : 0; },
+                  "the stroke from the press to the one move before the right button's release");
     EXPECT_FALSE(hra.Editor->Tlacitko);
+}
+
+TEST_F(EditorTest, AFarMoveLeavesNoGapAndANewPressStartsANewStroke)
+{
+    Edituj();
+    hra.FormMouseDown(Tlacitko::Leve, 15, 15);
+    hra.FormMouseMove(605, 205); // from cell (1, 1) to (60, 20) in one report
+    hra.FormMouseUp(Tlacitko::Leve);
+    hra.FormMouseDown(Tlacitko::Leve, 305, 355); // a new stroke does not join the old one
+    hra.FormMouseUp(Tlacitko::Leve);
+
+    // One cell in each column, the rows climbing by at most one: no gap, not even a diagonal
+    // one a snake could pass, and nothing off the line.
+    int radek = 0;
+    for (int x = 1; x <= 60; ++x) {
+        SCOPED_TRACE(x);
+        std::vector<int> radky;
+        for (int y = 1; y < VYSKA - 1; ++y)
+            if (hra.Mapa->Data(x, y) == 1 && !(x == 30 && y == 35)) radky.push_back(y);
+        ASSERT_EQ(radky.size(), 1u);
+        if (x > 1) EXPECT_LE(radky[0] - radek, 1);
+        EXPECT_GE(radky[0], radek);
+        radek = radky[0];
+    }
+    EXPECT_EQ(hra.Mapa->Data(1, 1), 1);
+    EXPECT_EQ(hra.Mapa->Data(60, 20), 1);
+    EXPECT_EQ(hra.Mapa->Data(30, 35), 1);
+    EXPECT_EQ(hra.Mapa->Data(30, 34), 0);
+
+    // A large brush along a line that leaves the board: the border stays.
+    hra.menuSmazatClick();
+    hra.menuMalyClick(2);
+    hra.pmenuCernaClick(3);
+    hra.FormMouseDown(Tlacitko::Leve, 305, 185);
+    hra.FormMouseMove(1305, 185); // far right of the window, the button held
+    hra.FormMouseUp(Tlacitko::Leve);
+    OcekavejDesku(
+        [](int x, int y) {
+            if (Okraj(x, y)) return 1;
+            return x >= 28 && y >= 16 && y <= 20 ? 3 : 0;
+        },
+        "a band from the press to the right border");
 }
 
 TEST_F(EditorTest, ColourZeroErasesButNotTheBorder)

@@ -2,8 +2,8 @@
 // and timer states, and every box shown; dialogs answer from scripted queues.
 #pragma once
 
-#include "board/Bunky.h"
 #include "base/Okno.h"
+#include "board/Bunky.h"
 
 #include <array>
 #include <deque>
@@ -21,9 +21,9 @@ public:
     {
         obrazovka.fill(-1);
         povoleno.fill(true);
-        for (auto p : {Polozka::menuZrusit, Polozka::menuUlozit, Polozka::menuNacist,
-                       Polozka::menuNasledujiciMapa, Polozka::menuSmazat, Polozka::menuStetec,
-                       Polozka::menuBarva})
+        for (auto p : {Polozka::menuZrusit, Polozka::menuPauza, Polozka::menuUlozit,
+                       Polozka::menuNacist, Polozka::menuNasledujiciMapa, Polozka::menuSmazat,
+                       Polozka::menuStetec, Polozka::menuBarva})
             povoleno[static_cast<int>(p)] = false;
         for (auto p : {Polozka::menuHudba, Polozka::menuZvuky, Polozka::menuMaly,
                        Polozka::menuTmaveModra, Polozka::pmenuTmaveModra})
@@ -35,6 +35,7 @@ public:
     std::array<int, POCET_BUNEK> obrazovka{};
     int kresleni = 0; // tiles drawn so far
     std::array<std::string, 4> panely{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
+    std::string poznamka;            // the free area of the status line
     std::vector<std::string> zpravy; // plain messages
     std::vector<std::string> chyby;  // error boxes
     std::vector<Dialog> dialogy;     // modal dialogs shown
@@ -64,6 +65,7 @@ public:
     bool Zaskrtnuto(Polozka p) const { return zaskrtnuto[static_cast<int>(p)]; }
 
     void setPanelText(int panel, const std::string& text) override { panely.at(panel) = text; }
+    void setStatusNote(const std::string& text) override { poznamka = text; }
     void showMessage(const std::string& text) override
     {
         zpravy.push_back(text);

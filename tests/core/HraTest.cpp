@@ -398,6 +398,136 @@ TEST_F(HraTest, ALevelWithRoomForThePlayerAloneIsReportedAndCancelled)
     EXPECT_TRUE(okno.zpravy.empty()) << "no level is won or lost";
 }
 
+TEST_F(HraTest, ASnakeWithoutRoomIsMissingFromThatLevelStartOnly)
+{
+    // Level 0 has one pocket: the second computer snake finds no room. Whether the level is won
+    // or lost, its next start asks for the full number again.
+    struct Pripad {
+        bool vyhra;
+        int uroven;
+        int hadu;
+    };
+    for (const Pripad p : {Pripad{true, 1, 3}, Pripad{false, 0, 2}}) {
+        SCOPED_TRACE(p.vyhra);
+        okno.chyby.clear();
+        adresar.Zapis("UROVEN1.MAP",
+                      MapaSouboru([](int x, int y) { return x >= 45 && y > 5 ? 7 : Arena(x, y); },
+                                  "UROVEN2.MAP"));
+        nahoda.Pridej({START_HRACE.first - 1, START_HRACE.second - 1});
+        const PocitacovyHad h = VKapsach(1)[0];
+        nahoda.Pridej({h.druh, h.inteligence, h.paleta - 1, h.x - 1, h.y - 1, h.smer});
+        nahoda.Pridej({6, 100, 2});
+        for (int i = 0; i < THad::PokusuUmisteni; ++i) nahoda.Pridej({50 - 1, 20 - 1}); // a wall
+        for (int i = 0; i < 20; ++i) nahoda.Pridej({5 - 1, 2 + i - 1, 0});
+        hra.menuNovaClick();
+        hra.FormKeyDown(VPRAVO);
+        Tiky(1);
+        ASSERT_EQ(okno.chyby.size(), 1u);
+        EXPECT_NE(okno.chyby[0].find("chyba 1008."), std::string::npos);
+        EXPECT_EQ(okno.panely[2], "HADŮ:  1/1");
+
+        if (p.vyhra) {
+            Tiky(3);
+        } else {
+            Tiky(1);
+            hra.FormKeyDown(VLEVO);
+            Tiky(1);
+            adresar.Zapis("UROVEN1.MAP", MapaSouboru(Arena, "UROVEN2.MAP"));
+        }
+        ASSERT_FALSE(hra.Udaje->Hraje);
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(p.hadu));
+        Tiky(1);
+        EXPECT_EQ(hra.Udaje->Uroven, p.uroven);
+        EXPECT_EQ(hra.Udaje->Hadu, p.hadu);
+        EXPECT_EQ(okno.panely[2],
+                  "HADŮ:  " + std::to_string(p.hadu) + "/" + std::to_string(p.hadu));
+        int hadu = 0;
+        for (THad* had = hra.Hrac->Dalsi.get(); had; had = had->Dalsi.get()) ++hadu;
+        EXPECT_EQ(hadu, p.hadu);
+        EXPECT_TRUE(nahoda.hodnoty.empty());
+    }
+}
+
+TEST_F(HraTest, PauseStopsTheGameAndItsKeysUntilResumed)
+{
+    hra.menuPauzaClick(); // no game: nothing to pause
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuPauza));
+
+    NovaHraARozjezd();
+    EXPECT_TRUE(okno.Povoleno(Polozka::menuPauza));
+    Tiky(1);
+    const int x = hra.Hrac->X;
+    hra.menuPauzaClick();
+    EXPECT_TRUE(hra.Pauza);
+    EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
+    EXPECT_TRUE(okno.Zaskrtnuto(Polozka::menuPauza));
+    EXPECT_EQ(okno.poznamka, "PAUZA");
+    const auto panely = okno.panely;
+    hra.FormKeyDown(NAHORU); // not queued: it would turn the snake on resuming
+    EXPECT_EQ(hra.Klavesnice->Pocet, 0);
+    hra.AplikaceNeaktivni(); // losing the focus again keeps the pause
+    EXPECT_TRUE(hra.Pauza);
+
+    hra.menuPauzaClick();
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
+    EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
+    EXPECT_EQ(okno.poznamka, "");
+    EXPECT_EQ(okno.panely, panely);
+    Tiky(1);
+    EXPECT_EQ(hra.Hrac->Smer, 0);
+    EXPECT_EQ(hra.Hrac->X, x + 1);
+
+    // The program losing the focus pauses a running game by itself.
+    hra.AplikaceNeaktivni();
+    EXPECT_TRUE(hra.Pauza);
+    EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
+    hra.menuZrusitClick();
+    EXPECT_FALSE(okno.Povoleno(Polozka::menuPauza));
+    hra.AplikaceNeaktivni(); // no game
+    EXPECT_FALSE(hra.Pauza);
+    EXPECT_EQ(okno.poznamka, "");
+}
+
+TEST_F(HraTest, EveryMenuCommandEndsThePause)
+{
+    struct Pripad {
+        const char* prikaz;
+        void (TMainForm::*handler)();
+        bool bezi; // the game timer runs afterwards
+    };
+    const Pripad pripady[] = {
+        {"Nová", &TMainForm::menuNovaClick, true},
+        {"Zrušit", &TMainForm::menuZrusitClick, false},
+        {"Hudba", &TMainForm::menuHudbaClick, true},
+        {"Zvuky", &TMainForm::menuZvukyClick, true},
+        {"Nejlepší hráči", &TMainForm::menuNejlepsiHraciClick, true},
+        {"Pravidla hry", &TMainForm::menuPravidlaHryClick, true},
+        {"O hře", &TMainForm::menuOHreKOLVARClick, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        NovaHraARozjezd();
+        hra.menuPauzaClick();
+        ASSERT_TRUE(hra.Pauza);
+        SkriptUrovne(nahoda, START_HRACE, VKapsach(2)); // for Nová
+        bool behemDialogu = false;
+        okno.behemModalu = [&] { behemDialogu = okno.Timer(Casovac::GameTimer); };
+        (hra.*p.handler)();
+        okno.behemModalu = nullptr;
+        EXPECT_FALSE(hra.Pauza);
+        EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
+        EXPECT_EQ(okno.poznamka, "");
+        EXPECT_EQ(okno.Timer(Casovac::GameTimer), p.bezi);
+        EXPECT_EQ(hra.Klavesnice->Povoleno, p.bezi);
+        if (!okno.dialogy.empty()) EXPECT_TRUE(behemDialogu) << "the game runs behind a dialog";
+        okno.dialogy.clear();
+        nahoda.hodnoty.clear();
+        hra.menuZrusitClick();
+    }
+}
+
 TEST_F(HraTest, NewGameStopsTheOldSnakesBeforeTheMapIsRead)
 {
     NovaHraARozjezd();

@@ -88,7 +88,8 @@ private slots:
     void init();
     void cleanup();
     void leftButtonPaintsCellsOnTheBoard();
-    void dragFromTheStatusLinePaintsOnceOnTheBoard();
+    void aQuickDragPaintsEveryCellOnItsWay();
+    void dragFromTheStatusLinePaintsUpFromTheBorder();
     void popupOnlyWhileEditingAndInStepWithTheMenu();
     void rightButtonEndsPainting();
     void openDialogListsMapsOfAnyCaseAndAllFiles();
@@ -159,32 +160,39 @@ void EditorWindowTest::leftButtonPaintsCellsOnTheBoard()
     okno_->Akce(Polozka::menuStredni)->trigger();
     QTest::mousePress(&Plocha(), Qt::LeftButton, {}, {105, 105});
     QTest::mouseMove(&Plocha(), {205, 105});
+    QTest::mouseMove(&Plocha(), {205, 255});
     QTest::mouseMove(&Plocha(), {-5, 255}); // outside the board, still held: column 0
     QTest::mouseRelease(&Plocha(), Qt::LeftButton, {}, {-5, 255});
     QTest::mouseMove(&Plocha(), {305, 105}); // released: no painting
-    OverDesku([](int x, int y) {
-        if (Okraj(x, y)) return 1;
-        const bool prvni = x >= 9 && x <= 11 && y >= 9 && y <= 11;
-        const bool druhy = x >= 19 && x <= 21 && y >= 9 && y <= 11;
-        const bool treti = x == 1 && y >= 24 && y <= 26;
-        return prvni || druhy || treti ? 4 : 0;
-    });
+    auto tah = [](int x, int y) {
+        const bool prvni = x >= 9 && x <= 21 && y >= 9 && y <= 11;
+        const bool druhy = x >= 19 && x <= 21 && y >= 9 && y <= 26;
+        const bool treti = x >= 1 && x <= 21 && y >= 24 && y <= 26;
+        return prvni || druhy || treti;
+    };
+    OverDesku([&](int x, int y) { return Okraj(x, y) ? 1 : tah(x, y) ? 4 : 0; });
 
     // The eraser, small brush, on one of the painted cells.
     okno_->Akce(Polozka::menuCerna)->trigger();
     okno_->Akce(Polozka::menuMaly)->trigger();
     QTest::mouseClick(&Plocha(), Qt::LeftButton, {}, {105, 105});
-    OverDesku([](int x, int y) {
+    OverDesku([&](int x, int y) {
         if (Okraj(x, y)) return 1;
         if (x == 10 && y == 10) return 0;
-        const bool prvni = x >= 9 && x <= 11 && y >= 9 && y <= 11;
-        const bool druhy = x >= 19 && x <= 21 && y >= 9 && y <= 11;
-        const bool treti = x == 1 && y >= 24 && y <= 26;
-        return prvni || druhy || treti ? 4 : 0;
+        return tah(x, y) ? 4 : 0;
     });
 }
 
-void EditorWindowTest::dragFromTheStatusLinePaintsOnceOnTheBoard()
+void EditorWindowTest::aQuickDragPaintsEveryCellOnItsWay()
+{
+    Edituj();
+    QTest::mousePress(&Plocha(), Qt::LeftButton, {}, {55, 55});
+    QTest::mouseMove(&Plocha(), {455, 55}); // one report forty cells away
+    QTest::mouseRelease(&Plocha(), Qt::LeftButton, {}, {455, 55});
+    OverDesku([](int x, int y) { return Okraj(x, y) || (y == 5 && x >= 5 && x <= 45) ? 1 : 0; });
+}
+
+void EditorWindowTest::dragFromTheStatusLinePaintsUpFromTheBorder()
 {
     Edituj();
     // The status line is part of the client area: a press there holds the button.
@@ -194,7 +202,8 @@ void EditorWindowTest::dragFromTheStatusLinePaintsOnceOnTheBoard()
     OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : 0; });
     QTest::mouseMove(okno_, Plocha().mapTo(okno_, QPoint(105, 305)));
     QTest::mouseRelease(okno_, Qt::LeftButton, {}, Plocha().mapTo(okno_, QPoint(105, 305)));
-    OverDesku([](int x, int y) { return Okraj(x, y) ? 1 : x == 10 && y == 30 ? 1 : 0; });
+    // The stroke starts below the board: it paints from the border up to the release.
+    OverDesku([](int x, int y) { return Okraj(x, y) || (x == 10 && y >= 30) ? 1 : 0; });
 }
 
 void EditorWindowTest::popupOnlyWhileEditingAndInStepWithTheMenu()

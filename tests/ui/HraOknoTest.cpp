@@ -2,17 +2,21 @@
 // line counting; a dialog opened mid-game does not pause it.
 #include "TestovaciOkno.h"
 
+#include "base/TUdaje.h"
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "base/TUdaje.h"
 #include "snakes/THad.h"
+#include "snakes/TKlavesnice.h"
 #include "ui/Deska.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace kolvar;
 using namespace kolvar::test;
@@ -40,6 +44,9 @@ class HraOknoTest : public QObject {
 private slots:
     void f2AndAnArrowSetTheSnakeGoing();
     void rulesOpenMidGameWithoutPausingIt();
+    void arrowsReachTheBoardAfterAMenuClosesByEscape_data();
+    void arrowsReachTheBoardAfterAMenuClosesByEscape();
+    void pauseByKeysMenuAndFocusLoss();
 };
 
 void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
@@ -103,6 +110,128 @@ void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
     QVERIFY(casovac);
     QVERIFY2(posunuto >= 2, "the snake moved while the rules were open");
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
+}
+
+void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape_data()
+{
+    QTest::addColumn<bool>("mysi");
+    QTest::newRow("Alt+H") << false;
+    QTest::newRow("a press on the menu bar") << true;
+}
+
+void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape()
+{
+    QFETCH(bool, mysi);
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWindow* okno = w.windowHandle();
+
+    if (mysi) {
+        QMenuBar* lista = w.menuBar();
+        const QPoint hra = lista->actionGeometry(w.Akce(Polozka::menuHra)).center();
+        QTest::mouseClick(okno, Qt::LeftButton, {}, lista->mapTo(&w, hra));
+    } else {
+        QTest::keyClick(okno, Qt::Key_H, Qt::AltModifier);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+    QTest::keyClick(okno, Qt::Key_F2);
+    QVERIFY(w.Hra().Hrac != nullptr);
+    THad& hrac = *w.Hra().Hrac;
+    const int y0 = hrac.Y;
+    TMapa& mapa = *w.Hra().Mapa;
+    const bool nahoru =
+        mapa.KolikMistaVeSmeru(hrac.X, y0, 1) > mapa.KolikMistaVeSmeru(hrac.X, y0, 3);
+    QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
+    QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3);
+}
+
+void HraOknoTest::pauseByKeysMenuAndFocusLoss()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWindow* okno = w.windowHandle();
+    QAction* pauza = w.Akce(Polozka::menuPauza);
+    QVERIFY(!pauza->isEnabled());
+
+    QTest::keyClick(okno, Qt::Key_F2);
+    QVERIFY(pauza->isEnabled());
+    THad& hrac = *w.Hra().Hrac;
+    TMapa& mapa = *w.Hra().Mapa;
+    const bool nahoru =
+        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    const int y0 = hrac.Y;
+    QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 1, 2000);
+
+    // Paused: nothing moves, a key is not kept for later, the status line says so.
+    auto overPauzu = [&](const char* jak) {
+        QVERIFY2(w.Hra().Pauza, jak);
+        QVERIFY(pauza->isChecked());
+        QVERIFY(!w.Timer(Casovac::GameTimer)->isActive());
+        QCOMPARE(w.Poznamka()->text(), QString("PAUZA"));
+        const QImage deska = w.DeskaOkna().grab().toImage();
+        const int y = hrac.Y;
+        const int klaves = w.Hra().Klavesnice->Pocet;
+        QTest::keyClick(okno, Qt::Key_Left);
+        QTest::qWait(300);
+        QCOMPARE(int(hrac.Y), y);
+        QCOMPARE(int(w.Hra().Klavesnice->Pocet), klaves);
+        QCOMPARE(w.DeskaOkna().grab().toImage(), deska);
+    };
+    auto overBeh = [&](const char* jak) {
+        QVERIFY2(!w.Hra().Pauza, jak);
+        QCOMPARE(int(w.Hra().Klavesnice->Pocet), 0);
+        QVERIFY(!pauza->isChecked());
+        QCOMPARE(w.Poznamka()->text(), QString());
+        const int y = hrac.Y;
+        QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 1000);
+        QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed while paused was not kept
+    };
+
+    QTest::keyClick(okno, Qt::Key_P);
+    overPauzu("P");
+    QTest::keyClick(okno, Qt::Key_P);
+    overBeh("P again");
+    QTest::keyClick(okno, Qt::Key_Pause);
+    overPauzu("Pause");
+
+    // The menu item, chosen with the mouse in the opened Hra menu.
+    auto zvolZMenu = [&] {
+        QTest::keyClick(okno, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pauza).center());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    };
+    zvolZMenu();
+    overBeh("menu item");
+    zvolZMenu();
+    overPauzu("menu item again");
+    QTest::keyClick(okno, Qt::Key_Pause);
+    overBeh("Pause again");
+
+    // Another program takes the focus: the game pauses and stays paused when the focus returns.
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+    QCoreApplication::processEvents();
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+    QCoreApplication::processEvents();
+    overPauzu("focus lost");
+
+    // Esc ends the game and with it the pause.
+    QTest::keyClick(okno, Qt::Key_Escape);
+    QVERIFY(!w.Hra().Pauza);
+    QVERIFY(!pauza->isEnabled());
+    QCOMPARE(w.Poznamka()->text(), QString());
 }
 
 QTEST_MAIN(HraOknoTest)

@@ -10,6 +10,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,10 +90,15 @@ void MainWindowTest::menuTreeAtStartUp()
         {"&Hra", "", true, false},
         {"  &Nová", "F2", true, false},
         {"  Z&rušit", "Esc", false, false},
+        {"  P&auza", "P", false, false},
         {"  Načíst první...", "", true, false},
         {"  -", "", true, false},
         {"  &Hudba", "", true, true},
         {"  &Zvuky", "", true, true},
+        {"  &Velikost", "", true, false},
+        {"    ×1", "Ctrl+1", true, true},
+        {"    ×2", "Ctrl+2", false, false}, // the test screen is 800 x 600
+        {"    ×3", "Ctrl+3", false, false},
         {"  -", "", true, false},
         {"  Nejle&pší hráči...", "", true, false},
         {"  -", "", true, false},
@@ -171,6 +178,12 @@ void MainWindowTest::statusLineAtStartUp()
         QCOMPARE(w.Panel(n)->text(), texty[n]);
         QCOMPARE(w.Panel(n)->geometry(), QRect(x, 0, sirky[n], 19));
     }
+    QCOMPARE(w.Poznamka()->text(), QString());
+    // A size too large for the screen cannot be chosen, neither by its key.
+    QTest::keyClick(w.windowHandle(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(w.Velikost(), 1);
+    QCOMPARE(w.DeskaOkna().size(), QSize(620, 380));
+    QVERIFY(w.Poznamka()->geometry().left() >= 550);
     QVERIFY(!w.statusBar()->isSizeGripEnabled());
     QVERIFY(w.statusBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(w.statusBar()->isEnabled()); // readable text, not greyed
@@ -216,6 +229,7 @@ struct Box {
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     int tlacitek = 0;
     bool ikonaTlacitka = false;
+    int sirka = 0;
 };
 
 // What the box that the call opens shows; it is closed at once.
@@ -225,8 +239,12 @@ Box Zachyt(const std::function<void()>& ukaz)
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        b = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-             !box->buttons().value(0)->icon().isNull()};
+        b = {box->windowTitle(),
+             box->text(),
+             box->icon(),
+             int(box->buttons().size()),
+             !box->buttons().value(0)->icon().isNull(),
+             box->width()};
         box->accept();
     });
     ukaz();
@@ -249,10 +267,19 @@ void MainWindowTest::boxesShowTitleIconAndText()
     QCOMPARE(radky[3], QString("Out of memory"));
 
     const Box zprava = Zachyt([&] { w.showMessage("Připrav se na další úroveň !"); });
+    // A box the toolkit makes by itself, as file dialogs do, is widened as well.
+    const Box cizi = Zachyt([&] { QMessageBox::warning(&w, "Uložit mapu jako soubor", "?"); });
     QCOMPARE(zprava.titulek, QString("KOLVAR pro Windows"));
     QCOMPARE(zprava.text, QString("Připrav se na další úroveň !"));
     QCOMPARE(zprava.ikona, QMessageBox::NoIcon);
 
+    // Wide enough for the whole caption in the title bar's bold font and the frame's buttons.
+    QFont titulkovy = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titulkovy.setBold(true);
+    for (const Box& b : {chyba, zprava, cizi}) {
+        const int potreba = QFontMetrics(titulkovy).horizontalAdvance(b.titulek) + 100;
+        QVERIFY2(b.sirka >= potreba, qPrintable(QString("%1 < %2").arg(b.sirka).arg(potreba)));
+    }
     for (const Box& b : {chyba, zprava}) {
         QCOMPARE(b.tlacitek, 1);
         QVERIFY(!b.ikonaTlacitka);

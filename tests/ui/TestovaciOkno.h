@@ -33,6 +33,9 @@ struct TestovaciOkno {
     MtNahoda nahoda;
     std::unique_ptr<MainWindow> okno;
 
+    // The player's remembered choices: a file of the test's own, never the user's.
+    QString nastaveni = adresar.filePath("kolvar.conf");
+
     // Files may be put into the data folder before Vytvor().
     QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
     QString SlozkaHrace() const { return domov.filePath("kolvar"); }
@@ -49,7 +52,7 @@ struct TestovaciOkno {
     {
         PripravAplikaci();
         okno = std::make_unique<MainWindow>(SlozkyTestu(adresar.path(), SlozkaHrace()), nahoda,
-                                            hudba, zvuk);
+                                            hudba, zvuk, nastaveni);
         if (zobrazit) okno->show();
         return *okno;
     }

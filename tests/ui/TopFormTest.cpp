@@ -55,7 +55,7 @@ private slots:
             Slozky{QFile::encodeName(adresar->path()).toStdString() + "/",
                    QFile::encodeName(adresar->path()).toStdString() + "/",
                    {}},
-            nahoda, hudba, zvuk);
+            nahoda, hudba, zvuk, adresar->filePath("kolvar.conf"));
         dialog = qobject_cast<TopForm*>(okno->DialogOkno(Dialog::TopForm));
         QVERIFY(dialog);
     }

@@ -127,7 +127,7 @@ struct Hra {
         : okno(Slozky{QFile::encodeName(adresar.path()).toStdString() + "/",
                       QFile::encodeName(adresar.filePath("hrac")).toStdString() + "/",
                       {}},
-               nahoda, hudba, zvuk)
+               nahoda, hudba, zvuk, adresar.filePath("kolvar.conf"))
     {
         hudba.onNotify = [this] {
             vlaknaHlaseni.push_back(QThread::currentThread());
