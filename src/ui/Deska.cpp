@@ -42,7 +42,8 @@ void Deska::KresliDlazdici(int v, int px, int py)
         auto* radek = reinterpret_cast<QRgb*>(obraz_.scanLine(py + y)) + px;
         for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
     }
-    update(px * zoom_, py * zoom_, VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
+    if (!celaDeska_)
+        update(px * zoom_, py * zoom_, VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
 }
 
 void Deska::SetZoom(int zoom)
@@ -64,7 +65,12 @@ void Deska::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!vykreslen_) {
         vykreslen_ = true;
+        // Thousands of tile rectangles merged one by one into the dirty region cost more than
+        // the drawing itself.
+        celaDeska_ = true;
         hra_.FormPaint();
+        celaDeska_ = false;
+        update();
     }
 }
 

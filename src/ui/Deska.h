@@ -41,6 +41,8 @@ private:
     QImage obraz_;
     int zoom_ = 1;
     bool vykreslen_ = false;
+    // While the whole board is drawn at once: one repaint for all, not one per tile.
+    bool celaDeska_ = false;
 };
 
 } // namespace kolvar

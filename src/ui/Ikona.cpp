@@ -44,18 +44,20 @@ QRgb Barva(char znak)
 
 } // namespace
 
-QImage IkonaObrazek()
-{
-    QImage obraz(VELIKOST_IKONY, VELIKOST_IKONY, QImage::Format_ARGB32);
-    for (int y = 0; y < VELIKOST_IKONY; ++y)
-        for (int x = 0; x < VELIKOST_IKONY; ++x) obraz.setPixel(x, y, Barva(Mrizka[y][x]));
-    return obraz;
-}
+QImage IkonaObrazek() { return IkonaObrazek(1); }
 
 QImage IkonaObrazek(int nasobek)
 {
+    // Every grid pixel written as a block straight away: the toolkit's scaling of the small
+    // image starts its pool threads at start-up and costs more than the whole icon.
     const int strana = VELIKOST_IKONY * nasobek;
-    return IkonaObrazek().scaled(strana, strana, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage obraz(strana, strana, QImage::Format_ARGB32);
+    for (int y = 0; y < strana; ++y) {
+        auto* radek = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+        const std::string_view znaky = Mrizka[y / nasobek];
+        for (int x = 0; x < strana; ++x) radek[x] = Barva(znaky[x / nasobek]);
+    }
+    return obraz;
 }
 
 QIcon Ikona()
