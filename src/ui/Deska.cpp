@@ -4,9 +4,12 @@
 #include "game/TMainForm.h"
 #include "ui/KodKlavesy.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace kolvar {
 
@@ -22,14 +25,29 @@ Tlacitko Prelozit(Qt::MouseButton b)
     }
 }
 
+// The tile set as one strip, tile v at x = 10 v, built on first use.
+const QImage& Sada()
+{
+    static const QImage sada = [] {
+        QImage s(POCET_DLAZDIC * VELIKOST_DLAZDICE, VELIKOST_DLAZDICE, QImage::Format_RGB32);
+        for (int v = 0; v < POCET_DLAZDIC; ++v) {
+            const Dlazdice& d = Obrazky()[v];
+            for (int y = 0; y < VELIKOST_DLAZDICE; ++y) {
+                auto* radek = reinterpret_cast<QRgb*>(s.scanLine(y)) + v * VELIKOST_DLAZDICE;
+                for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
+            }
+        }
+        return s;
+    }();
+    return sada;
+}
+
 } // namespace
 
-Deska::Deska(TMainForm& hra, QWidget* parent)
-    : QWidget(parent), hra_(hra),
-      obraz_(SIRKA * VELIKOST_DLAZDICE, VYSKA * VELIKOST_DLAZDICE, QImage::Format_RGB32)
+Deska::Deska(TMainForm& hra, QWidget* parent) : QWidget(parent), hra_(hra)
 {
-    obraz_.fill(Qt::black);
-    setFixedSize(obraz_.size());
+    dlazdice_.fill(Nic);
+    setFixedSize(SIRKA * VELIKOST_DLAZDICE, VYSKA * VELIKOST_DLAZDICE);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -37,20 +55,22 @@ Deska::Deska(TMainForm& hra, QWidget* parent)
 
 void Deska::KresliDlazdici(int v, int px, int py)
 {
-    const auto& d = Obrazky()[v];
-    for (int y = 0; y < VELIKOST_DLAZDICE; ++y) {
-        auto* radek = reinterpret_cast<QRgb*>(obraz_.scanLine(py + y)) + px;
-        for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
-    }
+    const int x = px / VELIKOST_DLAZDICE, y = py / VELIKOST_DLAZDICE;
+    if (v < 0 || v >= POCET_DLAZDIC || px < 0 || py < 0 || x >= SIRKA || y >= VYSKA) return;
+    auto& bunka = dlazdice_[y * SIRKA + x];
+    // The same tile again changes no pixel.
+    if (bunka == v) return;
+    bunka = static_cast<std::uint8_t>(v);
     if (!celaDeska_)
-        update(px * zoom_, py * zoom_, VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
+        update(x * VELIKOST_DLAZDICE * zoom_, y * VELIKOST_DLAZDICE * zoom_,
+               VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
 }
 
 void Deska::SetZoom(int zoom)
 {
     if (zoom < 1 || zoom > 3 || zoom == zoom_) return;
     zoom_ = zoom;
-    setFixedSize(obraz_.size() * zoom_);
+    setFixedSize(SIRKA * VELIKOST_DLAZDICE * zoom_, VYSKA * VELIKOST_DLAZDICE * zoom_);
     update();
 }
 
@@ -79,14 +99,24 @@ void Deska::paintEvent(QPaintEvent* event)
     // No smoothing: on a high-density screen every tile pixel stays a block of one colour.
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& sada = Sada();
+    const int strana = VELIKOST_DLAZDICE * zoom_;
     // Only the changed tiles, not their bounding box: two snakes far apart would otherwise
     // repaint most of the board. Small blits also stay on this thread, where one tall one is
     // split among Qt's pool threads, waking them every frame.
     for (const QRect& r : event->region()) {
-        // The source pixels that cover the rectangle, drawn as whole blocks.
-        const QRect zdroj(QPoint(r.left() / zoom_, r.top() / zoom_),
-                          QPoint(r.right() / zoom_, r.bottom() / zoom_));
-        p.drawImage(QRect(zdroj.topLeft() * zoom_, zdroj.size() * zoom_), obraz_, zdroj);
+        const int x0 = std::max(0, r.left() / strana), x1 = std::min(SIRKA - 1, r.right() / strana);
+        const int y0 = std::max(0, r.top() / strana), y1 = std::min(VYSKA - 1, r.bottom() / strana);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const QRect cil(x * strana, y * strana, strana, strana);
+                const std::uint8_t v = dlazdice_[y * SIRKA + x];
+                if (v == Nic)
+                    p.fillRect(cil, Qt::black);
+                else
+                    p.drawImage(cil, sada,
+                                QRect(v * VELIKOST_DLAZDICE, 0, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE));
+            }
     }
 }
 

@@ -1,10 +1,13 @@
-// The board surface of the main window: a 620 x 380 image that tiles are drawn into, blitted on
-// paint enlarged by a whole factor, and the place where the mouse and the keyboard meet the game.
+// The board surface of the main window: the 62 x 38 tiles the game has drawn, painted from the
+// tile set enlarged by a whole factor, and the place where the mouse and the keyboard meet the game.
 #pragma once
 
-#include <QImage>
+#include "board/Bunky.h"
+
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace kolvar {
@@ -16,8 +19,8 @@ class Deska : public QWidget {
 public:
     Deska(TMainForm& hra, QWidget* parent = nullptr);
 
+    // Tile v at the board pixel (px, py), the top left corner of a cell.
     void KresliDlazdici(int v, int px, int py);
-    const QImage& Obraz() const { return obraz_; }
     // Every pixel of the board shown as a zoom x zoom block (1-3); the widget grows with it.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
@@ -37,8 +40,13 @@ protected:
     bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
 
 private:
+    // No tile drawn there yet: the cell is black.
+    static constexpr std::uint8_t Nic = 0xFF;
+
     TMainForm& hra_;
-    QImage obraz_;
+    // The tile shown in each cell, row by row. The board keeps no picture of its own: a paint
+    // event draws the tiles of its region straight from the tile set.
+    std::array<std::uint8_t, POCET_BUNEK> dlazdice_;
     int zoom_ = 1;
     bool vykreslen_ = false;
     // While the whole board is drawn at once: one repaint for all, not one per tile.

@@ -63,7 +63,9 @@ QImage IkonaObrazek(int nasobek)
 QIcon Ikona()
 {
     QIcon ikona;
-    for (int nasobek : {1, 2, 4, 8}) ikona.addPixmap(QPixmap::fromImage(IkonaObrazek(nasobek)));
+    // No 256-pixel copy: X11 takes every size of the window icon as one property, converted
+    // and sent at start-up, and the large sizes a desktop shows come from the icon theme.
+    for (int nasobek : {1, 2, 4}) ikona.addPixmap(QPixmap::fromImage(IkonaObrazek(nasobek)));
     return ikona;
 }
 

@@ -111,15 +111,15 @@ void DeskaTest::aFrameRepaintsTheChangedTilesOnly()
     QCOMPARE(oblast, zmenene);
     QCOMPARE(oblast.rectCount(), obdelniku);
 
-    // The paint event with that region draws each of its rectangles from the same place of
-    // the board's surface, and no pixel more.
+    // The paint event with that region draws each changed tile once, from the tile set, and
+    // no pixel more.
     Zaznamnik zaznam(deska.size());
     deska.render(&zaznam, QPoint(), oblast);
-    QCOMPARE(zaznam.kresby.size(), obdelniku);
+    QCOMPARE(zaznam.kresby.size(), bunky.size());
     QRegion nakresleno;
     int plocha = 0;
     for (const auto& k : zaznam.kresby) {
-        QCOMPARE(k.cil, k.zdroj);
+        QCOMPARE(k.zdroj, QRect(90, 0, 10, 10));
         nakresleno += k.cil;
         plocha += k.cil.width() * k.cil.height();
     }
@@ -133,6 +133,12 @@ void DeskaTest::aFrameRepaintsTheChangedTilesOnly()
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x)
                 QCOMPARE(obraz.pixel(10 * b.x() + x, 10 * b.y() + y) & 0xFFFFFFu, d.Pixel(x, y));
+
+    // The same tiles drawn again change nothing, and nothing is repainted.
+    sledovac.oblasti.clear();
+    for (const QPoint& b : bunky) w.drawTile(9, 10 * b.x(), 10 * b.y());
+    QTest::qWait(50);
+    QVERIFY(sledovac.oblasti.isEmpty());
 }
 
 QTEST_MAIN(DeskaTest)
