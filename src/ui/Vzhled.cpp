@@ -23,6 +23,8 @@
 #include <QSpacerItem>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace kolvar {
 
 namespace {
@@ -117,6 +119,20 @@ void NastavPisma()
 {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QApplication::setFont(PismoDialogu());
+}
+
+PismaPredem::PismaPredem()
+    // Fontconfig keeps one process-wide configuration; the toolkit's own FcInit finds it ready.
+    // Reading its dozens of files and font caches costs about as long as starting the toolkit.
+    : vlakno_([] { FcInit(); })
+{
+}
+
+PismaPredem::~PismaPredem() { Pockej(); }
+
+void PismaPredem::Pockej()
+{
+    if (vlakno_.joinable()) vlakno_.join();
 }
 
 void NastavIkonu() { QApplication::setWindowIcon(Ikona()); }

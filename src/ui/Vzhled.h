@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 class QDialog;
 class QMessageBox;
 class QLabel;
@@ -22,6 +24,21 @@ void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
 
 // Maps "MS Sans Serif" to Liberation Sans and makes it the application font.
 void NastavPisma();
+
+// Reads the system's font configuration on a thread of its own while the toolkit starts, so the
+// first text of the window does not wait for it. Joined on destruction; made before QApplication.
+class PismaPredem {
+public:
+    PismaPredem();
+    ~PismaPredem();
+    PismaPredem(const PismaPredem&) = delete;
+    PismaPredem& operator=(const PismaPredem&) = delete;
+    // Waits until the configuration is read.
+    void Pockej();
+
+private:
+    std::thread vlakno_;
+};
 
 // The application's title (the caption of plain messages), desktop entry, fonts and icon.
 void PripravAplikaci();

@@ -9,8 +9,11 @@
 
 int main(int argc, char** argv)
 {
+    kolvar::PismaPredem pisma;
     QApplication app(argc, argv);
     kolvar::PripravAplikaci();
+    // The window's first text needs the fonts.
+    pisma.Pockej();
 
     kolvar::SystemNahoda nahoda;
     kolvar::SdlMediaPlayer hudba;
