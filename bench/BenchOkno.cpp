@@ -1,5 +1,5 @@
-// Drawing into the window: the tiles changed in one tick, a full repaint of the board, and the
-// blit of the whole surface to the screen.
+// Drawing into the window: the tiles changed in one tick and a full repaint of the board, each
+// stored by the board and painted.
 #include "Podpora.h"
 
 #include "board/TMapa.h"
@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,32 +33,42 @@ struct MerenaOkna {
     }
 };
 
-// A tick of 40 computer snakes and the player: two cells each.
+// The board painted into an image of its size, as the window's backing store would receive it.
+QImage Plocha(const Deska& deska) { return QImage(deska.size(), QImage::Format_RGB32); }
+
+// A tick of 40 computer snakes and the player: two cells each, stored, then painted as the
+// frame's paint event paints them.
 void BM_TileTiku(benchmark::State& state)
 {
     MerenaOkna o;
+    Deska& deska = o.okno.DeskaOkna();
+    QImage plocha = Plocha(deska);
     int i = 0;
     for (auto _ : state) {
-        for (int k = 0; k < 82; ++k, ++i)
-            o.okno.drawTile(8 + i % 110, 10 * (i % SIRKA), 10 * ((i / SIRKA) % VYSKA));
+        QRegion zmenene;
+        for (int k = 0; k < 82; ++k, ++i) {
+            const int x = 10 * (i % SIRKA), y = 10 * ((i / SIRKA) % VYSKA);
+            o.okno.drawTile(8 + i % 110, x, y);
+            zmenene += QRect(x, y, 10, 10);
+        }
+        deska.render(&plocha, QPoint(), zmenene, {});
     }
     state.SetItemsProcessed(state.iterations() * 82);
 }
 BENCHMARK(BM_TileTiku);
 
+// The whole board drawn by the game and painted, as at the start of a level.
 void BM_FormPaint(benchmark::State& state)
 {
     MerenaOkna o;
-    for (auto _ : state) o.okno.Hra().FormPaint();
+    Deska& deska = o.okno.DeskaOkna();
+    QImage plocha = Plocha(deska);
+    for (auto _ : state) {
+        o.okno.Hra().FormPaint();
+        deska.render(&plocha, QPoint(), QRegion(), {});
+    }
 }
 BENCHMARK(BM_FormPaint);
-
-void BM_BlitDesky(benchmark::State& state)
-{
-    MerenaOkna o;
-    for (auto _ : state) o.okno.DeskaOkna().repaint();
-}
-BENCHMARK(BM_BlitDesky);
 
 } // namespace
 
