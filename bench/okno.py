@@ -7,8 +7,8 @@ same size: one warm-up run each, then N measured runs each. For every run it mea
   - exec -> first visible window: from starting the process to the X server mapping its first
     top-level window (a MapNotify on the root window, watched through libX11);
   - RSS 5 s after the start (VmRSS);
-  - process CPU (utime + stime of all its threads, /proc/PID/stat) over 10 s of the attract mode,
-    from 5 s to 15 s after the start;
+  - process CPU (the run time of all its threads, /proc/PID/task/*/schedstat) over 10 s of the
+    attract mode, from 5 s to 15 s after the start;
   - process CPU over 10 s of play: F2, then every 0.8 s an arrow key sent with xdotool, or
     Return when a crash has put up the game's message box (the level then starts again).
 
@@ -31,7 +31,6 @@ import sys
 import tempfile
 import time
 
-TICK = os.sysconf("SC_CLK_TCK")
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 ARROWS = ["Up", "Right", "Down", "Right"]
@@ -94,27 +93,35 @@ class MapWatcher:
             select.select([self.fd], [], [], left)
 
 
-def cpu_seconds(pid):
-    """utime + stime of the whole process (its ended threads included)."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICK
+def thread_seconds(pid, only=None):
+    """CPU time of the process's threads (only those whose name starts with `only`, if given).
 
-
-def audio_thread_seconds(pid):
-    """utime + stime of SDL's audio threads, which run the music's synthesis."""
+    Read from each thread's schedstat, in nanoseconds: utime and stime come in 10 ms clock ticks,
+    too coarse for the few hundredths of a second measured here. A thread that ends inside the
+    measured span drops out of the sum, but both programs start all their threads in the first
+    second, before the measurements begin."""
     total = 0
     for tid in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{tid}/comm") as f:
-                if not f.read().startswith("SDLAudio"):
-                    continue
-            with open(f"/proc/{pid}/task/{tid}/stat") as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
+            if only:
+                with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                    if not f.read().startswith(only):
+                        continue
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                total += int(f.read().split()[0])
         except OSError:
             pass
-    return total / TICK
+    return total / 1e9
+
+
+def cpu_seconds(pid):
+    """CPU time of the whole process."""
+    return thread_seconds(pid)
+
+
+def audio_thread_seconds(pid):
+    """CPU time of SDL's audio threads, which run the music's decoding or synthesis."""
+    return thread_seconds(pid, "SDLAudio")
 
 
 def rss_mb(pid):
@@ -177,7 +184,7 @@ def one_run(cmd, cwd, env, watcher):
         c2, a2 = cpu_seconds(p.pid), audio_thread_seconds(p.pid)
         r["cpu_play_s"] = c2 - c1
         r["audio_play_s"] = a2 - a1
-        return {k: round(v, 3) for k, v in r.items()}
+        return {k: round(v, 4) for k, v in r.items()}
     finally:
         p.send_signal(signal.SIGTERM)
         try:
@@ -205,8 +212,8 @@ def start_xvfb():
 FIGURES = [
     ("start_ms", "exec → first visible window", "{:.0f} ms"),
     ("rss_mb", "RSS 5 s after start, music playing", "{:.1f} MB"),
-    ("cpu_attract_s", "CPU in 10 s of the attract mode, music playing", "{:.2f} s"),
-    ("cpu_play_s", "CPU in 10 s of play, music playing", "{:.2f} s"),
+    ("cpu_attract_s", "CPU in 10 s of the attract mode, music playing", "{:.3f} s"),
+    ("cpu_play_s", "CPU in 10 s of play, music playing", "{:.3f} s"),
 ]
 
 
@@ -278,8 +285,8 @@ def main():
         q = f"{ratio[k]:.2f} ×" if ratio[k] is not None else "—"
         print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['floor'][k])} | {q} |")
     print()
-    print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.2f} s "
-          f"in the attract mode, {med['game']['audio_play_s']:.2f} s in play.")
+    print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.3f} s "
+          f"in the attract mode, {med['game']['audio_play_s']:.3f} s in play.")
     print(audio + ".")
 
 
