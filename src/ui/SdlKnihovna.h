@@ -37,12 +37,13 @@
     X(Mix_ResumeMusic)                                                                             \
     X(Mix_SetPostMix)                                                                              \
     X(Mix_SetSoundFonts)                                                                           \
+    X(SDL_AllocRW)                                                                                 \
+    X(SDL_FreeRW)                                                                                  \
     X(SDL_GetError)                                                                                \
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_Quit)                                                                                    \
     X(SDL_QuitSubSystem)                                                                           \
     X(SDL_RWFromConstMem)                                                                          \
-    X(SDL_RWFromFP)                                                                                \
     X(SDL_SetHint)                                                                                 \
     X(SDL_WasInit)
 

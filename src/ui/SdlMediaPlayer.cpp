@@ -4,6 +4,7 @@
 #include "base/MediaSoubor.h"
 #include "base/VykreslenaHudba.h"
 
+#include "ui/SdlCteni.h"
 #include "ui/SdlKnihovna.h"
 
 #include <QCoreApplication>
@@ -358,13 +359,8 @@ _Mix_Music* SdlMediaPlayer::NactiVykreslenou()
     const std::string cesta = VykreslenaHudba(soubor_, data_);
     MediaSoubor soubor(cesta);
     if (!soubor.Otevren()) return nullptr;
-    const int fd = soubor.Predej();
-    FILE* f = ::fdopen(fd, "rb");
-    if (!f) {
-        ::close(fd);
-        return nullptr;
-    }
-    Mix_Music* hudba = sdl->Mix_LoadMUS_RW(sdl->SDL_RWFromFP(f, SDL_TRUE), 1);
+    const auto velikost = static_cast<Sint64>(soubor.Velikost());
+    Mix_Music* hudba = sdl->Mix_LoadMUS_RW(CteniZeSouboru(*sdl, soubor.Predej(), velikost), 1);
     if (!hudba) Vypis(cesta + ": " + sdl->SDL_GetError());
     vykreslena_ = hudba != nullptr;
     return hudba;

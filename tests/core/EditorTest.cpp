@@ -131,7 +131,9 @@ TEST_F(EditorTest, AFarMoveLeavesNoGapAndANewPressStartsANewStroke)
         for (int y = 1; y < VYSKA - 1; ++y)
             if (hra.Mapa->Data(x, y) == 1 && !(x == 30 && y == 35)) radky.push_back(y);
         ASSERT_EQ(radky.size(), 1u);
-        if (x > 1) EXPECT_LE(radky[0] - radek, 1);
+        if (x > 1) {
+            EXPECT_LE(radky[0] - radek, 1);
+        }
         EXPECT_GE(radky[0], radek);
         radek = radky[0];
     }

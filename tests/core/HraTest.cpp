@@ -521,7 +521,9 @@ TEST_F(HraTest, EveryMenuCommandEndsThePause)
         EXPECT_EQ(okno.poznamka, "");
         EXPECT_EQ(okno.Timer(Casovac::GameTimer), p.bezi);
         EXPECT_EQ(hra.Klavesnice->Povoleno, p.bezi);
-        if (!okno.dialogy.empty()) EXPECT_TRUE(behemDialogu) << "the game runs behind a dialog";
+        if (!okno.dialogy.empty()) {
+            EXPECT_TRUE(behemDialogu) << "the game runs behind a dialog";
+        }
         okno.dialogy.clear();
         nahoda.hodnoty.clear();
         hra.menuZrusitClick();
