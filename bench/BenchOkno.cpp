@@ -57,6 +57,21 @@ void BM_TileTiku(benchmark::State& state)
 }
 BENCHMARK(BM_TileTiku);
 
+// A frame of the attract mode as the event loop runs it: 18 tiles changed in scattered cells,
+// the repaint asked for, painted into the window's backing store and flushed.
+void BM_Snimek(benchmark::State& state)
+{
+    MerenaOkna o;
+    QCoreApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 18; ++k, ++i)
+            o.okno.drawTile(8 + i % 110, 10 * ((i * 7) % SIRKA), 10 * ((i * 5) % VYSKA));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Snimek);
+
 // The whole board drawn by the game and painted, as at the start of a level.
 void BM_FormPaint(benchmark::State& state)
 {

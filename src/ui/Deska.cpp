@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -61,9 +62,56 @@ void Deska::KresliDlazdici(int v, int px, int py)
     // The same tile again changes no pixel.
     if (bunka == v) return;
     bunka = static_cast<std::uint8_t>(v);
-    if (!celaDeska_)
-        update(x * VELIKOST_DLAZDICE * zoom_, y * VELIKOST_DLAZDICE * zoom_,
-               VELIKOST_DLAZDICE * zoom_, VELIKOST_DLAZDICE * zoom_);
+    const int index = y * SIRKA + x;
+    if (celaDeska_ || zmenena_[index]) return;
+    zmenena_[index] = true;
+    zmeny_.push_back(index);
+    if (!ohlaseno_) {
+        ohlaseno_ = true;
+        QMetaObject::invokeMethod(this, &Deska::OhlasZmeny, Qt::QueuedConnection);
+    }
+}
+
+void Deska::OhlasZmeny()
+{
+    ohlaseno_ = false;
+    if (zmeny_.empty()) return;
+    std::sort(zmeny_.begin(), zmeny_.end());
+    // The region in the toolkit's own form, built at once: each row's changed cells joined into
+    // runs, a row's runs one band, and a band that repeats the row above it grown downwards.
+    const int strana = VELIKOST_DLAZDICE * zoom_;
+    std::vector<QRect> pasy;
+    std::size_t pasZacina = 0; // where the band of the row above starts in pasy
+    int radekPasu = -2;        // the last row of that band
+    for (std::size_t i = 0; i < zmeny_.size();) {
+        const int radek = zmeny_[i] / SIRKA;
+        const std::size_t zacatek = pasy.size();
+        while (i < zmeny_.size() && zmeny_[i] / SIRKA == radek) {
+            std::size_t j = i + 1;
+            while (j < zmeny_.size() && zmeny_[j] == zmeny_[j - 1] + 1 && zmeny_[j] / SIRKA == radek)
+                ++j;
+            const int x0 = zmeny_[i] % SIRKA;
+            pasy.emplace_back(x0 * strana, radek * strana, int(j - i) * strana, strana);
+            i = j;
+        }
+        const bool stejne = radek == radekPasu + 1 && pasy.size() - zacatek == zacatek - pasZacina &&
+                            std::equal(pasy.begin() + zacatek, pasy.end(), pasy.begin() + pasZacina,
+                                       [](const QRect& a, const QRect& b) {
+                                           return a.left() == b.left() && a.right() == b.right();
+                                       });
+        if (stejne) {
+            for (std::size_t k = pasZacina; k < zacatek; ++k) pasy[k].setBottom(pasy[k].bottom() + strana);
+            pasy.resize(zacatek);
+        } else {
+            pasZacina = zacatek;
+        }
+        radekPasu = radek;
+    }
+    for (int index : zmeny_) zmenena_[index] = false;
+    zmeny_.clear();
+    QRegion oblast;
+    oblast.setRects(pasy.data(), static_cast<int>(pasy.size()));
+    update(oblast);
 }
 
 void Deska::SetZoom(int zoom)

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kolvar {
 
@@ -40,6 +42,9 @@ protected:
     bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
 
 private:
+    // Asks for one repaint of the cells changed since the last call.
+    void OhlasZmeny();
+
     // No tile drawn there yet: the cell is black.
     static constexpr std::uint8_t Nic = 0xFF;
 
@@ -51,6 +56,11 @@ private:
     bool vykreslen_ = false;
     // While the whole board is drawn at once: one repaint for all, not one per tile.
     bool celaDeska_ = false;
+    // The cells changed since the last repaint was asked for, gathered over a tick: one region
+    // for all, not a union per tile in the toolkit's dirty region.
+    std::vector<int> zmeny_;
+    std::bitset<POCET_BUNEK> zmenena_;
+    bool ohlaseno_ = false;
 };
 
 } // namespace kolvar

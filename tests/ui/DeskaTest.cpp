@@ -81,12 +81,17 @@ private slots:
 void DeskaTest::aFrameRepaintsTheChangedTilesOnly_data()
 {
     QTest::addColumn<QList<QPoint>>("bunky");
-    QTest::addColumn<int>("obdelniku"); // Qt joins tiles that touch into one rectangle
+    QTest::addColumn<int>("obdelniku"); // tiles that touch are joined into rectangles
     QTest::newRow("opposite corners") << QList<QPoint>{{0, 0}, {61, 37}} << 2;
     QTest::newRow("far apart, diagonal") << QList<QPoint>{{3, 30}, {55, 4}} << 2;
     QTest::newRow("three in a row") << QList<QPoint>{{10, 10}, {11, 10}, {12, 10}} << 1;
     QTest::newRow("an L of three, a fourth alone")
         << QList<QPoint>{{20, 20}, {21, 20}, {20, 21}, {50, 2}} << 3;
+    QTest::newRow("a column of two, drawn bottom first") << QList<QPoint>{{5, 6}, {5, 5}} << 1;
+    QTest::newRow("a square of four") << QList<QPoint>{{30, 8}, {31, 9}, {31, 8}, {30, 9}} << 1;
+    QTest::newRow("a T, its stem two long")
+        << QList<QPoint>{{10, 5}, {11, 5}, {12, 5}, {11, 6}, {11, 7}} << 2;
+    QTest::newRow("two columns, a gap between") << QList<QPoint>{{0, 0}, {0, 1}, {2, 0}, {2, 1}} << 2;
 }
 
 void DeskaTest::aFrameRepaintsTheChangedTilesOnly()
@@ -108,7 +113,7 @@ void DeskaTest::aFrameRepaintsTheChangedTilesOnly()
     }
     QTRY_COMPARE(sledovac.oblasti.size(), 1);
     const QRegion oblast = sledovac.oblasti.front();
-    QCOMPARE(oblast, zmenene);
+    QVERIFY((oblast ^ zmenene).isEmpty()); // the same pixels, however Qt splits them
     QCOMPARE(oblast.rectCount(), obdelniku);
 
     // The paint event with that region draws each changed tile once, from the tile set, and
@@ -123,7 +128,7 @@ void DeskaTest::aFrameRepaintsTheChangedTilesOnly()
         nakresleno += k.cil;
         plocha += k.cil.width() * k.cil.height();
     }
-    QCOMPARE(nakresleno, zmenene);
+    QVERIFY((nakresleno ^ zmenene).isEmpty());
     QCOMPARE(plocha, 100 * int(bunky.size()));
 
     // And the window shows the tile there.
