@@ -378,10 +378,11 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         Mixer::hlaseniKanalu[kanal_].store(hlasatel);
         return sdl->Mix_PlayChannelTimed(kanal_, zvuk_, 0, -1) == kanal_;
     }
-    if (Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence) {
-        // Its last playback ended by itself within a second of its start (a damaged file ends at
-        // once): looping it would restart it many times a second. It stays silent until opened
-        // again.
+    if (Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence / 2) {
+        // Its last playback ended by itself within half a second of its start (a damaged file
+        // ends at once): looping it would restart it many times a second. It stays silent until
+        // opened again. Not a whole second: the mixer may report the end of a one-second piece
+        // before the clock has counted the buffer it ended in.
         if (!kratka_) Vypis(soubor_ + ": skladba skončila hned po začátku, dál se nehraje");
         kratka_ = true;
         chybaHlasena_ = true;
