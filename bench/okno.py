@@ -14,8 +14,9 @@ same size: one warm-up run each, then N measured runs each. For every run it mea
 
 The music plays on SDL's dummy audio driver: it has no device, yet its audio thread asks for
 every buffer at the real-time pace (it sleeps one buffer's duration after each), so the
-synthesis is counted as on a sound card. The game's copy of its program folder and a scratch
-HOME keep the player's files untouched.
+decoding is counted as on a sound card. Both programs get a private session bus, as on a
+desktop (start_session_bus says why). The game's copy of its program folder and a scratch HOME
+keep the player's files untouched.
 """
 
 import argparse
@@ -209,6 +210,27 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def start_session_bus(folder):
+    """A private session bus, as every desktop session has one; (None, None) without dbus-daemon.
+
+    Without a bus, the first time Qt's accessibility bridge asks for it libdbus autolaunches:
+    it forks to look for dbus-launch, some 10 ms that no player's desktop costs. The bare window
+    asks after its window is mapped and the game before (its status line's first text), so that
+    artefact alone would count against the game."""
+    exe = shutil.which("dbus-daemon")
+    if not exe:
+        return None, None
+    bus = subprocess.Popen([exe, "--session", "--nofork", "--nopidfile", "--print-address=1",
+                            f"--address=unix:dir={folder}"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        bus.kill()
+        bus.wait()
+        return None, None
+    return bus, address
+
+
 FIGURES = [
     ("start_ms", "exec → first visible window", "{:.0f} ms"),
     ("rss_mb", "RSS 5 s after start, music playing", "{:.1f} MB"),
@@ -227,6 +249,9 @@ def main():
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             raise SystemExit(f"missing: {tool} (packages xvfb, xdotool)")
+    if not shutil.which("dbus-daemon"):
+        print("warning: no dbus-daemon (package dbus-daemon): measuring without a session bus",
+              file=sys.stderr)
     game = os.path.abspath(os.path.join(a.build, "bin", "kolvar"))
     floor = os.path.abspath(os.path.join(a.build, "bench", "hole_okno"))
     for exe in (game, floor):
@@ -234,7 +259,8 @@ def main():
             raise SystemExit(f"build it first: {exe} is missing")
 
     scratch = tempfile.mkdtemp(prefix="kolvar-okno-")
-    xvfb = None
+    xvfb = bus = None
+    bus_address = None
     try:
         folder = os.path.join(scratch, "hra")
         shutil.copytree(os.path.dirname(game), folder)
@@ -243,10 +269,14 @@ def main():
         home = os.path.join(scratch, "home")
         os.makedirs(home)
         xvfb, display = start_xvfb()
+        bus, bus_address = start_session_bus(scratch)
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME",
                             "XDG_CONFIG_HOME", "XDG_CACHE_HOME")}
         env.update(DISPLAY=display, HOME=home, SDL_AUDIODRIVER="dummy")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
         watcher = MapWatcher(display)
 
         programs = {"game": [os.path.join(folder, "kolvar")], "floor": [floor]}
@@ -261,18 +291,21 @@ def main():
                     print(f"{tag:8} {name:5} " + "  ".join(
                         f"{k}={v:.3f}" for k, v in r.items()), file=sys.stderr)
     finally:
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
+        for server in (bus, xvfb):
+            if server:
+                server.terminate()
+                server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
     med = {n: {k: statistics.median(r[k] for r in s) for k in s[0]} for n, s in samples.items()}
     ratio = {k: (round(med["game"][k] / med["floor"][k], 3) if med["floor"][k] > 0 else None)
              for k, _, _ in FIGURES}
     audio = ("SDL_AUDIODRIVER=dummy: no device, but SDL's audio thread pulls every buffer at the "
-             "real-time pace, so the music's synthesis is counted")
+             "real-time pace, so the music's decoding is counted")
+    session = ("a private session bus (dbus-daemon), as on a desktop" if bus_address else
+               "no session bus (dbus-daemon is missing): start-up includes libdbus's autolaunch")
     if a.json:
-        json.dump({"runs": a.runs, "warmup_runs": 1, "audio": audio,
+        json.dump({"runs": a.runs, "warmup_runs": 1, "audio": audio, "session_bus": session,
                    "median": med, "ratio_game_to_floor": ratio, "samples": samples},
                   sys.stdout, indent=2, ensure_ascii=False)
         print()
@@ -288,6 +321,7 @@ def main():
     print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.3f} s "
           f"in the attract mode, {med['game']['audio_play_s']:.3f} s in play.")
     print(audio + ".")
+    print("Both programs run with " + session + ".")
 
 
 if __name__ == "__main__":
