@@ -63,9 +63,10 @@ QImage IkonaObrazek(int nasobek)
 QIcon Ikona()
 {
     QIcon ikona;
-    // No 256-pixel copy: X11 takes every size of the window icon as one property, converted
-    // and sent at start-up, and the large sizes a desktop shows come from the icon theme.
-    for (int nasobek : {1, 2, 4}) ikona.addPixmap(QPixmap::fromImage(IkonaObrazek(nasobek)));
+    // 32 and 64 pixels only: X11 takes every size of the window icon as one property, converted
+    // and sent twice while the window is made (the 128-pixel copy was three quarters of it, about
+    // 1 ms), and the large sizes a desktop shows come from the icon theme.
+    for (int nasobek : {1, 2}) ikona.addPixmap(QPixmap::fromImage(IkonaObrazek(nasobek)));
     return ikona;
 }
 

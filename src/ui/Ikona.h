@@ -15,7 +15,7 @@ QImage IkonaObrazek();
 // The icon enlarged n times without smoothing, so every pixel stays a sharp square.
 QImage IkonaObrazek(int nasobek);
 
-// The window icon: the drawing with its 2x and 4x enlargements for denser displays.
+// The window icon: the drawing and its 2x enlargement for denser displays.
 QIcon Ikona();
 
 } // namespace kolvar
