@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,20 @@ void BM_Snimek(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Snimek);
+
+// The message after a crash, from its making to its closing: made, shown, closed by Return.
+void BM_Zprava(benchmark::State& state)
+{
+    MerenaOkna o;
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        o.okno.showMessage("Zbývají ti 4 životy !");
+    }
+}
+BENCHMARK(BM_Zprava)->Unit(benchmark::kMillisecond);
 
 // The whole board drawn by the game and painted, as at the start of a level.
 void BM_FormPaint(benchmark::State& state)
