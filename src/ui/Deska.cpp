@@ -58,11 +58,10 @@ void Deska::KresliDlazdici(int v, int px, int py)
 {
     const int x = px / VELIKOST_DLAZDICE, y = py / VELIKOST_DLAZDICE;
     if (v < 0 || v >= POCET_DLAZDIC || px < 0 || py < 0 || x >= SIRKA || y >= VYSKA) return;
-    auto& bunka = dlazdice_[y * SIRKA + x];
-    // The same tile again changes no pixel.
-    if (bunka == v) return;
-    bunka = static_cast<std::uint8_t>(v);
     const int index = y * SIRKA + x;
+    // The same tile again changes no pixel.
+    if (dlazdice_[index] == v) return;
+    dlazdice_[index] = static_cast<std::uint8_t>(v);
     if (celaDeska_ || zmenena_[index]) return;
     zmenena_[index] = true;
     zmeny_.push_back(index);
