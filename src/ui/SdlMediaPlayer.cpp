@@ -45,7 +45,16 @@ bool JeMidi(const std::string& soubor)
     return pripona == ".mid" || pripona == ".midi" || pripona == ".rmi";
 }
 
-int SDLCALL JeCitelny(const char* cesta, void*) { return ::access(cesta, R_OK) == 0; }
+// Collects the soundfonts the synthesiser may read: absolute paths only, since a relative one
+// (SDL_SOUNDFONTS may hold them) would be read from whatever folder the game was started in.
+int SDLCALL PridejSoundFont(const char* cesta, void* seznam)
+{
+    if (cesta[0] != '/' || ::access(cesta, R_OK) != 0) return 0;
+    auto& s = *static_cast<std::string*>(seznam);
+    if (!s.empty()) s += ':';
+    s += cesta;
+    return 1;
+}
 
 } // namespace
 
@@ -123,6 +132,9 @@ bool SpustZvuk()
         Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
         return false;
     }
+    // The Timidity synthesiser, tried when FluidSynth has no soundfont, looks for its patch
+    // files in the current folder first: the music is rather silent than read from there.
+    sdl->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
     sdl->Mix_Init(MIX_INIT_MID | MIX_INIT_FLAC);
     if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
@@ -130,9 +142,10 @@ bool SpustZvuk()
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    // FluidSynth needs a General MIDI soundfont; name ours if the usual places hold none.
-    if (!sdl->Mix_EachSoundFont(JeCitelny, nullptr) && ::access(TimGM6mb, R_OK) == 0)
-        sdl->Mix_SetSoundFonts(TimGM6mb);
+    // FluidSynth needs a General MIDI soundfont; ours when the usual places hold none.
+    std::string soundfonty;
+    sdl->Mix_EachSoundFont(PridejSoundFont, &soundfonty);
+    sdl->Mix_SetSoundFonts(soundfonty.empty() ? TimGM6mb : soundfonty.c_str());
     Uint16 format = 0;
     int kanalu = 0;
     sdl->Mix_QuerySpec(&Mixer::frekvence, &format, &kanalu);

@@ -1,5 +1,6 @@
 // KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
 #include "ui/MainWindow.h"
+#include "ui/Moduly.h"
 #include "ui/SdlMediaPlayer.h"
 #include "ui/Slozky.h"
 #include "ui/SystemNahoda.h"
@@ -7,10 +8,15 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    // Before anything of the toolkit's: no plugin may come from the current folder.
+    std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
     kolvar::PismaPredem pisma;
     QApplication app(argc, argv);
+    moduly.reset();
     kolvar::PripravAplikaci();
     // The window's first text needs the fonts.
     pisma.Pockej();

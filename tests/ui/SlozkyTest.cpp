@@ -1,8 +1,10 @@
 // The game's folders found from the executable's path, kept as bytes: a folder named in
 // Windows-1250 (as an archive unpacked on Linux leaves it) must lead to the data all the same.
+#include "ui/Moduly.h"
 #include "ui/Slozky.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +92,22 @@ private slots:
         const std::string text{std::istreambuf_iterator<char>(f), {}};
         QCOMPARE(text, k + Hry + "/share/games/kolvar/\n" + data + "/kolvar/\n");
         QVERIFY(!fs::exists(data)); // found, not made
+    }
+
+    void pluginsComeOnlyFromAbsoluteFolders()
+    {
+        const QString qt = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        struct Pripad {
+            QByteArray qtPluginPath;
+            QStringList cesty;
+        } pripady[] = {
+            {"", {qt}},
+            {":", {qt}},
+            {"platforms:./x:", {qt}},
+            {"/opt/moduly:rel/moduly::/opt/dalsi/", {qt, "/opt/moduly", "/opt/dalsi"}},
+            {"/opt/moduly:/opt//moduly", {qt, "/opt/moduly"}},
+        };
+        for (const auto& p : pripady) QCOMPARE(CestyModulu(p.qtPluginPath), p.cesty);
     }
 };
 
