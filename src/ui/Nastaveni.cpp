@@ -87,8 +87,8 @@ Nastaveni::Nastaveni(std::string cesta) : cesta_(std::move(cesta))
     if (cesta_.empty()) return;
     std::string chyba;
     const auto obsah = Precti(cesta_, chyba);
+    // Said when a save is skipped: the game opens its settings for every save.
     if (!obsah) {
-        Vypis(cesta_, "nastavení se nečte (" + chyba + "), platí výchozí");
         status_ = QSettings::AccessError;
         return;
     }

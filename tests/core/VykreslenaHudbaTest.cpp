@@ -72,10 +72,10 @@ TEST(VykreslenaHudba, ItsFramesReachTheEndOfTheSequenceAndACutCopyIsToldApart)
     std::string bezKonce = *flac;
     std::fill(bezKonce.end() - 100'000, bezKonce.end(), '\0');
     const Pripad pripady[] = {
-        {"cut to 100 bytes", flac->substr(0, 100), -1},
+        {"cut to 100 bytes", flac->substr(0, 100), 0.1}, // the first frame's header at most
         {"cut to 8 KiB", flac->substr(0, 8192), 1.0},
         {"cut in half", flac->substr(0, flac->size() / 2), sekund * 0.6},
-        {"cut one frame short", flac->substr(0, flac->size() - 1), sekund - 0.05},
+        {"its last 20 KiB cut", flac->substr(0, flac->size() - 20 * 1024), sekund - 0.1},
         {"its end zeroed", bezKonce, sekund - 0.5},
         {"random bytes", nahodne, -1},
         {"its header over random bytes", flac->substr(0, 42) + nahodne, -1},

@@ -310,7 +310,7 @@ void NastaveniTest::nothingButARegularFileIsReadOrWritten()
     QCOMPARE(Polozky(slozka), pred);
     // One line for each save that was skipped, naming the file.
     const QStringList radky = chyby.Radky().filter("kolvar.conf");
-    QVERIFY2(radky.size() >= 2 && radky.size() <= 3, qPrintable(radky.join('\n')));
+    QVERIFY2(radky.size() == 2, qPrintable(radky.join('\n')));
     if (ctenar >= 0) {
         char bajt = 0;
         QVERIFY(::read(ctenar, &bajt, 1) <= 0);
