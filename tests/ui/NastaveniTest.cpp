@@ -19,6 +19,7 @@
 #include <map>
 
 #include <dirent.h>
+#include <grp.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -121,6 +122,7 @@ private slots:
     void nothingButARegularFileIsReadOrWritten_data();
     void nothingButARegularFileIsReadOrWritten();
     void aLockHeldByAnotherProgramIsGivenUp();
+    void aStaleLockInAReadOnlyFolderIsNoObstacle();
 };
 
 void NastaveniTest::choicesSurviveARestart()
@@ -369,6 +371,51 @@ void NastaveniTest::aLockHeldByAnotherProgramIsGivenUp()
     w.Akce(Polozka::menuHudba)->trigger();
     t.okno.reset();
     QCOMPARE(StavOkna(t.Vytvor()), (Stav{false, false, 1}));
+}
+
+// A player (not root) whose settings folder is read-only and holds a lock file left by a game
+// of the toolkit's time: the save must neither wait for that lock nor fail on the folder.
+void NastaveniTest::aStaleLockInAReadOnlyFolderIsNoObstacle()
+{
+    if (::geteuid() != 0) QSKIP("becoming another player needs root");
+    constexpr uid_t hrac = 54321;
+    QTemporaryDir koren;
+    QVERIFY(QFile::setPermissions(koren.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const QString slozka = koren.filePath("kolvar");
+    QVERIFY(QDir().mkpath(slozka));
+    const QString cesta = slozka + "/kolvar.conf";
+    for (const QString& soubor : {cesta, cesta + ".lock"}) {
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(soubor == cesta ? "[General]\nHudba=true\nJmeno=Ivo\n" : "99999\nkolvar\nstroj\n");
+        f.close();
+        QVERIFY(::chown(QFile::encodeName(soubor), hrac, hrac) == 0);
+    }
+    QVERIFY(::chown(QFile::encodeName(slozka), hrac, hrac) == 0);
+    QVERIFY(::chmod(QFile::encodeName(slozka), 0555) == 0);
+
+    std::fflush(nullptr);
+    const pid_t dite = ::fork();
+    QVERIFY(dite >= 0);
+    if (dite == 0) {
+        ::alarm(20);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(hrac) != 0 || ::setuid(hrac) != 0)
+            ::_exit(2);
+        Nastaveni n(QFile::encodeName(cesta).toStdString());
+        if (n.status() != QSettings::NoError || n.value("Jmeno").toString() != "Ivo") ::_exit(3);
+        n.setValue("Hudba", false);
+        ::_exit(n.sync() ? 0 : 4);
+    }
+    int stav = 0;
+    QVERIFY(::waitpid(dite, &stav, 0) == dite);
+    QVERIFY2(WIFEXITED(stav), "the save hangs or aborts");
+    QCOMPARE(WEXITSTATUS(stav), 0);
+    QSettings qt(cesta, QSettings::IniFormat);
+    QCOMPARE(qt.value("Hudba").toString(), QString("false"));
+    QCOMPARE(qt.value("Jmeno").toString(), QString("Ivo"));
+    QVERIFY(::chmod(QFile::encodeName(slozka), 0755) == 0);
 }
 
 int main(int argc, char** argv)
