@@ -32,6 +32,7 @@ public:
     Nastaveni& operator=(const Nastaveni&) = delete;
 
     QVariant value(const QString& klic, const QVariant& vychozi = {}) const;
+    bool contains(const QString& klic) const { return hodnoty_.contains(klic); }
     void setValue(const QString& klic, const QVariant& hodnota);
     // NoError for a missing file too; AccessError for one that may not be read, FormatError for
     // a damaged one. After a sync, whether that save was made.

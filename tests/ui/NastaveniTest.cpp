@@ -209,6 +209,7 @@ void NastaveniTest::otherKeysAndNamesSurviveASave()
         Nastaveni n(QFile::encodeName(t.nastaveni).toStdString());
         QCOMPARE(n.status(), QSettings::NoError);
         QCOMPARE(n.value("Jazyk").toString(), QString("en"));
+        QVERIFY(n.contains("Jine/Klic") && !n.contains("Jmeno"));
         n.setValue("Jmeno", jmeno);
     }
     MainWindow& w = t.Vytvor();
