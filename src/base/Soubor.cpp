@@ -223,6 +223,13 @@ std::vector<std::uint8_t> Soubor::Precti(std::size_t n)
     return data;
 }
 
+std::uint64_t Soubor::Velikost() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) Selhani(errno, cesta_);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 void Soubor::Zavri()
 {
     const int fd = fd_;
@@ -234,6 +241,16 @@ std::vector<std::uint8_t> PrectiSoubor(const std::string& cesta, std::size_t n, 
 {
     Soubor soubor(cesta, pristup);
     auto data = soubor.Precti(n);
+    soubor.Zavri();
+    return data;
+}
+
+std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t nejvic)
+{
+    Soubor soubor(cesta, Pristup::Cteni);
+    const std::uint64_t velikost = soubor.Velikost();
+    if (velikost > nejvic) throw ChybaSouboru("File too large");
+    auto data = soubor.Precti(static_cast<std::size_t>(velikost));
     soubor.Zavri();
     return data;
 }

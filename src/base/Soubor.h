@@ -24,6 +24,8 @@ public:
 
     // The next n bytes; fewer left in the file is "Read beyond end of file".
     std::vector<std::uint8_t> Precti(std::size_t n);
+    // The file's length now.
+    std::uint64_t Velikost() const;
     // Closes the file, reporting a failure of the close itself.
     void Zavri();
 
@@ -34,6 +36,11 @@ private:
 
 // The first n bytes of an existing file.
 std::vector<std::uint8_t> PrectiSoubor(const std::string& cesta, std::size_t n, Pristup pristup);
+
+// The whole of a small regular file (or of the regular file a link leads to), opened read-only
+// without blocking: anything else is refused as "File access denied", a file longer than nejvic
+// bytes as "File too large", and neither is read.
+std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t nejvic);
 
 // Creates the file or replaces it with exactly these bytes. The bytes go to a temporary file in the
 // same directory, which is flushed to disk and then renamed over the old file: after a failure the

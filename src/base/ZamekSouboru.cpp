@@ -14,9 +14,6 @@ namespace {
 
 using Hodiny = std::chrono::steady_clock;
 
-// A save holds the lock for milliseconds; longer means a game stopped in the middle.
-constexpr auto NejdelsiCekani = std::chrono::seconds(3);
-
 bool StejnySoubor(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -27,7 +24,11 @@ bool Zamkni(int fd, Hodiny::time_point konec)
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || Hodiny::now() >= konec) return false;
+        if (errno != EWOULDBLOCK) return false;
+        if (Hodiny::now() >= konec) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -49,18 +50,27 @@ int OtevriSoubor(const std::string& cesta)
 
 } // namespace
 
-ZamekSouboru::ZamekSouboru(const std::string& cesta)
+// A save holds the lock for milliseconds; longer means a game stopped in the middle.
+ZamekSouboru::ZamekSouboru(const std::string& cesta, std::chrono::milliseconds cekani)
 {
-    const auto konec = Hodiny::now() + NejdelsiCekani;
+    const auto konec = Hodiny::now() + cekani;
+    // Until the loop ends otherwise, the time ran out while other games held the file.
+    chyba_ = EWOULDBLOCK;
     while (Hodiny::now() < konec) {
         struct stat st {};
         int fd = -1;
         const bool jeSoubor = ::stat(cesta.c_str(), &st) == 0;
         if (jeSoubor) {
             // Only a regular file is opened: a pipe could block, a device act. Its save fails.
-            if (!S_ISREG(st.st_mode)) return;
+            if (!S_ISREG(st.st_mode)) {
+                chyba_ = EACCES;
+                return;
+            }
             fd = OtevriSoubor(cesta);
-            if (fd < 0) return;
+            if (fd < 0) {
+                chyba_ = errno;
+                return;
+            }
             struct stat otevreny {};
             if (::fstat(fd, &otevreny) != 0 || !StejnySoubor(st, otevreny)) {
                 ::close(fd);
@@ -69,11 +79,16 @@ ZamekSouboru::ZamekSouboru(const std::string& cesta)
         } else if (errno == ENOENT) {
             // No file yet: the first save creates it, and the folder holds the lock till then.
             fd = ::open(Adresar(cesta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) return;
+            if (fd < 0) {
+                chyba_ = errno;
+                return;
+            }
         } else {
+            chyba_ = errno;
             return;
         }
         if (!Zamkni(fd, konec)) {
+            chyba_ = errno;
             ::close(fd);
             return;
         }
@@ -84,6 +99,7 @@ ZamekSouboru::ZamekSouboru(const std::string& cesta)
         const bool plati = jeSoubor ? nyni && StejnySoubor(st, ted) : !nyni && errno == ENOENT;
         if (plati) {
             fd_ = fd;
+            chyba_ = 0;
             return;
         }
         ::close(fd);

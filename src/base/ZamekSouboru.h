@@ -2,6 +2,8 @@
 // the end of the save, so that two games saving at once both keep their change.
 #pragma once
 
+#include <cerrno>
+#include <chrono>
 #include <string>
 
 namespace kolvar {
@@ -12,17 +14,23 @@ namespace kolvar {
 // The lock is advisory and only other games honour it; it is released when the object goes.
 class ZamekSouboru {
 public:
-    // Waits a few seconds at most; without the lock (no locks on the file system, a game stopped
-    // while it saves) the caller goes on, as it did before there were locks.
-    explicit ZamekSouboru(const std::string& cesta);
+    // Waits a few seconds at most, then gives up: a game stopped while it saves must not freeze
+    // this one. Without the lock the caller must not write the file.
+    explicit ZamekSouboru(const std::string& cesta,
+                          std::chrono::milliseconds cekani = std::chrono::seconds(3));
     ~ZamekSouboru();
     ZamekSouboru(const ZamekSouboru&) = delete;
     ZamekSouboru& operator=(const ZamekSouboru&) = delete;
 
     bool Drzen() const { return fd_ >= 0; }
+    // Why the lock is not held: EWOULDBLOCK when another game kept it for the whole wait, else
+    // the system's error number (EACCES for a name that is no regular file); 0 when held.
+    int Chyba() const { return chyba_; }
+    bool Obsazen() const { return chyba_ == EWOULDBLOCK; }
 
 private:
     int fd_ = -1;
+    int chyba_ = 0;
 };
 
 } // namespace kolvar

@@ -41,9 +41,11 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
     hudba_.Open(Adresar + "GMNUTRAC.MID");
     zvuk_.Open(Adresar + "CHIMES.WAV");
     try {
-        // The player's own maps go before the shipped ones of the same name.
-        Udaje = std::make_unique<TUdaje>(okno_, std::vector{AdresarHrace, Adresar},
-                                         [this] { StartUrovne(); });
+        // The player's own maps go before the shipped ones of the same name. Without a player's
+        // folder only the shipped ones: an empty folder would be the current one.
+        auto slozkyMap = AdresarHrace.empty() ? std::vector{Adresar}
+                                              : std::vector{AdresarHrace, Adresar};
+        Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);

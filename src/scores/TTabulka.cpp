@@ -103,6 +103,11 @@ bool TTabulka::PrevezmiStarou()
 
 void TTabulka::Load()
 {
+    // No player's folder: nothing is kept, and nothing is read from the current folder either.
+    if (adresar_.empty()) {
+        Zastupci();
+        return;
+    }
     try {
         if (!NicTamNeni(Cesta())) {
             Precti();
@@ -139,6 +144,7 @@ bool TTabulka::NactiZnovu()
 
 void TTabulka::Save()
 {
+    if (adresar_.empty()) return;
     try {
         std::vector<std::uint8_t> data(VelikostSouboru);
         for (int i = 1; i <= 5; ++i) {
@@ -153,6 +159,11 @@ void TTabulka::Save()
     } catch (const std::exception& e) {
         Nahlas(1005, e.what());
     }
+}
+
+void TTabulka::NelzeZamknout(int cislo)
+{
+    Nahlas(1005, TextChyby(cislo, Cesta()).c_str());
 }
 
 void TTabulka::XORData()

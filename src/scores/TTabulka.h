@@ -15,7 +15,8 @@ class Okno;
 
 class TTabulka {
 public:
-    // adresar: the player's folder, with its trailing '/'. stareTabulky: where earlier installs
+    // adresar: the player's folder, with its trailing '/'; empty when there is none, and then
+    // nothing is read or written (the placeholders stand in). stareTabulky: where earlier installs
     // kept the table; the first that can be read is copied into the player's folder when that
     // has none yet.
     TTabulka(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky = {});
@@ -36,6 +37,10 @@ public:
     // in between. The player's folder is made first: before the first save it is what holds
     // the lock.
     ZamekSouboru Zamkni() const;
+    // Reports (1005) a save left undone because the file could not be locked (system error
+    // number cislo, e.g. a pipe under the name); a save is never made without the lock.
+    void NelzeZamknout(int cislo);
+
     // Scrambles or unscrambles the names: the same operation both ways.
     void XORData();
     TZaznam Zaznam(int i) const { return Zaznamy[i]; }

@@ -80,6 +80,8 @@ std::vector<TopRadek> TTopForm::FormShow()
 
 bool TTopForm::ZadejJmeno(std::int32_t body)
 {
+    // Without a player's folder no table is kept, so there is nothing to enter a name for.
+    if (adresar_.empty()) return false;
     try {
         TTabulka tabulka(okno_, adresar_, stareTabulky_);
         tabulka.Load();
@@ -94,6 +96,16 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         // Another game may have stored its result while the name was typed: the entry goes into
         // what the file holds now, and no other game writes between this reading and the save.
         const ZamekSouboru zamek = tabulka.Zamkni();
+        // Written without the lock, the entry could be overwritten by the game that holds it, or
+        // overwrite that game's own: the table is left as it is, and the player is told.
+        if (zamek.Obsazen()) {
+            okno_.showMessage(TextNeulozeno);
+            return false;
+        }
+        if (!zamek.Drzen()) {
+            tabulka.NelzeZamknout(zamek.Chyba());
+            return false;
+        }
         if (tabulka.NactiZnovu()) tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
         tabulka.VlozZaznam(z);

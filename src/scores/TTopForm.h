@@ -30,6 +30,11 @@ std::optional<KalendarniDen> DenZData(double datum);
 
 class TTopForm {
 public:
+    // The box when another game keeps the table locked past the wait.
+    static constexpr const char* TextNeulozeno =
+        "Tabulku nejlepších hráčů právě zapisuje jiná hra.\n"
+        "Váš výsledek nelze bezpečně uložit, a proto uložen nebude.";
+
     // adresar: the player's folder; stareTabulky: tables of earlier installs (see TTabulka).
     TTopForm(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky = {});
 
@@ -37,6 +42,8 @@ public:
     // (reported with 1001) the rows filled before it; the dialog keeps its texts for the others.
     std::vector<TopRadek> FormShow();
     // Offers a final score to the table; true when a new entry was stored under a typed name.
+    // Nothing is stored when the table stays locked by another game: the player is told in a
+    // box (TextNeulozeno) and the file is left as it was.
     bool ZadejJmeno(std::int32_t body);
 
 private:

@@ -3,6 +3,7 @@
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
 #include "ui/MapovyDialog.h"
+#include "ui/Nastaveni.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
 #include "ui/Vzhled.h"
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -306,13 +306,12 @@ void MainWindow::SetVelikost(int zoom)
     }
 }
 
-std::unique_ptr<QSettings> MainWindow::OtevriNastaveni() const
+std::unique_ptr<Nastaveni> MainWindow::OtevriNastaveni() const
 {
-    if (!souborNastaveni_.isEmpty())
-        return std::make_unique<QSettings>(souborNastaveni_, QSettings::IniFormat);
-    // On Linux the native format is this same text file, named kolvar.conf.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "kolvar",
-                                       "kolvar");
+    // The same text file that QSettings kept, read and written by the game's own safe means.
+    return std::make_unique<Nastaveni>(souborNastaveni_.isEmpty()
+                                           ? SouborNastaveni()
+                                           : QFile::encodeName(souborNastaveni_).toStdString());
 }
 
 void MainWindow::NactiNastaveni()

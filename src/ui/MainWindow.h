@@ -15,7 +15,6 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
-class QSettings;
 class QTimer;
 
 namespace kolvar {
@@ -23,6 +22,7 @@ namespace kolvar {
 class Deska;
 class Nahoda;
 class MediaPlayer;
+class Nastaveni;
 
 class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
@@ -84,7 +84,7 @@ private:
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
     // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
-    std::unique_ptr<QSettings> OtevriNastaveni() const;
+    std::unique_ptr<Nastaveni> OtevriNastaveni() const;
     void NactiNastaveni();
     void UlozNastaveni() const;
     void PredejMysDesce(QMouseEvent* event);

@@ -1,5 +1,6 @@
 #include "ui/SdlMediaPlayer.h"
 
+#include "base/DelkaFlac.h"
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
 #include "base/VykreslenaHudba.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr const char* TimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Kanalu = 8;
+// A rendering is the sequence frame for frame: one missing more than this was cut short.
+constexpr double NejvetsiChybejici = 0.1;
 
 void Vypis(const std::string& text) { std::cerr << "kolvar: " << text << '\n'; }
 
@@ -256,9 +259,9 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     }
     if (midi) {
         data_ = std::move(*data);
-        hudba_ = NactiVykreslenou();
-        if (!hudba_) hudba_ = NactiHudbu();
         const double sekund = DelkaMidi(data_);
+        hudba_ = NactiVykreslenou(sekund);
+        if (!hudba_) hudba_ = NactiHudbu();
         delka_ = sekund >= 0 ? std::llround(sekund * Mixer::frekvence) : -1;
     } else if ((zvuk_ = sdl->Mix_LoadWAV_RW(
                     sdl->SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1))) {
@@ -365,17 +368,33 @@ void SdlMediaPlayer::Play()
     naZacatku_ = false;
 }
 
-_Mix_Music* SdlMediaPlayer::NactiVykreslenou()
+_Mix_Music* SdlMediaPlayer::NactiVykreslenou(double sekund)
 {
     // Streamed from the file: no synthesiser, no soundfont in memory. Without its rendering (a
     // replaced MIDI file) the music is synthesised live.
     const std::string cesta = VykreslenaHudba(soubor_, data_);
+    vykreslena_ = false;
+    cestaVykreslene_.clear();
     MediaSoubor soubor(cesta);
     if (!soubor.Otevren()) return nullptr;
-    const auto velikost = static_cast<Sint64>(soubor.Velikost());
-    Mix_Music* hudba = sdl->Mix_LoadMUS_RW(CteniZeSouboru(*sdl, soubor.Predej(), velikost), 1);
-    if (!hudba) Vypis(cesta + ": " + sdl->SDL_GetError());
-    vykreslena_ = hudba != nullptr;
+    const std::size_t velikost = soubor.Velikost();
+    const int fd = soubor.Predej();
+    // A rendering cut short still states its full length and would stop early, or at once: the
+    // frames it really holds must reach the end of the sequence, or the music is synthesised.
+    const double delka = DelkaFlacSouboru(fd, velikost);
+    if (sekund > 0 && delka < sekund - NejvetsiChybejici) {
+        ::close(fd);
+        Vypis(cesta + ": nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje");
+        return nullptr;
+    }
+    Mix_Music* hudba =
+        sdl->Mix_LoadMUS_RW(CteniZeSouboru(*sdl, fd, static_cast<Sint64>(velikost)), 1);
+    if (!hudba) {
+        Vypis(cesta + ": " + sdl->SDL_GetError() + ", hudba se syntetizuje");
+        return nullptr;
+    }
+    vykreslena_ = true;
+    cestaVykreslene_ = cesta;
     return hudba;
 }
 
@@ -390,6 +409,19 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
     if (zvuk_) {
         Mixer::hlaseniKanalu[kanal_].store(hlasatel);
         return sdl->Mix_PlayChannelTimed(kanal_, zvuk_, 0, -1) == kanal_;
+    }
+    const bool hnedKonec =
+        Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence / 2;
+    if (hnedKonec && vykreslena_) {
+        // The rendering could not be played through after all: the piece is synthesised.
+        if (Mix_Music* nova = NactiHudbu()) {
+            Vypis(cestaVykreslene_ +
+                  ": nahrávka skončila hned po začátku, hudba se syntetizuje");
+            sdl->Mix_FreeMusic(hudba_);
+            hudba_ = nova;
+            vykreslena_ = false;
+            Mixer::hudba = nullptr;
+        }
     }
     if (Mixer::hudba == this && !usekla_ && Mixer::snimkyHudby < Mixer::frekvence / 2) {
         // Its last playback ended by itself within half a second of its start (a damaged file

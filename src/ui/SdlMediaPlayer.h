@@ -65,8 +65,9 @@ private:
     bool SpustOdZacatku(SdlMediaPlayer* hlasatel);
     // A fresh piece from the file's bytes.
     _Mix_Music* NactiHudbu() const;
-    // The piece's rendering made at build time, if it is this file's.
-    _Mix_Music* NactiVykreslenou();
+    // The piece's rendering made at build time, if it is this file's and holds the whole
+    // sequence of sekund; nothing (and a line on stderr naming it) for one that is damaged.
+    _Mix_Music* NactiVykreslenou(double sekund);
     void Zavri();
 
     // Lives on the GUI thread: the end reports are queued to it, and go with it.
@@ -88,6 +89,7 @@ private:
     bool kratka_ = false;
     // The music streams its rendering; it starts clean from its beginning without reloading.
     bool vykreslena_ = false;
+    std::string cestaVykreslene_;
 };
 
 } // namespace kolvar

@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,24 +61,50 @@ Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& 
     return s;
 }
 
-std::string SlozkaHrace()
+namespace {
+
+// A folder named by the environment or the password database that may hold the player's files:
+// absolute, and not the root itself, where a player's files must never go.
+bool Pouzitelna(const char* slozka)
 {
-    std::string data =
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .toStdString();
-    // The toolkit reads the environment as UTF-8 text: bytes of another encoding would not come
-    // back. Those are taken as they stand, by the same rule.
-    auto ztraciSe = [](const QByteArray& b) {
-        return QFile::encodeName(QFile::decodeName(b)) != b;
-    };
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    const QByteArray domov = qgetenv("HOME");
-    if (xdg.startsWith('/')) {
-        if (ztraciSe(xdg)) data = xdg.toStdString();
-    } else if (domov.startsWith('/') && ztraciSe(domov)) {
-        data = domov.toStdString() + "/.local/share";
-    }
-    return data + "/kolvar/";
+    if (!slozka || slozka[0] != '/') return false;
+    for (const char* c = slozka; *c; ++c)
+        if (*c != '/') return true;
+    return false;
+}
+
+// The player's home: $HOME, else the password database's; empty when neither is usable.
+std::string Domov()
+{
+    if (const char* domov = std::getenv("HOME"); Pouzitelna(domov)) return domov;
+    if (const passwd* zaznam = ::getpwuid(::geteuid()); zaznam && Pouzitelna(zaznam->pw_dir))
+        return zaznam->pw_dir;
+    return {};
+}
+
+// $<promenna>/kolvar/, else <home>/<podDomovem>/kolvar/; empty, said once on stderr, when
+// there is no home. The environment is taken as bytes, whatever their encoding.
+std::string SlozkaXdg(const char* promenna, const char* podDomovem)
+{
+    if (const char* xdg = std::getenv(promenna); Pouzitelna(xdg))
+        return std::string(xdg) + "/kolvar/";
+    const std::string domov = Domov();
+    if (!domov.empty()) return domov + "/" + podDomovem + "/kolvar/";
+    static bool receno = false;
+    if (!std::exchange(receno, true))
+        std::fprintf(stderr, "kolvar: bez domovské složky (HOME ani databáze uživatelů ji "
+                             "neudávají) se nejlepší hráči, mapy ani nastavení neukládají\n");
+    return {};
+}
+
+} // namespace
+
+std::string SlozkaHrace() { return SlozkaXdg("XDG_DATA_HOME", ".local/share"); }
+
+std::string SouborNastaveni()
+{
+    const std::string slozka = SlozkaXdg("XDG_CONFIG_HOME", ".config");
+    return slozka.empty() ? slozka : slozka + "kolvar.conf";
 }
 
 Slozky NajdiSlozky() { return SlozkyProgramu(CestaSpustitelneho(), SlozkaHrace()); }

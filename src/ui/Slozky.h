@@ -25,8 +25,15 @@ std::string CestaSpustitelneho();
 // program folder (<prefix>/lib/kolvar).
 Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& slozkaHrace);
 
-// $XDG_DATA_HOME/kolvar/, by default ~/.local/share/kolvar/; not made here.
+// $XDG_DATA_HOME/kolvar/, by default ~/.local/share/kolvar/; not made here. A variable that is
+// unset, empty, relative or the root is passed over; without $HOME the home comes from the
+// password database. With no home at all: empty (no player's files are kept; said once on
+// stderr), never a folder at the root.
 std::string SlozkaHrace();
+
+// The settings file $XDG_CONFIG_HOME/kolvar/kolvar.conf, by default ~/.config/kolvar/kolvar.conf,
+// by the same rules; empty with no home.
+std::string SouborNastaveni();
 
 // Everything above for the running program.
 Slozky NajdiSlozky();

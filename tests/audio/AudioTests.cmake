@@ -45,3 +45,9 @@ add_dependencies(audio_assets_test kolvar_audio kolvar_audio_loopseam)
 add_test(NAME audio_assets_test
     COMMAND audio_assets_test ${KOLVAR_MUSIC_FILE} ${KOLVAR_CHIME_FILE} ${KOLVAR_LOOPSEAM_FILE})
 set_tests_properties(audio_assets_test PROPERTIES TIMEOUT 120 LABELS audio)
+
+# hudbagen's scratch file cannot be hijacked by a link planted under a foreseeable name.
+add_test(NAME hudbagen_scratch
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/hudbagen_scratch.sh $<TARGET_FILE:hudbagen>
+            ${KOLVAR_LOOPSEAM_FILE})
+set_tests_properties(hudbagen_scratch PROPERTIES TIMEOUT 120 LABELS audio)

@@ -22,8 +22,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include <csignal>
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kolvar::test {
 namespace {
@@ -391,6 +396,91 @@ TEST_F(TTopFormTest, SaveWaitsForEveryGameThatHoldsTheTable)
     vlakno.join();
     EXPECT_TRUE(cekajici.vysledek);
     EXPECT_EQ(Jmena(), (std::vector<std::string>{"Adam", "Drzi", "Treti", "Ceka", "Bo"}));
+}
+
+// Another game that locked the table and was stopped there (Ctrl+Z, a debugger): a process of
+// its own, as the lock is the other program's. Released when the child is killed.
+class CiziZamek {
+public:
+    explicit CiziZamek(const std::string& cesta)
+    {
+        int roura[2];
+        if (::pipe(roura) != 0) return;
+        dite_ = ::fork();
+        if (dite_ == 0) {
+            const int fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+            const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'z' : 'x';
+            if (::write(roura[1], &ok, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(roura[1]);
+        char odpoved = 0;
+        drzi_ = dite_ > 0 && ::read(roura[0], &odpoved, 1) == 1 && odpoved == 'z';
+        ::close(roura[0]);
+    }
+    ~CiziZamek() { Pust(); }
+    void Pust()
+    {
+        if (dite_ <= 0) return;
+        ::kill(dite_, SIGKILL);
+        ::waitpid(dite_, nullptr, 0);
+        dite_ = -1;
+    }
+    bool Drzi() const { return drzi_; }
+
+private:
+    pid_t dite_ = -1;
+    bool drzi_ = false;
+};
+
+// Saving without the lock after the wait lost one of the two results without a word. Now the
+// table stays as it was, the player is told, and the game goes on after a bounded wait.
+TEST_F(TTopFormTest, TableLockedByAStoppedGameIsLeftAsItWasAndThePlayerIsTold)
+{
+    Zapis(Tabulka);
+    const auto pred = Soubor();
+    const ino_t inode = Inode();
+    CiziZamek cizi(Cesta());
+    ASSERT_TRUE(cizi.Drzi());
+    okno.odpovediVstupu.push_back("Ivo");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(top.ZadejJmeno(600));
+    const auto cekal = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(cekal, std::chrono::milliseconds(2900));
+    EXPECT_LT(cekal, std::chrono::seconds(30));
+    EXPECT_EQ(okno.zpravy, std::vector<std::string>{TTopForm::TextNeulozeno});
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_EQ(Soubor(), pred);
+    EXPECT_EQ(Inode(), inode);
+
+    // Once the other game is gone, the next result is stored as usual.
+    cizi.Pust();
+    okno.zpravy.clear();
+    okno.odpovediVstupu.push_back("Jan");
+    EXPECT_TRUE(top.ZadejJmeno(600));
+    EXPECT_TRUE(okno.zpravy.empty());
+    EXPECT_EQ(Jmena(), (std::vector<std::string>{"Adam", "Jan", "Bo", "Cyril", "Dan"}));
+}
+
+// Without a player's folder no table is kept: the placeholders show, no name is asked for, and
+// nothing is written, least of all into the current folder.
+TEST_F(TTopFormTest, WithoutAPlayersFolderNothingIsAskedReadOrWritten)
+{
+    const auto puvodni = std::filesystem::current_path();
+    std::filesystem::current_path(adresar.Cesta());
+    Zapis(Tabulka); // a table in the current folder is not the player's
+    const auto pred = Soubor();
+    TTopForm bezSlozky(okno, "");
+    std::vector<std::string> jmena;
+    for (const TopRadek& r : bezSlozky.FormShow()) jmena.push_back(r.Jmeno);
+    EXPECT_EQ(jmena, std::vector<std::string>(5, "Neobsazeno"));
+    okno.odpovediVstupu.push_back("Ivo");
+    EXPECT_FALSE(bezSlozky.ZadejJmeno(100000));
+    EXPECT_EQ(okno.odpovediVstupu.size(), 1u);
+    EXPECT_TRUE(okno.chyby.empty());
+    EXPECT_TRUE(okno.zpravy.empty());
+    EXPECT_EQ(Soubor(), pred);
+    std::filesystem::current_path(puvodni);
 }
 
 // A window whose operations fail in ways no file operation does.

@@ -1,11 +1,17 @@
 // The game's music is streamed from its rendering, found by the MIDI file's fingerprint: the build
-// ships the rendering of the very file it ships, and a replaced file finds none.
+// ships the rendering of the very file it ships, and a replaced file finds none. A damaged
+// rendering is told apart from a whole one by the frames it really holds.
 #include "base/VykreslenaHudba.h"
+#include "base/DelkaFlac.h"
+#include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <string_view>
 #include <string>
 
 using namespace kolvar;
@@ -30,4 +36,56 @@ TEST(VykreslenaHudba, TheShippedMusicHasItsRenderingAndAChangedFileHasNone)
     zmeneny[zmeneny.size() / 2] ^= 1;
     EXPECT_NE(VykreslenaHudba(midi, zmeneny), vykresleni);
     EXPECT_NE(VykreslenaHudba(midi, *data + '\0'), vykresleni);
+}
+
+// A rendering cut short still states its whole length in its header: what counts is the last
+// frame it really holds, which must be the end of the MIDI file's sequence.
+TEST(VykreslenaHudba, ItsFramesReachTheEndOfTheSequenceAndACutCopyIsToldApart)
+{
+    const char* bin = std::getenv("KOLVAR_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    const std::string midi = std::string(bin) + "/GMNUTRAC.MID";
+    std::string chyba;
+    const auto data = PrectiMediaSoubor(midi, chyba);
+    ASSERT_TRUE(data) << chyba;
+    const auto flac = PrectiMediaSoubor(VykreslenaHudba(midi, *data), chyba);
+    ASSERT_TRUE(flac) << chyba;
+    const double sekund = DelkaMidi(*data);
+    ASSERT_GT(sekund, 10);
+
+    // The first bytes and the last 64 KiB of a copy cut to n bytes, as the game reads them.
+    auto delka = [&](const std::string& kopie) {
+        const std::size_t konec = std::min<std::size_t>(kopie.size(), 64 * 1024);
+        return DelkaFlac(kopie.substr(0, std::min<std::size_t>(kopie.size(), 42)),
+                         std::string_view(kopie).substr(kopie.size() - konec));
+    };
+    EXPECT_NEAR(delka(*flac), sekund, 0.001);
+
+    struct Pripad {
+        const char* nazev;
+        std::string kopie;
+        double nejvic; // seconds it may seem to hold
+    };
+    std::mt19937 nahoda(7);
+    std::string nahodne(flac->size(), '\0');
+    for (char& c : nahodne) c = static_cast<char>(nahoda());
+    std::string bezKonce = *flac;
+    std::fill(bezKonce.end() - 100'000, bezKonce.end(), '\0');
+    const Pripad pripady[] = {
+        {"cut to 100 bytes", flac->substr(0, 100), 0.1}, // the first frame's header at most
+        {"cut to 8 KiB", flac->substr(0, 8192), 1.0},
+        {"cut in half", flac->substr(0, flac->size() / 2), sekund * 0.6},
+        {"its last 20 KiB cut", flac->substr(0, flac->size() - 20 * 1024), sekund - 0.1},
+        {"its end zeroed", bezKonce, sekund - 0.5},
+        {"random bytes", nahodne, -1},
+        {"its header over random bytes", flac->substr(0, 42) + nahodne, -1},
+        {"empty", std::string(), -1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const double d = delka(p.kopie);
+        EXPECT_LE(d, p.nejvic);
+        // The game falls back to live synthesis below the sequence's length less 0.1 s.
+        EXPECT_LT(d, sekund - 0.1);
+    }
 }

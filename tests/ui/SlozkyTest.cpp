@@ -8,11 +8,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace kolvar;
 
@@ -27,6 +31,35 @@ std::string Bajty(const QTemporaryDir& d) { return QFile::encodeName(d.path()).t
 
 // What a copy of this program prints when asked for its folders (see main below).
 constexpr const char* Vypis = "KOLVAR_VYPIS_SLOZKY";
+// ... and, asked so, the player's folder, the settings file and its stderr.
+constexpr const char* VypisDomov = "KOLVAR_VYPIS_DOMOV";
+
+// Runs this program with only the given environment (and as another user, if given) and gives
+// what it printed: the player's folder and the settings file on a line each, then its stderr.
+std::string SpustBez(const std::string& program, const std::string& prostredi,
+                     const std::string& uzivatel = {})
+{
+    QTemporaryDir vystup;
+    const std::string soubor = Bajty(vystup) + "/vystup";
+    const std::string jako =
+        uzivatel.empty() ? "" : "setpriv --reuid=" + uzivatel + " --regid=" + uzivatel +
+                                    " --clear-groups ";
+    const std::string prikaz = jako + "env -i " + std::string(VypisDomov) + "=1 " + prostredi +
+                               " '" + program + "' > '" + soubor + "' 2>&1";
+    if (std::system(prikaz.c_str()) != 0) return "failed: " + prikaz;
+    std::ifstream f(soubor, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(f), {}};
+    // Only the program's own lines: the toolkit may warn about the missing runtime folder.
+    std::string vlastni;
+    std::size_t od = 0;
+    while (od < text.size()) {
+        const std::size_t konec = text.find('\n', od);
+        const std::string radek = text.substr(od, konec == std::string::npos ? konec : konec - od + 1);
+        if (!radek.starts_with("QStandardPaths")) vlastni += radek;
+        od = konec == std::string::npos ? text.size() : konec + 1;
+    }
+    return vlastni;
+}
 
 } // namespace
 
@@ -109,10 +142,64 @@ private slots:
         };
         for (const auto& p : pripady) QCOMPARE(CestyModulu(p.qtPluginPath), p.cesty);
     }
+
+    // The player's folder and the settings file from the environment; where it gives no usable
+    // home, from the password database; with none there, no files at all, never at the root.
+    void playersFoldersWithoutAUsableHome()
+    {
+        const passwd* ja = ::getpwuid(::geteuid());
+        QVERIFY(ja && ja->pw_dir[0] == '/' && std::string(ja->pw_dir) != "/");
+        const std::string d = ja->pw_dir;
+        struct Pripad {
+            const char* nazev;
+            std::string prostredi;
+            std::string vystup;
+        };
+        const Pripad pripady[] = {
+            {"both set", "XDG_DATA_HOME=/x/data XDG_CONFIG_HOME=/x/conf HOME=/x/home",
+             "/x/data/kolvar/\n/x/conf/kolvar/kolvar.conf\n"},
+            {"HOME only", "HOME=/x/home",
+             "/x/home/.local/share/kolvar/\n/x/home/.config/kolvar/kolvar.conf\n"},
+            {"relative XDG folders", "XDG_DATA_HOME=data XDG_CONFIG_HOME=conf HOME=/x/home",
+             "/x/home/.local/share/kolvar/\n/x/home/.config/kolvar/kolvar.conf\n"},
+            {"nothing set", "", d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"empty", "HOME= XDG_DATA_HOME= XDG_CONFIG_HOME=",
+             d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"relative HOME", "HOME=x", d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"the root", "HOME=/ XDG_DATA_HOME=// XDG_CONFIG_HOME=/",
+             d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+        };
+        QTemporaryDir koren;
+        const std::string program = Bajty(koren) + "/kolvar-slozky";
+        fs::copy_file(CestaSpustitelneho(), program);
+        for (const Pripad& p : pripady) {
+            qDebug() << p.nazev;
+            QCOMPARE(SpustBez(program, p.prostredi), p.vystup);
+        }
+
+        // A user the password database does not know, with no HOME: nothing is kept, and that is
+        // said once.
+        if (::geteuid() != 0) QSKIP("dropping to an unknown user needs root");
+        QVERIFY(::getpwuid(54321) == nullptr);
+        fs::permissions(Bajty(koren), fs::perms::owner_all | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+        const std::string text = SpustBez(program, "", "54321");
+        // Stderr comes unbuffered before the two empty lines of the folders.
+        QVERIFY2(text.starts_with("kolvar: ") && text.ends_with("\n\n"), text.c_str());
+        QCOMPARE(std::count(text.begin(), text.end(), '\n'), 3L);
+    }
 };
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsSet(VypisDomov)) {
+        QCoreApplication app(argc, argv);
+        const std::string hrace = SlozkaHrace();
+        const std::string nastaveni = SouborNastaveni();
+        std::printf("%s\n%s\n", hrace.c_str(), nastaveni.c_str());
+        return 0;
+    }
     if (qEnvironmentVariableIsSet(Vypis)) {
         QCoreApplication app(argc, argv);
         const Slozky s = NajdiSlozky();

@@ -167,6 +167,8 @@ private slots:
     void mediaFilesThatAreNoFilesLeaveTheStartSilent();
     void musicThatEndsAtOnceIsNotRestartedOverAndOver_data();
     void musicThatEndsAtOnceIsNotRestartedOverAndOver();
+    void aDamagedRenderingFallsBackToLiveSynthesis_data();
+    void aDamagedRenderingFallsBackToLiveSynthesis();
 
 private:
     void PripravSoubory(bool vykreslena = false);
@@ -524,6 +526,57 @@ void ZvukTest::musicThatEndsAtOnceIsNotRestartedOverAndOver()
     QVERIFY(hra.vlaknaHlaseni.size() <= 1);
     // The chime is missing here: its line is another matter.
     QCOMPARE(chyby.Radky().filter("GMNUTRAC.MID").size(), 1);
+}
+
+void ZvukTest::aDamagedRenderingFallsBackToLiveSynthesis_data()
+{
+    QTest::addColumn<QString>("poskozeni");
+    QTest::newRow("cut to 100 bytes") << "100";
+    QTest::newRow("cut to 8 KiB") << "8k";
+    QTest::newRow("cut in half") << "pul";
+    QTest::newRow("random bytes") << "nahodne";
+}
+
+// A rendering that cannot be played through (cut short by a failed copy, or garbage) would play
+// nothing or loop early: the piece is synthesised from the MIDI file instead, and the line on
+// stderr names the rendering.
+void ZvukTest::aDamagedRenderingFallsBackToLiveSynthesis()
+{
+    QFETCH(QString, poskozeni);
+    PripravSoubory(true);
+    const QString cesta = QString::fromStdString(VykreslenaHudba(
+        adresar_->filePath("GMNUTRAC.MID").toStdString(), MalaSkladba().toStdString()));
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 velikost = f.size();
+    QVERIFY(velikost > 16 * 1024);
+    if (poskozeni == "100") QVERIFY(f.resize(100));
+    if (poskozeni == "8k") QVERIFY(f.resize(8 * 1024));
+    if (poskozeni == "pul") QVERIFY(f.resize(velikost / 2));
+    if (poskozeni == "nahodne") {
+        QByteArray nahodne(velikost, '\0');
+        quint32 x = 12345;
+        for (char& c : nahodne) c = static_cast<char>((x = x * 1103515245 + 12345) >> 24);
+        QVERIFY(f.seek(0));
+        f.write(nahodne);
+    }
+    f.close();
+
+    SpustDisk();
+    Stderr chyby;
+    Hra hra(*adresar_);
+    const qint64 zacatek = Pozice();
+    hra.okno.show();
+    QVERIFY(hra.hudba.Hraje());
+    QVERIFY(Dockej(zacatek + Bajtu(2.5)));
+    // The synthesised note at 0.4 s, not the rendering's at 0.2 s, and the loop a whole second.
+    const qint64 prvni = Nastup(zacatek, zacatek + Bajtu(1.0));
+    QVERIFY(prvni >= zacatek + Bajtu(0.3));
+    const qint64 druha = Nastup(prvni + Bajtu(0.5), zacatek + Bajtu(2.5));
+    QVERIFY2(druha - prvni >= Bajtu(0.95) && druha - prvni < Bajtu(1.3),
+             qPrintable(QString::number(double(druha - prvni) / BajtuZaSekundu)));
+    const QStringList radky = chyby.Radky();
+    QVERIFY2(radky.filter(QFileInfo(cesta).fileName()).size() == 1, qPrintable(radky.join('\n')));
 }
 
 QTEST_MAIN(ZvukTest)

@@ -2,8 +2,10 @@
 // FluidSynth, the same soundfont, 16-bit stereo at 44.1 kHz), and writes the sound losslessly
 // compressed. The game streams the rendering instead of synthesising the music while it runs.
 //
-//   hudbagen INPUT.MID OUTPUT_DIR   writes OUTPUT_DIR/<name>-<fingerprint>.flac, and removes the
-//                                   renderings of earlier versions of the file there
+//   hudbagen INPUT.MID OUTPUT_DIR [SCRATCH_DIR]
+//       writes OUTPUT_DIR/<name>-<fingerprint>.flac, and removes the renderings of earlier
+//       versions of the file there. The mixer's raw output goes to a scratch file of a fresh
+//       name in SCRATCH_DIR (by default the current folder, the build tree), removed at the end.
 //
 // FLAC rather than Ogg Vorbis: decoding Vorbis costs three times the processor time (0.055 s
 // against 0.018 s in 10 s of music), worth more than the 5 MB it would save.
@@ -22,12 +24,15 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -63,8 +68,8 @@ int Chyba(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: hudbagen INPUT.MID OUTPUT_DIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: hudbagen INPUT.MID OUTPUT_DIR [SCRATCH_DIR]\n";
         return 2;
     }
     const std::string vstup = argv[1];
@@ -76,11 +81,18 @@ int main(int argc, char** argv)
     const std::string jmeno = kolvar::VykreslenaHudba(vstup, *midi);
     const std::string vystup = std::string(argv[2]) + "/" + jmeno.substr(jmeno.rfind('/') + 1);
 
-    // The disk driver without its real-time pause renders as fast as FluidSynth can.
-    // Outside the output folder, which is installed whole.
-    const std::string surovy = (std::filesystem::temp_directory_path() /
-                                ("hudbagen-" + std::to_string(::getpid()) + ".raw"))
-                                   .string();
+    // The disk driver without its real-time pause renders as fast as FluidSynth can. Its file
+    // lies outside the output folder, which is installed whole, and is made here under a name
+    // nobody could foresee: the driver opens it for writing and would follow a link planted
+    // under a predictable one.
+    std::string surovy = std::string(argc == 4 ? argv[3] : ".") + "/hudbagen-XXXXXX.raw";
+    const int fd = ::mkostemps(surovy.data(), 4, O_CLOEXEC);
+    if (fd < 0) return Chyba(surovy + ": " + std::strerror(errno));
+    ::close(fd);
+    struct Uklid {
+        const std::string& cesta;
+        ~Uklid() { std::remove(cesta.c_str()); }
+    } uklid{surovy};
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", surovy.c_str(), 1);
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -112,7 +124,6 @@ int main(int argc, char** argv)
     Mix_FreeMusic(hudba);
     Mix_CloseAudio();
     SDL_Quit();
-    std::remove(surovy.c_str());
 
     SF_INFO info{};
     info.samplerate = Frekvence;
