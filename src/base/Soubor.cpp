@@ -1,4 +1,5 @@
 #include "base/Soubor.h"
+#include "base/Preklad.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,9 +145,9 @@ void ZapisVse(int fd, std::span<const std::uint8_t> data, const std::string& ces
         const ssize_t r = ::write(fd, data.data() + zapsano, data.size() - zapsano);
         if (r < 0 && errno == EINTR) continue;
         // Fewer bytes written than asked for: the platform calls that a full disk.
-        if (r <= 0 && zapsano > 0) throw ChybaSouboru("Disk full");
+        if (r <= 0 && zapsano > 0) throw ChybaSouboru(Tr("ChybaSouboru", "Disk je plný"));
         if (r < 0) Selhani(errno, cesta);
-        if (r == 0) throw ChybaSouboru("Disk full");
+        if (r == 0) throw ChybaSouboru(Tr("ChybaSouboru", "Disk je plný"));
         zapsano += static_cast<std::size_t>(r);
     }
 }
@@ -217,7 +218,7 @@ std::vector<std::uint8_t> Soubor::Precti(std::size_t n)
         const ssize_t r = ::read(fd_, data.data() + precteno, n - precteno);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) Selhani(errno, cesta_);
-        if (r == 0) throw ChybaSouboru("Read beyond end of file");
+        if (r == 0) throw ChybaSouboru(Tr("ChybaSouboru", "Čtení za koncem souboru"));
         precteno += static_cast<std::size_t>(r);
     }
     return data;

@@ -1,5 +1,6 @@
 // Pausing and resuming a game: by the player, or by itself when the program loses the focus.
 #include "game/TMainForm.h"
+#include "base/Preklad.h"
 
 #include "base/TUdaje.h"
 #include "snakes/THad.h"
@@ -21,7 +22,7 @@ void TMainForm::menuPauzaClick()
     // Keys pressed now would steer the snake the moment it runs on.
     Klavesnice->SetPovoleno(false);
     okno_.setItemChecked(Polozka::menuPauza, true);
-    okno_.setStatusNote("PAUZA");
+    okno_.setStatusNote(Tr("TMainForm", "PAUZA"));
 }
 
 void TMainForm::AplikaceNeaktivni()

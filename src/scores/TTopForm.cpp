@@ -1,4 +1,5 @@
 #include "scores/TTopForm.h"
+#include "base/Preklad.h"
 
 #include "base/ErrorMsg.h"
 #include "base/Okno.h"
@@ -85,7 +86,7 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.inputDialog("Nejlepší hráč", "Zadejte své jméno:", "");
+        const auto jmeno = okno_.inputDialog(Tr("TTopForm", "Nejlepší hráč"), Tr("TTopForm", "Zadejte své jméno:"), "");
         if (!jmeno) return false;
         TZaznam z;
         NastavJmeno(z, *jmeno);

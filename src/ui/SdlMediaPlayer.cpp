@@ -1,5 +1,7 @@
 #include "ui/SdlMediaPlayer.h"
 
+#include "base/Preklad.h"
+
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
 #include "base/VykreslenaHudba.h"
@@ -114,18 +116,18 @@ bool SpustZvuk()
     std::string chyba;
     sdl = NactiSdl(chyba);
     if (!sdl) {
-        Vypis("hraje se bez zvuku: " + chyba);
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {chyba}));
         return false;
     }
     // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
     sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {sdl->SDL_GetError()}));
         return false;
     }
     sdl->Mix_Init(MIX_INIT_MID | MIX_INIT_FLAC);
     if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {sdl->SDL_GetError()}));
         sdl->Mix_Quit();
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -230,7 +232,7 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
     const bool midi = JeMidi(soubor);
     if (!midi && volny == Mixer::kanaly.end()) {
-        Vypis(soubor + ": mixér nemá volný kanál");
+        Vypis(Arg(Tr("SdlMediaPlayer", "%1: mixér nemá volný kanál"), {soubor}));
         return;
     }
     // Read whole through a descriptor that was checked: a FIFO, a device or a huge file named
@@ -383,7 +385,9 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         // ends at once): looping it would restart it many times a second. It stays silent until
         // opened again. Not a whole second: the mixer may report the end of a one-second piece
         // before the clock has counted the buffer it ended in.
-        if (!kratka_) Vypis(soubor_ + ": skladba skončila hned po začátku, dál se nehraje");
+        if (!kratka_)
+            Vypis(Arg(Tr("SdlMediaPlayer", "%1: skladba skončila hned po začátku, dál se nehraje"),
+                      {soubor_}));
         kratka_ = true;
         chybaHlasena_ = true;
         return false;

@@ -2,11 +2,12 @@
 
 #include "game/TMainForm.h"
 #include "scores/TTopForm.h"
+#include "ui/Jazyk.h"
 #include "ui/Vzhled.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,7 +36,8 @@ QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, 
 
 TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 {
-    PripravDialog(*this, "Nejlepší hráči", 313, 177);
+    PripravDialog(*this, QString(), 313, 177);
+    Prekladany(this, "TopForm", QT_TRANSLATE_NOOP("TopForm", "Nejlepší hráči"));
     setFont(PismoDialogu(true));
     QPalette barvy = palette();
     barvy.setColor(QPalette::WindowText, Kastanova);
@@ -64,6 +66,16 @@ void TopForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TopForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        PrelozOkno(this);
+        for (std::size_t i = 0; i < data_.size(); ++i)
+            if (data_[i].isValid()) lblDatum_[i]->setText(TextData(data_[i]));
+    }
+    QDialog::changeEvent(event);
+}
+
 void TopForm::Obnov()
 {
     if (hra_.TopForm) {
@@ -74,9 +86,8 @@ void TopForm::Obnov()
             lblJmeno_[i]->setText(QString::fromStdString(radek.Jmeno));
             lblBody_[i]->setText(QString::fromStdString(radek.Body));
             const auto& d = radek.Datum;
-            lblDatum_[i]->setText(d ? QLocale::system().toString(QDate(d->rok, d->mesic, d->den),
-                                                                 QLocale::ShortFormat)
-                                    : QStringLiteral("..."));
+            data_[i] = d ? QDate(d->rok, d->mesic, d->den) : QDate();
+            lblDatum_[i]->setText(data_[i].isValid() ? TextData(data_[i]) : QStringLiteral("..."));
         }
     }
 }
