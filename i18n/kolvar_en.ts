@@ -329,7 +329,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Tým KOLVAR pro Linux</source>
-        <translation>The KOLVAR for Linux team</translation>
+        <translation>KOLVAR for Linux team</translation>
     </message>
 </context>
 <context>

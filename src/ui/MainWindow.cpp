@@ -502,6 +502,8 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::Prelozit()
 {
     setWindowTitle(Preloz(QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux")));
+    // The caption of the game's plain messages.
+    QApplication::setApplicationName(windowTitle());
     for (QAction* a : findChildren<QAction*>()) {
         const QByteArray zdroj = a->property(Zdroj).toByteArray();
         if (!zdroj.isEmpty()) a->setText(Preloz(zdroj.constData()));
