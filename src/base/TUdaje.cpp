@@ -114,7 +114,14 @@ void TUdaje::SetHraje(bool hodnota)
 
 std::string TUdaje::TextZivotu() const
 {
-    return Tr("TUdaje", "Zbývá ti %n životů !", nullptr, Zivoty);
+    if (Zivoty >= 0) return Tr("TUdaje", "Zbývá ti %n životů !", nullptr, Zivoty);
+    // A count below zero (no game reaches one) takes the form of many, sign and all; the
+    // catalogue's counts are never negative.
+    constexpr std::int32_t Mnoho = 1'000'000;
+    std::string text = Tr("TUdaje", "Zbývá ti %n životů !", nullptr, Mnoho);
+    const auto kde = text.find(std::to_string(Mnoho));
+    if (kde != std::string::npos) text.replace(kde, 7, std::to_string(Zivoty));
+    return text;
 }
 
 } // namespace kolvar

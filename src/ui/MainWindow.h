@@ -89,7 +89,7 @@ private:
     void RozmistiStavovyRadek();
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
-    // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
+    // The Hudba and Zvuky marks, the board size and the language kept between runs; nothing else.
     std::unique_ptr<QSettings> OtevriNastaveni() const;
     void NactiNastaveni();
     void UlozNastaveni() const;

@@ -269,8 +269,8 @@ TEST_F(TTopFormTest, ReadOnlyFileTakesTheNameButStaysAsItWas)
     std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_read);
     okno.odpovediVstupu.push_back("Ivo");
     EXPECT_TRUE(top.ZadejJmeno(1)); // over the placeholders, and true although not saved
-    EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "File access denied"),
-                                                    Hlaseni(1005, "File access denied")}));
+    EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Přístup k souboru odepřen"),
+                                                    Hlaseni(1005, "Přístup k souboru odepřen")}));
     EXPECT_EQ(Soubor(), pred);
 }
 

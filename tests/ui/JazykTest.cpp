@@ -124,6 +124,7 @@ private slots:
     void chybySouboruVObouJazycich();
     void tvaryMnozneho();
     void datumNejlepsichHracu();
+    void predSpustenimOkna();
     void textySeVejdou_data();
     void textySeVejdou();
 };
@@ -430,6 +431,15 @@ void JazykTest::datumNejlepsichHracu()
     NastavJazyk("en");
     // The tests run in the C locale: no English locale of the player's, so the ISO date.
     QCOMPARE(TextData(den), QString("2026-12-17"));
+}
+
+void JazykTest::predSpustenimOkna()
+{
+    // The command line's help is translated before the application exists, from the locale alone
+    // (read once: this is the only test that asks).
+    qputenv("LANG", "en_US.UTF-8");
+    QCOMPARE(PrelozPredem("MainWindow", "&Hra"), QString("&Game"));
+    QCOMPARE(PrelozPredem("MainWindow", "text the game has not"), QString("text the game has not"));
 }
 
 void JazykTest::textySeVejdou_data()
