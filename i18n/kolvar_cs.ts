@@ -444,6 +444,10 @@ Prosím kontaktujte autora na  %2
         <source>Nejlepší hráči</source>
         <translation>Nejlepší hráči</translation>
     </message>
+    <message>
+        <source>Neobsazeno</source>
+        <translation>Neobsazeno</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>

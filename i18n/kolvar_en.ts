@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Linuxová verze: tým KOLVAR pro Linux</source>
-        <translation>Linux version: the KOLVAR for Linux team</translation>
+        <translation>Linux version: KOLVAR for Linux team</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne pomalu mizet.</source>
-        <translation>enemy players (snakes of one colour). When an enemy snake crashes into something, it dies and slowly fades.</translation>
+        <translation>enemy players (plain-coloured snakes). A crashed enemy snake dies and its body slowly fades away.</translation>
     </message>
     <message>
         <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
@@ -442,6 +442,10 @@ Please contact the author at  %2
     <message>
         <source>Nejlepší hráči</source>
         <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Neobsazeno</source>
+        <translation>Vacant</translation>
     </message>
 </context>
 <context>

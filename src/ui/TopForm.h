@@ -43,6 +43,10 @@ private:
     QPushButton* btnOK_ = nullptr;
     // The dates shown, kept to be written anew in another language.
     std::array<QDate, 5> data_{};
+    // The names as the file has them: a place nobody has taken yet is shown in the language spoken.
+    std::array<QString, 5> jmena_{};
+    bool jmenaZeSouboru_ = false;
+    void PisJmena();
 };
 
 } // namespace kolvar

@@ -265,6 +265,10 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     auto* about = w.DialogOkno(Dialog::AboutForm);
     for (QDialog* d : {static_cast<QDialog*>(top), popis, about}) d->show();
     QCOMPARE(top->windowTitle(), QString("Nejlepší hráči"));
+    // No table yet: five free places, dated now.
+    QCOMPARE(top->lblJmeno(1)->text(), QString("Neobsazeno"));
+    const QDate dnes = QDate::currentDate();
+    QCOMPARE(top->lblDatum(1)->text(), dnes.toString("d. M. yyyy"));
     QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Pravidla hry ..."));
 
     // Programmatically, not from the menu: the menu's command would end the pause.
@@ -283,6 +287,8 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     QCOMPARE(w.Panel(3)->text(), QString("SCORE:  0"));
     QCOMPARE(w.Poznamka()->text(), QString("PAUSE"));
     QCOMPARE(top->windowTitle(), QString("Best players"));
+    QCOMPARE(top->lblJmeno(5)->text(), QString("Vacant"));
+    QCOMPARE(top->lblDatum(1)->text(), dnes.toString(Qt::ISODate));
     QCOMPARE(popis->windowTitle(), QString("KOLVAR for Linux"));
     QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Rules of the game ..."));
     QCOMPARE(popis->findChild<QLabel*>("lblProWins")->text(), QString("for Linux"));
@@ -298,6 +304,7 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     ZpracujUdalosti();
     QCOMPARE(w.Panel(1)->text(), zivoty);
     QCOMPARE(w.Poznamka()->text(), QString("PAUZA"));
+    QCOMPARE(top->lblJmeno(5)->text(), QString("Neobsazeno"));
     QCOMPARE(w.Akce(Polozka::menuTmaveModra)->text(), QString("&Tmavě modrá"));
     QCOMPARE(popis->windowTitle(), QString("KOLVAR pro Linux"));
     QCOMPARE(about->findChild<QLabel*>("lblVerze")->text(), QString("Verze 1.3"));
@@ -471,11 +478,21 @@ void JazykTest::textySeVejdou()
     w.Hra().Pauza = true;
     w.setStatusNote(Tr("TMainForm", "PAUZA"));
     chyby << Nevejdou(&w);
+    // The rules' lines reach no further right than the Czech ones, which run the data first.
+    static int pravidlaCesky = 0;
     for (Dialog d : {Dialog::TopForm, Dialog::AboutForm, Dialog::PopisForm}) {
         QDialog* dialog = w.DialogOkno(d);
         dialog->show();
         ZpracujUdalosti();
         chyby << Nevejdou(dialog);
+        if (d == Dialog::PopisForm) {
+            int vpravo = 0;
+            for (int n = 1; n <= 11; ++n)
+                vpravo = std::max(vpravo, dialog->findChild<QLabel*>(QString("lblText%1").arg(n))->geometry().right());
+            if (jazyk == "cs") pravidlaCesky = vpravo;
+            else if (vpravo > pravidlaCesky)
+                chyby << QString("the rules reach %1, the Czech ones %2").arg(vpravo).arg(pravidlaCesky);
+        }
         dialog->hide();
     }
     // Menu items: a menu is as wide as its widest item, so only the bar must keep to the window.
