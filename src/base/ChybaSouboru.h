@@ -15,8 +15,8 @@ public:
 };
 
 // The text of system error number cislo met while working on the file cesta: "Soubor nenalezen"
-// (or "Neplatné jméno souboru" when the directory part of cesta does not exist), "Příliš mnoho otevřených souborů",
-// "Přístup k souboru odepřen", "Disk je plný" or "Chyba vstupu/výstupu n".
+// (or "Neplatné jméno souboru" when the directory part of cesta does not exist), "Příliš mnoho
+// otevřených souborů", "Přístup k souboru odepřen", "Disk je plný" or "Chyba vstupu/výstupu n".
 std::string TextChyby(int cislo, std::string_view cesta);
 
 // The detail text of an error box about a file: text + "  (" + jmeno + ")", cut to 255 characters.

@@ -17,7 +17,8 @@ struct CeskeTvary {
     std::array<std::string_view, 3> tvary;
 };
 constexpr std::array<CeskeTvary, 1> Tvary{{
-    {"Zbývá ti %n životů !", {"Zbývá ti poslední život !", "Zbývají ti %n životy !", "Zbývá ti %n životů !"}},
+    {"Zbývá ti %n životů !",
+     {"Zbývá ti poslední život !", "Zbývají ti %n životy !", "Zbývá ti %n životů !"}},
 }};
 
 std::string NahradN(std::string_view text, int n)

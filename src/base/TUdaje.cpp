@@ -14,12 +14,14 @@ TUdaje::TUdaje(Okno& okno, std::vector<std::string> slozkyMap, std::function<voi
 
 void TUdaje::PisUroven()
 {
-    okno_.setPanelText(0, Arg(Tr("TUdaje", "ÚROVEŇ - MAPA:  %1 - %2"), {std::to_string(Uroven), MapaUrovne}));
+    okno_.setPanelText(
+        0, Arg(Tr("TUdaje", "ÚROVEŇ - MAPA:  %1 - %2"), {std::to_string(Uroven), MapaUrovne}));
 }
 
 void TUdaje::PisHady()
 {
-    okno_.setPanelText(2, Arg(Tr("TUdaje", "HADŮ:  %1/%2"), {std::to_string(Hadu - Mrtvych), std::to_string(Hadu)}));
+    okno_.setPanelText(2, Arg(Tr("TUdaje", "HADŮ:  %1/%2"),
+                              {std::to_string(Hadu - Mrtvych), std::to_string(Hadu)}));
 }
 
 void TUdaje::PisZivoty()

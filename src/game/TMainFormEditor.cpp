@@ -1,6 +1,6 @@
 // The map editor's commands and mouse painting on the main window's board.
-#include "game/TMainForm.h"
 #include "base/Preklad.h"
+#include "game/TMainForm.h"
 
 #include "base/Cesty.h"
 #include "base/TUdaje.h"
@@ -131,7 +131,8 @@ void TMainForm::menuNasledujiciMapaClick()
 {
     if (!Mapa) return;
     const auto text = okno_.inputDialog(
-        Tr("TMainForm", "Vlastnosti mapy"), Tr("TMainForm", "Zadejte jméno souboru s následující mapou:"), Mapa->DalsiMapa);
+        Tr("TMainForm", "Vlastnosti mapy"),
+        Tr("TMainForm", "Zadejte jméno souboru s následující mapou:"), Mapa->DalsiMapa);
     // Not checked against the disk: the next map may well be drawn later.
     if (text) Mapa->DalsiMapa = JmenoMapy(*text);
 }
@@ -139,9 +140,9 @@ void TMainForm::menuNasledujiciMapaClick()
 void TMainForm::menuNacistPrvniClick()
 {
     if (!Udaje) return;
-    const auto text =
-        okno_.inputDialog(Tr("TMainForm", "První mapa"),
-                          Tr("TMainForm", "Zadejte jméno souboru s první mapou:"), Udaje->PrvniMapa);
+    const auto text = okno_.inputDialog(Tr("TMainForm", "První mapa"),
+                                        Tr("TMainForm", "Zadejte jméno souboru s první mapou:"),
+                                        Udaje->PrvniMapa);
     // SetPrvniMapa quietly keeps the old name unless a map folder holds this one.
     if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
 }

@@ -1,7 +1,7 @@
 // The flow of a game: a new game, the start and preparation of a level, the game tick with the
 // end of a level, and cancelling.
-#include "game/TMainForm.h"
 #include "base/Preklad.h"
+#include "game/TMainForm.h"
 
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"

@@ -1,6 +1,6 @@
 // Pausing and resuming a game: by the player, or by itself when the program loses the focus.
-#include "game/TMainForm.h"
 #include "base/Preklad.h"
+#include "game/TMainForm.h"
 
 #include "base/TUdaje.h"
 #include "snakes/THad.h"

@@ -86,7 +86,8 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.inputDialog(Tr("TTopForm", "Nejlepší hráč"), Tr("TTopForm", "Zadejte své jméno:"), "");
+        const auto jmeno = okno_.inputDialog(Tr("TTopForm", "Nejlepší hráč"),
+                                             Tr("TTopForm", "Zadejte své jméno:"), "");
         if (!jmeno) return false;
         TZaznam z;
         NastavJmeno(z, *jmeno);

@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,11 +46,14 @@ const std::array<const char*, 4> PocatecniTexty{
     QT_TRANSLATE_NOOP("MainWindow", "ÚROVEŇ - MAPA:"), QT_TRANSLATE_NOOP("MainWindow", "ŽIVOTŮ:"),
     QT_TRANSLATE_NOOP("MainWindow", "HADŮ:"), QT_TRANSLATE_NOOP("MainWindow", "BODY:")};
 
-const std::array<const char*, 8> NazvyBarev{
-    QT_TRANSLATE_NOOP("MainWindow", "Černá (&mazat)"), QT_TRANSLATE_NOOP("MainWindow", "&Tmavě modrá"),
-    QT_TRANSLATE_NOOP("MainWindow", "&Zelená"),        QT_TRANSLATE_NOOP("MainWindow", "&Světle modrá"),
-    QT_TRANSLATE_NOOP("MainWindow", "Čer&vená"),       QT_TRANSLATE_NOOP("MainWindow", "&Fialová"),
-    QT_TRANSLATE_NOOP("MainWindow", "&Hnědá"),         QT_TRANSLATE_NOOP("MainWindow", "Še&dá")};
+const std::array<const char*, 8> NazvyBarev{QT_TRANSLATE_NOOP("MainWindow", "Černá (&mazat)"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Tmavě modrá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Zelená"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Světle modrá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "Čer&vená"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Fialová"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Hnědá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "Še&dá")};
 
 QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
@@ -158,8 +161,9 @@ void MainWindow::VytvorMenu()
     pauza->setShortcuts({Qt::Key_P, Qt::Key_Pause});
     pauza->setEnabled(false);
     prepinac(pauza, &TMainForm::menuPauzaClick);
-    connect(Polozku(hra, Polozka::menuNacistPrvni, QT_TRANSLATE_NOOP("MainWindow", "Načíst první...")), &QAction::triggered, this,
-            [this] { hra_.menuNacistPrvniClick(); });
+    connect(
+        Polozku(hra, Polozka::menuNacistPrvni, QT_TRANSLATE_NOOP("MainWindow", "Načíst první...")),
+        &QAction::triggered, this, [this] { hra_.menuNacistPrvniClick(); });
     hra->addSeparator();
     QAction* hudba = Polozku(hra, Polozka::menuHudba, QT_TRANSLATE_NOOP("MainWindow", "&Hudba"));
     prepinac(hudba, &TMainForm::menuHudbaClick);
@@ -212,8 +216,9 @@ void MainWindow::VytvorMenu()
     // The window may have moved to another screen since it was shown.
     connect(hra, &QMenu::aboutToShow, this, [this] { PovolVelikosti(); });
     hra->addSeparator();
-    connect(Polozku(hra, Polozka::menuNejlepsiHraci, QT_TRANSLATE_NOOP("MainWindow", "Nejle&pší hráči...")), &QAction::triggered,
-            this, [this] { hra_.menuNejlepsiHraciClick(); });
+    connect(Polozku(hra, Polozka::menuNejlepsiHraci,
+                    QT_TRANSLATE_NOOP("MainWindow", "Nejle&pší hráči...")),
+            &QAction::triggered, this, [this] { hra_.menuNejlepsiHraciClick(); });
     hra->addSeparator();
     QAction* konec = Polozku(hra, Polozka::menuKonec, QT_TRANSLATE_NOOP("MainWindow", "&Konec"));
     konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -222,7 +227,8 @@ void MainWindow::VytvorMenu()
     QMenu* editor = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Editor"));
     lista->addMenu(editor);
     akce_[static_cast<int>(Polozka::menuEditor)] = editor->menuAction();
-    QAction* editovat = Polozku(editor, Polozka::menuEditovat, QT_TRANSLATE_NOOP("MainWindow", "&Editovat"));
+    QAction* editovat =
+        Polozku(editor, Polozka::menuEditovat, QT_TRANSLATE_NOOP("MainWindow", "&Editovat"));
     prepinac(editovat, &TMainForm::menuEditovatClick);
     editor->setDefaultAction(editovat);
     auto prikaz = [this](QMenu* menu, Polozka p, const char* text, void (TMainForm::*h)()) {
@@ -230,12 +236,16 @@ void MainWindow::VytvorMenu()
         a->setEnabled(false);
         connect(a, &QAction::triggered, this, [this, h] { (hra_.*h)(); });
     };
-    prikaz(editor, Polozka::menuUlozit, QT_TRANSLATE_NOOP("MainWindow", "&Uložit..."), &TMainForm::menuUlozitClick);
-    prikaz(editor, Polozka::menuNacist, QT_TRANSLATE_NOOP("MainWindow", "&Načíst..."), &TMainForm::menuNacistClick);
-    prikaz(editor, Polozka::menuNasledujiciMapa, QT_TRANSLATE_NOOP("MainWindow", "Následující m&apa..."),
+    prikaz(editor, Polozka::menuUlozit, QT_TRANSLATE_NOOP("MainWindow", "&Uložit..."),
+           &TMainForm::menuUlozitClick);
+    prikaz(editor, Polozka::menuNacist, QT_TRANSLATE_NOOP("MainWindow", "&Načíst..."),
+           &TMainForm::menuNacistClick);
+    prikaz(editor, Polozka::menuNasledujiciMapa,
+           QT_TRANSLATE_NOOP("MainWindow", "Následující m&apa..."),
            &TMainForm::menuNasledujiciMapaClick);
     editor->addSeparator();
-    prikaz(editor, Polozka::menuSmazat, QT_TRANSLATE_NOOP("MainWindow", "&Smazat"), &TMainForm::menuSmazatClick);
+    prikaz(editor, Polozka::menuSmazat, QT_TRANSLATE_NOOP("MainWindow", "&Smazat"),
+           &TMainForm::menuSmazatClick);
     editor->addSeparator();
 
     QMenu* stetec = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "Š&tětec"));
@@ -280,12 +290,14 @@ void MainWindow::VytvorMenu()
     QMenu* napoveda = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "Nápo&věda"));
     lista->addMenu(napoveda);
     akce_[static_cast<int>(Polozka::menuNapoveda)] = napoveda->menuAction();
-    QAction* pravidla = Polozku(napoveda, Polozka::menuPravidlaHry, QT_TRANSLATE_NOOP("MainWindow", "P&ravidla hry..."));
+    QAction* pravidla = Polozku(napoveda, Polozka::menuPravidlaHry,
+                                QT_TRANSLATE_NOOP("MainWindow", "P&ravidla hry..."));
     pravidla->setShortcut(Qt::Key_F1);
     connect(pravidla, &QAction::triggered, this, [this] { hra_.menuPravidlaHryClick(); });
     napoveda->addSeparator();
-    connect(Polozku(napoveda, Polozka::menuOHreKOLVAR, QT_TRANSLATE_NOOP("MainWindow", "&O hře KOLVAR...")), &QAction::triggered,
-            this, [this] { hra_.menuOHreKOLVARClick(); });
+    connect(Polozku(napoveda, Polozka::menuOHreKOLVAR,
+                    QT_TRANSLATE_NOOP("MainWindow", "&O hře KOLVAR...")),
+            &QAction::triggered, this, [this] { hra_.menuOHreKOLVARClick(); });
 
     // Shortcuts work whichever widget has the focus, also while a menu is closed.
     for (QAction* a : akce_)
@@ -601,7 +613,8 @@ std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek
 
 std::optional<std::string> MainWindow::saveFileDialog(const std::string& pocatecniAdresar)
 {
-    MapovyDialog d(this, MapovyDialog::Rezim::Ulozit, Preloz(QT_TRANSLATE_NOOP("MainWindow", "Uložit")),
+    MapovyDialog d(this, MapovyDialog::Rezim::Ulozit,
+                   Preloz(QT_TRANSLATE_NOOP("MainWindow", "Uložit")),
                    QFile::decodeName(QByteArray::fromStdString(pocatecniAdresar)));
     return d.Vyber();
 }

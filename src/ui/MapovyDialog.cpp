@@ -65,9 +65,9 @@ void MapovyDialog::accept()
         if (!soubor.isDir() && !soubor.dir().exists()) {
             QMessageBox box(QMessageBox::Warning, windowTitle(),
                             // The toolkit's own text, translated by its own catalogue.
-                            QCoreApplication::translate(KontextQt,
-                                                        "%1\nDirectory not found.\nPlease verify the "
-                                                        "correct directory name was given.")
+                            QCoreApplication::translate(
+                                KontextQt, "%1\nDirectory not found.\nPlease verify the "
+                                           "correct directory name was given.")
                                 .arg(QDir::toNativeSeparators(soubor.absolutePath())),
                             QMessageBox::Ok, this);
             SirokyNaTitulek(box);

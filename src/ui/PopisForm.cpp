@@ -25,35 +25,56 @@ struct Radek {
 // Two paragraphs, their first lines indented.
 constexpr std::array<Radek, 11> Pravidla{{
     {"lblText1", 32, 88,
-     QT_TRANSLATE_NOOP("PopisForm", "Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika "
-     "lety na Amize.")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika "
+         "lety na Amize.")},
     {"lblText2", 16, 104,
-     QT_TRANSLATE_NOOP("PopisForm", "Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je "
-     "čtverečková síť. Některá")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je "
+         "čtverečková síť. Některá")},
     {"lblText3", 16, 120,
-     QT_TRANSLATE_NOOP("PopisForm", "políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se "
-     "hada, nenarazit do")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se "
+         "hada, nenarazit do")},
     {"lblText4", 16, 136,
-     QT_TRANSLATE_NOOP("PopisForm", "žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i "
-     "nepřátelští hráči")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i "
+         "nepřátelští hráči")},
     {"lblText5", 16, 152,
-     QT_TRANSLATE_NOOP("PopisForm", "(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne "
-     "pomalu mizet.")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne "
+         "pomalu mizet.")},
     {"lblText6", 16, 168,
-     QT_TRANSLATE_NOOP("PopisForm", "Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze "
-     "navíc získat sběrem")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze "
+         "navíc získat sběrem")},
     {"lblText7", 16, 184,
-     QT_TRANSLATE_NOOP("PopisForm", "červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc "
-     "- objeví se jen")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc "
+         "- objeví se jen")},
     {"lblText8", 16, 200,
-     QT_TRANSLATE_NOOP("PopisForm", "málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...")},
     {"lblText9", 32, 232,
-     QT_TRANSLATE_NOOP("PopisForm", "Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden "
-     "stisk pro změnu")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden "
+         "stisk pro změnu")},
     {"lblText10", 16, 248,
-     QT_TRANSLATE_NOOP("PopisForm", "směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen "
-     "kličkujte mezi všemi")},
-    {"lblText11", 16, 264, QT_TRANSLATE_NOOP("PopisForm", "možnými překážkami a sbírejte body a hlavně životy.")},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen "
+         "kličkujte mezi všemi")},
+    {"lblText11", 16, 264,
+     QT_TRANSLATE_NOOP("PopisForm", "možnými překážkami a sbírejte body a hlavně životy.")},
 }};
 
 // A picture of the legend: a copy of tile v, its black pixels in cernaJako when given (the
@@ -115,8 +136,7 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     Prekladany(this, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux"));
     Zahlavi(*this, 521);
 
-    QLabel* nadpis =
-        Popisek(this, "lblPravidla", QString(), 336, 24, QColor(0xFF, 0x00, 0x00));
+    QLabel* nadpis = Popisek(this, "lblPravidla", QString(), 336, 24, QColor(0xFF, 0x00, 0x00));
     QFont f = PismoDialogu(true);
     f.setPixelSize(16);
     f.setUnderline(true);
@@ -144,8 +164,8 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
 
     Prekladany(Popisek(this, "lblText12", QString(), 384, 272), "PopisForm",
                QT_TRANSLATE_NOOP("PopisForm", "Děkuji, že jste hrál(a) tuto hru"));
-    QLabel* podpis = PevnyPopisek(this, "lblPodpis", QString(), 384, 288, 137, 13,
-                                  QColor(0x00, 0x00, 0xFF));
+    QLabel* podpis =
+        PevnyPopisek(this, "lblPodpis", QString(), 384, 288, 137, 13, QColor(0x00, 0x00, 0xFF));
     Prekladany(podpis, "PopisForm", QT_TRANSLATE_NOOP("PopisForm", "Tým KOLVAR pro Linux"));
     podpis->setFont(PismoDialogu(true));
     Stin(PevnyPopisek(this, "lblKontakt", KOLVAR_KONTAKT, 384, 300, 145, 13,

@@ -199,9 +199,8 @@ void PrelozJeden(QWidget* w)
 {
     const QByteArray text = w->property("kolvarZdroj").toByteArray();
     if (text.isEmpty()) return;
-    QString preklad =
-        QCoreApplication::translate(w->property("kolvarKontext").toByteArray().constData(),
-                                    text.constData());
+    QString preklad = QCoreApplication::translate(
+        w->property("kolvarKontext").toByteArray().constData(), text.constData());
     const QString arg = w->property("kolvarArg").toString();
     if (!arg.isEmpty()) preklad = preklad.arg(arg);
     if (auto* popisek = qobject_cast<QLabel*>(w)) {
@@ -304,8 +303,7 @@ void PripravAplikaci()
     // session bus at start whether a desktop would show them elsewhere.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Not Qt's display name: X11 would append it to every other window title.
-    QApplication::setApplicationName(
-        QCoreApplication::translate("MainWindow", "KOLVAR pro Linux"));
+    QApplication::setApplicationName(QCoreApplication::translate("MainWindow", "KOLVAR pro Linux"));
     // Lets desktops match the window to kolvar.desktop and its icon.
     QGuiApplication::setDesktopFileName("kolvar");
     NastavPisma();

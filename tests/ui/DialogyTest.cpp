@@ -97,8 +97,7 @@ private slots:
         QTest::addColumn<QSize>("velikost");
         QTest::addColumn<int>("sirkaCary");
         QTest::newRow("about") << Dialog::AboutForm << "O hře KOLVAR" << QSize(241, 193) << 209;
-        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Linux" << QSize(557, 377)
-                               << 521;
+        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Linux" << QSize(557, 377) << 521;
     }
 
     // Caption, fixed client size, only the close box, the icon; the common heading block.

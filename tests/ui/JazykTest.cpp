@@ -79,23 +79,36 @@ QStringList Nevejdou(QWidget* okno)
     for (QLabel* l : okno->findChildren<QLabel*>()) {
         if (l->text().isEmpty()) continue;
         const QFontMetrics fm(l->font());
-        const QRect text = fm.boundingRect(QRect(0, 0, 10000, 10000), int(l->alignment()), l->text());
+        const QRect text =
+            fm.boundingRect(QRect(0, 0, 10000, 10000), int(l->alignment()), l->text());
         const QRect misto = MistoTextu(l);
         const QString jmeno = l->objectName().isEmpty() ? l->text() : l->objectName();
         if (text.width() > misto.width() || fm.height() > misto.height())
-            chyby << QString("%1 \"%2\": %3x%4 in %5x%6").arg(jmeno, l->text()).arg(text.width())
-                         .arg(fm.height()).arg(misto.width()).arg(misto.height());
+            chyby << QString("%1 \"%2\": %3x%4 in %5x%6")
+                         .arg(jmeno, l->text())
+                         .arg(text.width())
+                         .arg(fm.height())
+                         .arg(misto.width())
+                         .arg(misto.height());
         // Sized to its text, a label must still lie within the window and clear of its neighbours.
         const QRect r = l->geometry();
         if (!l->parentWidget()->rect().contains(r))
-            chyby << QString("%1 \"%2\" leaves its window: %3,%4 %5x%6").arg(jmeno, l->text())
-                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        // Only the translated ones: the large heading "KOLVAR" overlaps the line under it by design.
-        if (!l->property("kolvarDleTextu").toBool() || l->property("kolvarZdroj").isNull()) continue;
-        for (QWidget* soused : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            chyby << QString("%1 \"%2\" leaves its window: %3,%4 %5x%6")
+                         .arg(jmeno, l->text())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+        // Only the translated ones: the large heading "KOLVAR" overlaps the line under it by
+        // design.
+        if (!l->property("kolvarDleTextu").toBool() || l->property("kolvarZdroj").isNull())
+            continue;
+        for (QWidget* soused :
+             l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (soused != l && soused->isVisibleTo(okno) && qobject_cast<QLabel*>(soused) &&
                 r.intersects(soused->geometry()) && !soused->geometry().contains(r))
-                chyby << QString("%1 \"%2\" runs into %3").arg(jmeno, l->text(), soused->objectName());
+                chyby << QString("%1 \"%2\" runs into %3")
+                             .arg(jmeno, l->text(), soused->objectName());
     }
     return chyby;
 }
@@ -145,10 +158,10 @@ void JazykTest::jazykProstredi_data()
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("jazyk");
-    QTest::newRow("LANGUAGE=de:en") << QByteArray("de:en") << QByteArray() << QByteArray()
-                                    << QByteArray("de_DE.UTF-8") << "en";
-    QTest::newRow("LANGUAGE=cs:en") << QByteArray("cs:en") << QByteArray() << QByteArray()
-                                    << QByteArray("en_US.UTF-8") << "cs";
+    QTest::newRow("LANGUAGE=de:en")
+        << QByteArray("de:en") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "en";
+    QTest::newRow("LANGUAGE=cs:en")
+        << QByteArray("cs:en") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << "cs";
     QTest::newRow("LANG=cs_CZ") << QByteArray() << QByteArray() << QByteArray()
                                 << QByteArray("cs_CZ.UTF-8") << "cs";
     QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C")
@@ -165,11 +178,11 @@ void JazykTest::jazykProstredi_data()
                                 << QByteArray("de_DE.UTF-8") << "en";
     QTest::newRow("LC_ALL over LANG") << QByteArray() << QByteArray("en_GB.UTF-8") << QByteArray()
                                       << QByteArray("cs_CZ.UTF-8") << "en";
-    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray()
-                                           << QByteArray("cs_CZ.UTF-8")
-                                           << QByteArray("en_US.UTF-8") << "cs";
-    QTest::newRow("LANGUAGE=sk:de") << QByteArray("sk:de") << QByteArray() << QByteArray()
-                                    << QByteArray("sk_SK.UTF-8") << "en";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QByteArray() << QByteArray() << QByteArray("cs_CZ.UTF-8") << QByteArray("en_US.UTF-8")
+        << "cs";
+    QTest::newRow("LANGUAGE=sk:de")
+        << QByteArray("sk:de") << QByteArray() << QByteArray() << QByteArray("sk_SK.UTF-8") << "en";
 }
 
 void JazykTest::jazykProstredi()
@@ -190,8 +203,7 @@ void JazykTest::podleSystemuVOkne_data()
     QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Game";
     QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra";
     QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra";
-    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8")
-                                      << "&Game";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game";
 }
 
 void JazykTest::podleSystemuVOkne()
@@ -327,8 +339,8 @@ void JazykTest::mnemonikyBezKolize()
             for (QAction* a : m->actions()) {
                 const QString p = Mnemonika(a->text());
                 if (p.isEmpty()) continue;
-                QVERIFY2(!pismena.contains(p), qPrintable(QString("%1: '%2' twice in %3")
-                                                              .arg(jazyk, p, m->title())));
+                QVERIFY2(!pismena.contains(p),
+                         qPrintable(QString("%1: '%2' twice in %3").arg(jazyk, p, m->title())));
                 pismena << p;
             }
         }
@@ -360,8 +372,8 @@ void JazykTest::chybySouboruVObouJazycich()
         return std::string("(no failure)");
     };
     const std::vector<Pripad> pripady{
-        {"missing file", [&] { return TextChyby(ENOENT, slozka + "/NENI.MAP"); }, "Soubor nenalezen",
-         "File not found"},
+        {"missing file", [&] { return TextChyby(ENOENT, slozka + "/NENI.MAP"); },
+         "Soubor nenalezen", "File not found"},
         {"missing folder", [&] { return TextChyby(ENOENT, slozka + "/neni/X.MAP"); },
          "Neplatné jméno souboru", "Invalid filename"},
         {"too many files", [] { return TextChyby(EMFILE, "x"); }, "Příliš mnoho otevřených souborů",
@@ -370,39 +382,43 @@ void JazykTest::chybySouboruVObouJazycich()
          "File access denied"},
         {"disk full", [] { return TextChyby(ENOSPC, "x"); }, "Disk je plný", "Disk full"},
         {"numbered", [] { return TextChyby(EIO, "x"); }, "Chyba vstupu/výstupu 5", "I/O error 5"},
-        {"opened missing", [&] { return vyjimka([&] { Soubor f(slozka + "/NENI.MAP", Pristup::Cteni); }); },
+        {"opened missing",
+         [&] { return vyjimka([&] { Soubor f(slozka + "/NENI.MAP", Pristup::Cteni); }); },
          "Soubor nenalezen", "File not found"},
         {"a folder opened", [&] { return vyjimka([&] { Soubor f(slozka, Pristup::Cteni); }); },
          "Přístup k souboru odepřen", "File access denied"},
-        {"read beyond end", [&] {
+        {"read beyond end",
+         [&] {
              return vyjimka([&] {
                  Soubor f(kratky, Pristup::Cteni);
                  f.Precti(100);
              });
-         }, "Čtení za koncem souboru", "Read beyond end of file"},
+         },
+         "Čtení za koncem souboru", "Read beyond end of file"},
     };
     TestovaciOkno t;
     MainWindow& w = t.Vytvor(false);
-    for (const auto& [jazyk, volba] : {std::pair{"cs", VolbaJazyka::Cestina},
-                                       std::pair{"en", VolbaJazyka::Anglictina}}) {
+    for (const auto& [jazyk, volba] :
+         {std::pair{"cs", VolbaJazyka::Cestina}, std::pair{"en", VolbaJazyka::Anglictina}}) {
         w.SetJazyk(volba);
         for (const Pripad& p : pripady) {
             const std::string text = p.chyba();
             const char* ocekavany = jazyk == std::string("cs") ? p.cesky : p.anglicky;
-            QVERIFY2(text == ocekavany,
-                     qPrintable(QString("%1 %2: %3").arg(jazyk, p.nazev, QString::fromStdString(text))));
+            QVERIFY2(
+                text == ocekavany,
+                qPrintable(QString("%1 %2: %3").arg(jazyk, p.nazev, QString::fromStdString(text))));
         }
         // The box: its caption, its body around the failure and the file's name.
-        const auto [titulek, text] = Box([&] {
-            ErrorMsg(w, 1001, TextChybySouboru(pripady[8].chyba(), "KRATKY.MAP"));
-        });
+        const auto [titulek, text] =
+            Box([&] { ErrorMsg(w, 1001, TextChybySouboru(pripady[8].chyba(), "KRATKY.MAP")); });
         const bool cesky = jazyk == std::string("cs");
         QCOMPARE(titulek, cesky ? QString("Chyba") : QString("Error"));
         const QStringList radky = text.split('\n');
         QCOMPARE(radky.size(), 4);
         QCOMPARE(radky[0], cesky ? QString("KOLVAR  -  neočekávaná chyba 1001.")
                                  : QString("KOLVAR  -  unexpected error 1001."));
-        QVERIFY(radky[1].startsWith(cesky ? "Prosím kontaktujte autora na  " : "Please contact the author at  "));
+        QVERIFY(radky[1].startsWith(cesky ? "Prosím kontaktujte autora na  "
+                                          : "Please contact the author at  "));
         QCOMPARE(radky[3], cesky ? QString("Čtení za koncem souboru  (KRATKY.MAP)")
                                  : QString("Read beyond end of file  (KRATKY.MAP)"));
     }
@@ -424,9 +440,12 @@ void JazykTest::tvaryMnozneho()
         QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, n)),
                  QString::fromStdString(bezKatalogu[n]));
     NastavJazyk("en");
-    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 1)), QString("This is your last life!"));
-    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 2)), QString("You have 2 lives left!"));
-    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 5)), QString("You have 5 lives left!"));
+    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 1)),
+             QString("This is your last life!"));
+    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 2)),
+             QString("You have 2 lives left!"));
+    QCOMPARE(QString::fromStdString(Tr("TUdaje", text, nullptr, 5)),
+             QString("You have 5 lives left!"));
 }
 
 void JazykTest::datumNejlepsichHracu()
@@ -488,16 +507,22 @@ void JazykTest::textySeVejdou()
         if (d == Dialog::PopisForm) {
             int vpravo = 0;
             for (int n = 1; n <= 11; ++n)
-                vpravo = std::max(vpravo, dialog->findChild<QLabel*>(QString("lblText%1").arg(n))->geometry().right());
-            if (jazyk == "cs") pravidlaCesky = vpravo;
+                vpravo = std::max(
+                    vpravo,
+                    dialog->findChild<QLabel*>(QString("lblText%1").arg(n))->geometry().right());
+            if (jazyk == "cs")
+                pravidlaCesky = vpravo;
             else if (vpravo > pravidlaCesky)
-                chyby << QString("the rules reach %1, the Czech ones %2").arg(vpravo).arg(pravidlaCesky);
+                chyby << QString("the rules reach %1, the Czech ones %2")
+                             .arg(vpravo)
+                             .arg(pravidlaCesky);
         }
         dialog->hide();
     }
     // Menu items: a menu is as wide as its widest item, so only the bar must keep to the window.
     int lista = 0;
-    for (QAction* a : w.menuBar()->actions()) lista = std::max(lista, w.menuBar()->actionGeometry(a).right());
+    for (QAction* a : w.menuBar()->actions())
+        lista = std::max(lista, w.menuBar()->actionGeometry(a).right());
     if (lista >= w.width()) chyby << QString("menu bar %1 wide").arg(lista);
     w.Hra().Pauza = false;
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join('\n')));
