@@ -85,7 +85,10 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     // Before the first text: the language is the one thing read from the settings this early.
     jazyk_ = VolbaZTextu(OtevriNastaveni()->value("Jazyk").toString());
     NastavJazyk(KodJazyka(jazyk_));
+    jazykTextu_ = Jazyk();
     setWindowTitle(Preloz(QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux")));
+    // The caption of the game's plain messages.
+    QApplication::setApplicationName(windowTitle());
     deska_ = new Deska(hra_, this);
     setCentralWidget(deska_);
     deska_->otevriPopup = [this](const QPoint& kde) {
@@ -507,7 +510,8 @@ void MainWindow::SetJazyk(VolbaJazyka volba)
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) Prelozit();
+    // Installing the translators at start-up reports a change to texts already in that language.
+    if (event->type() == QEvent::LanguageChange && jazykTextu_ != Jazyk()) Prelozit();
     QMainWindow::changeEvent(event);
 }
 
@@ -527,6 +531,7 @@ void MainWindow::Prelozit()
             hra_.Udaje->PisPanel(n);
     }
     if (hra_.Pauza) setStatusNote(Tr("TMainForm", "PAUZA"));
+    jazykTextu_ = Jazyk();
 }
 
 void MainWindow::setStatusNote(const std::string& text) { poznamka_->setText(Q(text)); }

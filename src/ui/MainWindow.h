@@ -108,6 +108,8 @@ private:
     std::array<QAction*, 3> velikosti_{};
     std::array<QAction*, 3> jazyky_{};
     VolbaJazyka jazyk_ = VolbaJazyka::PodleSystemu;
+    // The language the window's texts are in.
+    QString jazykTextu_;
     // Whether the game has written the status panel, or it still shows its first text.
     std::array<bool, 4> panelOdHry_{};
     QString souborNastaveni_;

@@ -252,6 +252,7 @@ void JazykTest::volbaSeZapamatuje()
     QVERIFY(znovu.JazykAkce(VolbaJazyka::Anglictina)->isChecked());
     QCOMPARE(znovu.Akce(Polozka::menuHra)->text(), QString("&Game"));
     QCOMPARE(znovu.Panel(3)->text(), QString("SCORE:"));
+    QCOMPARE(QApplication::applicationName(), QString("KOLVAR for Linux"));
     znovu.JazykAkce(VolbaJazyka::PodleSystemu)->trigger();
     ZpracujUdalosti();
     QCOMPARE(znovu.Akce(Polozka::menuHra)->text(), QString("&Hra"));
