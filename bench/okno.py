@@ -23,6 +23,7 @@ import argparse
 import ctypes
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -145,10 +146,16 @@ def xdotool(env, *args):
 
 
 def message_box(env):
-    """The game's plain message (its title has no leading blank, the main window's has)."""
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^KOLVAR pro Windows$"],
+    """The game's plain message: a window with the game's name, narrower than the main window."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^KOLVAR (pro|for) Linux$"],
                        env=env, capture_output=True, text=True, check=False)
-    return r.stdout.split()[0] if r.stdout.split() else None
+    for okno in r.stdout.split():
+        g = subprocess.run(["xdotool", "getwindowgeometry", okno], env=env, capture_output=True,
+                           text=True, check=False).stdout
+        m = re.search(r"Geometry: (\d+)x", g)
+        if m and int(m.group(1)) < 600:
+            return okno
+    return None
 
 
 def one_run(cmd, cwd, env, watcher):

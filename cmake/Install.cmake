@@ -25,19 +25,21 @@ add_custom_target(kolvar_ikony ALL DEPENDS ${KOLVAR_IKONY})
 # that the package is reproducible.
 set(KOLVAR_BALENI_DIR ${CMAKE_BINARY_DIR}/baleni)
 set(KOLVAR_MANUAL ${KOLVAR_BALENI_DIR}/kolvar.6.gz)
+set(KOLVAR_MANUAL_CS ${KOLVAR_BALENI_DIR}/cs/kolvar.6.gz)
 set(KOLVAR_CHANGELOG ${KOLVAR_BALENI_DIR}/changelog.gz)
-foreach(dvojice "packaging/kolvar.6|${KOLVAR_MANUAL}" "packaging/changelog|${KOLVAR_CHANGELOG}")
+foreach(dvojice "packaging/kolvar.6|${KOLVAR_MANUAL}" "packaging/cs/kolvar.6|${KOLVAR_MANUAL_CS}"
+        "packaging/changelog|${KOLVAR_CHANGELOG}")
     string(REPLACE "|" ";" dvojice "${dvojice}")
     list(GET dvojice 0 zdroj)
     list(GET dvojice 1 cil)
     add_custom_command(OUTPUT ${cil}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${KOLVAR_BALENI_DIR}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KOLVAR_BALENI_DIR}/cs
         COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/${zdroj} ${cil}
         DEPENDS ${CMAKE_SOURCE_DIR}/${zdroj}
         COMMENT "Compressing ${zdroj}"
         VERBATIM)
 endforeach()
-add_custom_target(kolvar_baleni ALL DEPENDS ${KOLVAR_MANUAL} ${KOLVAR_CHANGELOG})
+add_custom_target(kolvar_baleni ALL DEPENDS ${KOLVAR_MANUAL} ${KOLVAR_MANUAL_CS} ${KOLVAR_CHANGELOG})
 
 # The AppStream component: the id in reverse-DNS form of the project's domain, the release from
 # the project's version. The screenshot is referenced by its address on the project's pages.
@@ -81,4 +83,5 @@ install(CODE "
 install(DIRECTORY ${KOLVAR_IKONY_DIR}/ DESTINATION share/icons/hicolor)
 install(FILES ${KOLVAR_METAINFO} DESTINATION share/metainfo)
 install(FILES ${KOLVAR_MANUAL} DESTINATION share/man/man6)
+install(FILES ${KOLVAR_MANUAL_CS} DESTINATION share/man/cs/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${KOLVAR_CHANGELOG} DESTINATION share/doc/kolvar)

@@ -44,10 +44,20 @@ export SDL_AUDIODRIVER=dummy
 export XDG_CONFIG_HOME="$pracovni/.config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# The main window's title begins with a blank; a plain message box of the game has none.
-okno_hry() { xdotool search --onlyvisible --name '^ KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
-chyba() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n1 || true; }
-hlaseni() { xdotool search --onlyvisible --name '^KOLVAR pro Windows$' 2>/dev/null | head -n1 || true; }
+# The main window and the game's plain messages share the game's name (in the language of the
+# locale, LANG=en_US.UTF-8 for the English game): the main window is the wide one.
+nazev='^KOLVAR (pro|for) Linux$'
+sirka() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+okna() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "$nazev" 2>/dev/null); do
+        if [ "$1" = hlavni ] && [ "$(sirka "$w")" -ge 600 ]; then echo "$w"; fi
+        if [ "$1" = box ] && [ "$(sirka "$w")" -lt 600 ]; then echo "$w"; fi
+    done
+}
+okno_hry() { okna hlavni | head -n1; }
+chyba() { xdotool search --onlyvisible --name '^(Chyba|Error)$' 2>/dev/null | head -n1 || true; }
+hlaseni() { okna box | head -n1; }
 
 # A random start can put the snake facing a wall; then the level restarts after a message.
 # Try a few starts and keep the first picture in which the game is still running.

@@ -1,4 +1,5 @@
 #include "base/ChybaSouboru.h"
+#include "base/Preklad.h"
 
 #include "base/Texty.h"
 
@@ -23,19 +24,21 @@ bool AdresarExistuje(std::string_view cesta)
 std::string TextChyby(int cislo, std::string_view cesta)
 {
     switch (cislo) {
-    case ENOENT: return AdresarExistuje(cesta) ? "File not found" : "Invalid filename";
+    case ENOENT:
+        return AdresarExistuje(cesta) ? Tr("ChybaSouboru", "Soubor nenalezen")
+                                      : Tr("ChybaSouboru", "Neplatné jméno souboru");
     case ENOTDIR: // a part of the directory is a file: the directory does not exist either
-        return "Invalid filename";
+        return Tr("ChybaSouboru", "Neplatné jméno souboru");
     case EMFILE:
-    case ENFILE: return "Too many open files";
+    case ENFILE: return Tr("ChybaSouboru", "Příliš mnoho otevřených souborů");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR: // a directory is no file, as the original platform would have refused it
-    case ETXTBSY: return "File access denied";
+    case ETXTBSY: return Tr("ChybaSouboru", "Přístup k souboru odepřen");
     case ENOSPC:
-    case EDQUOT: return "Disk full";
-    default: return "I/O error " + std::to_string(cislo);
+    case EDQUOT: return Tr("ChybaSouboru", "Disk je plný");
+    default: return Arg(Tr("ChybaSouboru", "Chyba vstupu/výstupu %1"), {std::to_string(cislo)});
     }
 }
 

@@ -1,7 +1,10 @@
 #include "base/ErrorMsg.h"
+#include "base/Preklad.h"
 
 #include "base/Okno.h"
 #include "base/Texty.h"
+
+#include <algorithm>
 
 #ifndef KOLVAR_KONTAKT
 #define KOLVAR_KONTAKT "kolvar@example.org"
@@ -11,14 +14,11 @@ namespace kolvar {
 
 std::string ErrorMsgText(int kod, std::string_view text)
 {
-    std::string zprava = "KOLVAR  -  neočekávaná chyba ";
-    zprava += std::to_string(kod);
-    zprava += ".\r";
-    zprava += "Prosím kontaktujte autora na  ";
-    zprava += KOLVAR_KONTAKT;
-    zprava += "\r\r";
-    zprava += OrizniZnaky(text, 255);
-    return zprava;
+    // The box breaks its lines at "\r"; the pattern's own breaks are written as "\n".
+    std::string vzor =
+        Tr("ErrorMsg", "KOLVAR  -  neočekávaná chyba %1.\nProsím kontaktujte autora na  %2\n\n%3");
+    std::replace(vzor.begin(), vzor.end(), '\n', '\r');
+    return Arg(vzor, {std::to_string(kod), KOLVAR_KONTAKT, OrizniZnaky(text, 255)});
 }
 
 void ErrorMsg(Okno& okno, int kod, std::string_view text)

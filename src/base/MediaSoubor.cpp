@@ -1,4 +1,5 @@
 #include "base/MediaSoubor.h"
+#include "base/Preklad.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,15 @@
 #include <unistd.h>
 
 namespace kolvar {
+
+namespace {
+
+std::string Prilis(std::size_t nejvic)
+{
+    return Arg(Tr("MediaSoubor", "soubor je větší než %1 MB"), {std::to_string(nejvic >> 20)});
+}
+
+} // namespace
 
 MediaSoubor::MediaSoubor(const std::string& cesta)
 {
@@ -22,9 +32,9 @@ MediaSoubor::MediaSoubor(const std::string& cesta)
     if (::fstat(fd, &st) != 0) {
         chyba_ = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        chyba_ = "není obyčejný soubor";
+        chyba_ = Tr("MediaSoubor", "není obyčejný soubor");
     } else if (static_cast<unsigned long long>(st.st_size) > NejvetsiMediaSoubor) {
-        chyba_ = "soubor je větší než " + std::to_string(NejvetsiMediaSoubor >> 20) + " MB";
+        chyba_ = Prilis(NejvetsiMediaSoubor);
     } else {
         fd_ = fd;
         velikost_ = static_cast<std::size_t>(st.st_size);
@@ -48,7 +58,7 @@ std::optional<std::string> MediaSoubor::Obsah()
     for (;;) {
         if (precteno == data.size()) {
             if (data.size() > NejvetsiMediaSoubor) {
-                chyba_ = "soubor je větší než " + std::to_string(NejvetsiMediaSoubor >> 20) + " MB";
+                chyba_ = Prilis(NejvetsiMediaSoubor);
                 return std::nullopt;
             }
             data.resize(std::min(NejvetsiMediaSoubor + 1, data.size() * 2));

@@ -1,4 +1,5 @@
 #include "base/Soubor.h"
+#include "base/Preklad.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,9 +145,9 @@ void ZapisVse(int fd, std::span<const std::uint8_t> data, const std::string& ces
         const ssize_t r = ::write(fd, data.data() + zapsano, data.size() - zapsano);
         if (r < 0 && errno == EINTR) continue;
         // Fewer bytes written than asked for: the platform calls that a full disk.
-        if (r <= 0 && zapsano > 0) throw ChybaSouboru("Disk full");
+        if (r <= 0 && zapsano > 0) throw ChybaSouboru(Tr("ChybaSouboru", "Disk je plný"));
         if (r < 0) Selhani(errno, cesta);
-        if (r == 0) throw ChybaSouboru("Disk full");
+        if (r == 0) throw ChybaSouboru(Tr("ChybaSouboru", "Disk je plný"));
         zapsano += static_cast<std::size_t>(r);
     }
 }
@@ -217,7 +218,7 @@ std::vector<std::uint8_t> Soubor::Precti(std::size_t n)
         const ssize_t r = ::read(fd_, data.data() + precteno, n - precteno);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) Selhani(errno, cesta_);
-        if (r == 0) throw ChybaSouboru("Read beyond end of file");
+        if (r == 0) throw ChybaSouboru(Tr("ChybaSouboru", "Čtení za koncem souboru"));
         precteno += static_cast<std::size_t>(r);
     }
     return data;
@@ -249,7 +250,7 @@ std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t
 {
     Soubor soubor(cesta, Pristup::Cteni);
     const std::uint64_t velikost = soubor.Velikost();
-    if (velikost > nejvic) throw ChybaSouboru("File too large");
+    if (velikost > nejvic) throw ChybaSouboru(Tr("ChybaSouboru", "Soubor je příliš velký"));
     auto data = soubor.Precti(static_cast<std::size_t>(velikost));
     soubor.Zavri();
     return data;

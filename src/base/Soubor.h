@@ -14,7 +14,8 @@ namespace kolvar {
 enum class Pristup { Cteni, CteniZapis };
 
 // An existing regular file, opened without creating it; closed quietly when destroyed.
-// Anything that is not a regular file (a directory, a pipe) is refused as "File access denied".
+// Anything that is not a regular file (a directory, a pipe) is refused as "Přístup k souboru
+// odepřen".
 class Soubor {
 public:
     Soubor(const std::string& cesta, Pristup pristup);
@@ -22,7 +23,7 @@ public:
     Soubor(const Soubor&) = delete;
     Soubor& operator=(const Soubor&) = delete;
 
-    // The next n bytes; fewer left in the file is "Read beyond end of file".
+    // The next n bytes; fewer left in the file is "Čtení za koncem souboru".
     std::vector<std::uint8_t> Precti(std::size_t n);
     // The file's length now.
     std::uint64_t Velikost() const;
@@ -45,8 +46,8 @@ std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t
 // Creates the file or replaces it with exactly these bytes. The bytes go to a temporary file in the
 // same directory, which is flushed to disk and then renamed over the old file: after a failure the
 // old file is whole and no temporary file is left. Only a regular file is replaced; anything else
-// under the name (a pipe, a device, a directory) is refused as "File access denied" and left as
-// it is. A write-protected file is not replaced either. A replaced file keeps its group and
+// under the name (a pipe, a device, a directory) is refused as "Přístup k souboru odepřen" and left
+// as it is. A write-protected file is not replaced either. A replaced file keeps its group and
 // permissions (and its owner when root saves); a symbolic link keeps pointing at it. Where a new
 // file could not keep them, or the directory takes no new file, the old file is overwritten in
 // place instead. Temporary files of saves killed long ago are removed from the directory first.

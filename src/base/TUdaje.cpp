@@ -1,4 +1,5 @@
 #include "base/TUdaje.h"
+#include "base/Preklad.h"
 
 #include "base/Cesty.h"
 #include "base/Okno.h"
@@ -13,12 +14,35 @@ TUdaje::TUdaje(Okno& okno, std::vector<std::string> slozkyMap, std::function<voi
 
 void TUdaje::PisUroven()
 {
-    okno_.setPanelText(0, "ÚROVEŇ - MAPA:  " + std::to_string(Uroven) + " - " + MapaUrovne);
+    okno_.setPanelText(
+        0, Arg(Tr("TUdaje", "ÚROVEŇ - MAPA:  %1 - %2"), {std::to_string(Uroven), MapaUrovne}));
 }
 
 void TUdaje::PisHady()
 {
-    okno_.setPanelText(2, "HADŮ:  " + std::to_string(Hadu - Mrtvych) + "/" + std::to_string(Hadu));
+    okno_.setPanelText(2, Arg(Tr("TUdaje", "HADŮ:  %1/%2"),
+                              {std::to_string(Hadu - Mrtvych), std::to_string(Hadu)}));
+}
+
+void TUdaje::PisZivoty()
+{
+    okno_.setPanelText(1, Arg(Tr("TUdaje", "ŽIVOTŮ:  %1"), {std::to_string(Zivoty)}));
+}
+
+void TUdaje::PisBody()
+{
+    okno_.setPanelText(3, Arg(Tr("TUdaje", "BODŮ:  %1"), {std::to_string(Body)}));
+}
+
+void TUdaje::PisPanel(int panel)
+{
+    switch (panel) {
+    case 0: PisUroven(); break;
+    case 1: PisZivoty(); break;
+    case 2: PisHady(); break;
+    case 3: PisBody(); break;
+    default: break;
+    }
 }
 
 void TUdaje::SetUroven(std::int32_t hodnota)
@@ -30,7 +54,7 @@ void TUdaje::SetUroven(std::int32_t hodnota)
 void TUdaje::SetZivoty(std::int32_t hodnota)
 {
     Zivoty = hodnota;
-    okno_.setPanelText(1, "ŽIVOTŮ:  " + std::to_string(Zivoty));
+    PisZivoty();
 }
 
 void TUdaje::SetHadu(std::int32_t hodnota)
@@ -48,7 +72,7 @@ void TUdaje::SetMrtvych(std::int32_t hodnota)
 void TUdaje::SetBody(std::int32_t hodnota)
 {
     Body = hodnota;
-    okno_.setPanelText(3, "BODŮ:  " + std::to_string(Body));
+    PisBody();
 }
 
 namespace {
@@ -92,9 +116,14 @@ void TUdaje::SetHraje(bool hodnota)
 
 std::string TUdaje::TextZivotu() const
 {
-    if (Zivoty == 1) return "Zbývá ti poslední život !";
-    if (Zivoty >= 2 && Zivoty <= 4) return "Zbývají ti " + std::to_string(Zivoty) + " životy !";
-    return "Zbývá ti " + std::to_string(Zivoty) + " životů !";
+    if (Zivoty >= 0) return Tr("TUdaje", "Zbývá ti %n životů !", nullptr, Zivoty);
+    // A count below zero (no game reaches one) takes the form of many, sign and all; the
+    // catalogue's counts are never negative.
+    constexpr std::int32_t Mnoho = 1'000'000;
+    std::string text = Tr("TUdaje", "Zbývá ti %n životů !", nullptr, Mnoho);
+    const auto kde = text.find(std::to_string(Mnoho));
+    if (kde != std::string::npos) text.replace(kde, 7, std::to_string(Zivoty));
+    return text;
 }
 
 } // namespace kolvar

@@ -34,6 +34,8 @@ public:
     void SetPrvniMapa(const std::string& jmeno);
     void SetHraje(bool hodnota);
     std::string TextZivotu() const;
+    // Writes status panel 0-3 anew, in the language now chosen.
+    void PisPanel(int panel);
 
     // Whether a bare name names a regular file in one of the map folders.
     bool MapaExistuje(const std::string& jmeno) const;
@@ -44,6 +46,8 @@ public:
 private:
     void PisUroven();
     void PisHady();
+    void PisZivoty();
+    void PisBody();
 
     Okno& okno_;
     std::vector<std::string> slozkyMap_;

@@ -1,4 +1,5 @@
 // The map editor's commands and mouse painting on the main window's board.
+#include "base/Preklad.h"
 #include "game/TMainForm.h"
 
 #include "base/Cesty.h"
@@ -123,14 +124,15 @@ void TMainForm::menuUlozitClick()
 void TMainForm::menuNacistClick()
 {
     if (!Mapa) return;
-    if (const auto cesta = okno_.openFileDialog("Otevřít")) Mapa->Load(*cesta);
+    if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít"))) Mapa->Load(*cesta);
 }
 
 void TMainForm::menuNasledujiciMapaClick()
 {
     if (!Mapa) return;
     const auto text = okno_.inputDialog(
-        "Vlastnosti mapy", "Zadejte jméno souboru s následující mapou:", Mapa->DalsiMapa);
+        Tr("TMainForm", "Vlastnosti mapy"),
+        Tr("TMainForm", "Zadejte jméno souboru s následující mapou:"), Mapa->DalsiMapa);
     // Not checked against the disk: the next map may well be drawn later.
     if (text) Mapa->DalsiMapa = JmenoMapy(*text);
 }
@@ -138,8 +140,9 @@ void TMainForm::menuNasledujiciMapaClick()
 void TMainForm::menuNacistPrvniClick()
 {
     if (!Udaje) return;
-    const auto text =
-        okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:", Udaje->PrvniMapa);
+    const auto text = okno_.inputDialog(Tr("TMainForm", "První mapa"),
+                                        Tr("TMainForm", "Zadejte jméno souboru s první mapou:"),
+                                        Udaje->PrvniMapa);
     // SetPrvniMapa quietly keeps the old name unless a map folder holds this one.
     if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
 }

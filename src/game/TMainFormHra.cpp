@@ -1,5 +1,6 @@
 // The flow of a game: a new game, the start and preparation of a level, the game tick with the
 // end of a level, and cancelling.
+#include "base/Preklad.h"
 #include "game/TMainForm.h"
 
 #include "base/Nahoda.h"
@@ -113,7 +114,7 @@ void TMainForm::PripravUroven()
     if (!Hrac) return;
 
     if (!JeKamDatKolecko(*Mapa)) {
-        ErrorMsg(1008, "No free cell for a ring");
+        ErrorMsg(1008, Tr("TMainForm", "Pro kolečko nezbylo volné políčko"));
         return;
     }
     for (int i = 0; i < KOLECEK_V_UROVNI; ++i) {
@@ -152,7 +153,7 @@ void TMainForm::GameTimerTimer()
     const std::int32_t plnyPocet = Udaje->Hadu + chybejicichHadu_;
     chybejicichHadu_ = 0;
     if (Udaje->Mrtvych == Udaje->Hadu && Udaje->Zivoty > 0) {
-        okno_.showMessage("Připrav se na další úroveň !");
+        okno_.showMessage(Tr("TMainForm", "Připrav se na další úroveň !"));
         Udaje->SetUroven(Udaje->Uroven + 1);
         Udaje->SetHadu(plnyPocet + 1);
         Udaje->SetMapa(Mapa->DalsiMapa);
@@ -169,7 +170,7 @@ void TMainForm::GameTimerTimer()
         if (TopForm->ZadejJmeno(Udaje->Body))
             okno_.showModal(Dialog::TopForm);
         else
-            okno_.showMessage("Tak to je konec, přátelé ...");
+            okno_.showMessage(Tr("TMainForm", "Tak to je konec, přátelé ..."));
     }
 }
 

@@ -1,4 +1,5 @@
 // Pausing and resuming a game: by the player, or by itself when the program loses the focus.
+#include "base/Preklad.h"
 #include "game/TMainForm.h"
 
 #include "base/TUdaje.h"
@@ -21,7 +22,7 @@ void TMainForm::menuPauzaClick()
     // Keys pressed now would steer the snake the moment it runs on.
     Klavesnice->SetPovoleno(false);
     okno_.setItemChecked(Polozka::menuPauza, true);
-    okno_.setStatusNote("PAUZA");
+    okno_.setStatusNote(Tr("TMainForm", "PAUZA"));
 }
 
 void TMainForm::AplikaceNeaktivni()

@@ -2,6 +2,7 @@
 
 #include "base/ErrorMsg.h"
 #include "base/Okno.h"
+#include "base/Preklad.h"
 #include "scores/TTabulka.h"
 #include "scores/Win1250.h"
 
@@ -56,6 +57,12 @@ std::optional<KalendarniDen> DenZData(double datum)
     return KalendarniDen{rok, mesic, den};
 }
 
+std::string TTopForm::TextNeulozeno()
+{
+    return Tr("TTopForm", "Tabulku nejlepších hráčů právě zapisuje jiná hra.\n"
+                          "Váš výsledek nelze bezpečně uložit, a proto uložen nebude.");
+}
+
 TTopForm::TTopForm(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky)
     : okno_(okno), adresar_(std::move(adresar)), stareTabulky_(std::move(stareTabulky))
 {
@@ -87,7 +94,8 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.inputDialog("Nejlepší hráč", "Zadejte své jméno:", "");
+        const auto jmeno = okno_.inputDialog(Tr("TTopForm", "Nejlepší hráč"),
+                                             Tr("TTopForm", "Zadejte své jméno:"), "");
         if (!jmeno) return false;
         TZaznam z;
         NastavJmeno(z, *jmeno);
@@ -99,7 +107,7 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         // Written without the lock, the entry could be overwritten by the game that holds it, or
         // overwrite that game's own: the table is left as it is, and the player is told.
         if (zamek.Obsazen()) {
-            okno_.showMessage(TextNeulozeno);
+            okno_.showMessage(TextNeulozeno());
             return false;
         }
         if (!zamek.Drzen()) {

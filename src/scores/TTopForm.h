@@ -31,9 +31,7 @@ std::optional<KalendarniDen> DenZData(double datum);
 class TTopForm {
 public:
     // The box when another game keeps the table locked past the wait.
-    static constexpr const char* TextNeulozeno =
-        "Tabulku nejlepších hráčů právě zapisuje jiná hra.\n"
-        "Váš výsledek nelze bezpečně uložit, a proto uložen nebude.";
+    static std::string TextNeulozeno();
 
     // adresar: the player's folder; stareTabulky: tables of earlier installs (see TTabulka).
     TTopForm(Okno& okno, std::string adresar, std::vector<std::string> stareTabulky = {});

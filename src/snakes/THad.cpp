@@ -1,4 +1,5 @@
 #include "snakes/THad.h"
+#include "base/Preklad.h"
 
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
@@ -37,7 +38,7 @@ void THad::Umisti()
             vyhovuje = Pruchozi[mapa.DataVeSmeru(X, Y, smer)];
         if (vyhovuje) return;
     }
-    throw ChybaUmisteni("No free cell for a snake");
+    throw ChybaUmisteni(Tr("THad", "Pro hada nezbylo volné políčko"));
 }
 
 bool THad::Volno(int smer) const { return Pruchozi[hriste_.Mapa.DataVeSmeru(X, Y, smer)]; }

@@ -2,6 +2,7 @@
 
 #include "ui/Vzhled.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #ifndef KOLVAR_KONTAKT
@@ -12,12 +13,21 @@ namespace kolvar {
 
 AboutForm::AboutForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 {
-    PripravDialog(*this, "O hře KOLVAR", 241, 193);
+    PripravDialog(*this, QString(), 241, 193);
+    Prekladany(this, "AboutForm", QT_TRANSLATE_NOOP("AboutForm", "O hře KOLVAR"));
     Zahlavi(*this, 209);
-    Popisek(this, "lblVerze", "Verze 1.3", 24, 88);
-    Popisek(this, "lblPodpis", "Linuxová verze: tým KOLVAR pro Linux", 24, 104);
+    Prekladany(Popisek(this, "lblVerze", QString(), 24, 88), "AboutForm",
+               QT_TRANSLATE_NOOP("AboutForm", "Verze %1"), QStringLiteral("1.3"));
+    Prekladany(Popisek(this, "lblPodpis", QString(), 24, 104), "AboutForm",
+               QT_TRANSLATE_NOOP("AboutForm", "Linuxová verze: tým KOLVAR pro Linux"));
     Stin(Popisek(this, "lblKontakt", KOLVAR_KONTAKT, 24, 120, QColor(0xFF, 0xFF, 0x00)));
     TlacitkoOK(*this, 144, 152, 75, 25);
+}
+
+void AboutForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) PrelozOkno(this);
+    QDialog::changeEvent(event);
 }
 
 } // namespace kolvar

@@ -12,6 +12,10 @@ class AboutForm : public QDialog {
 public:
     AboutForm(TMainForm& hra, QWidget* parent);
 
+protected:
+    // The texts anew when the player chooses another language.
+    void changeEvent(QEvent* event) override;
+
 private:
     TMainForm& hra_;
 };

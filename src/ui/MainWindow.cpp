@@ -2,11 +2,15 @@
 
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
+#include "ui/Jazyk.h"
 #include "ui/MapovyDialog.h"
 #include "ui/Nastaveni.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
 #include "ui/Vzhled.h"
+
+#include "base/Preklad.h"
+#include "base/TUdaje.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,11 +42,36 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<int, 4> SirkyPanelu{250, 100, 100, 100};
 constexpr int SirkaPanelu = 250 + 100 + 100 + 100;
-const std::array<const char*, 4> PocatecniTexty{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
+const std::array<const char*, 4> PocatecniTexty{
+    QT_TRANSLATE_NOOP("MainWindow", "ÚROVEŇ - MAPA:"), QT_TRANSLATE_NOOP("MainWindow", "ŽIVOTŮ:"),
+    QT_TRANSLATE_NOOP("MainWindow", "HADŮ:"), QT_TRANSLATE_NOOP("MainWindow", "BODY:")};
 
-const std::array<const char*, 8> NazvyBarev{"Černá (&mazat)", "Tmavě &modrá", "&Zelená",
-                                            "&Světle modrá",  "Čer&vená",     "&Fialová",
-                                            "&Hnědá",         "Še&dá"};
+const std::array<const char*, 8> NazvyBarev{QT_TRANSLATE_NOOP("MainWindow", "Černá (&mazat)"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Tmavě modrá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Zelená"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Světle modrá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "Čer&vená"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Fialová"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Hnědá"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "Še&dá")};
+
+QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+// Menus and items keep their Czech text, to be translated anew whenever the language changes.
+constexpr const char* Zdroj = "kolvarZdroj";
+
+void Oznac(QAction* a, const char* text)
+{
+    a->setProperty(Zdroj, QByteArray(text));
+    a->setText(Preloz(text));
+}
+
+QMenu* Podmenu(QWidget* rodic, const char* text)
+{
+    auto* menu = new QMenu(rodic);
+    Oznac(menu->menuAction(), text);
+    return menu;
+}
 
 } // namespace
 
@@ -52,7 +82,13 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
                                Qt::WindowCloseButtonHint),
       hra_(*this, nahoda, hudba, zvuk), souborNastaveni_(souborNastaveni)
 {
-    setWindowTitle(" KOLVAR pro Windows");
+    // Before the first text: the language is the one thing read from the settings this early.
+    jazyk_ = VolbaZTextu(OtevriNastaveni()->value("Jazyk").toString());
+    NastavJazyk(KodJazyka(jazyk_));
+    jazykTextu_ = Jazyk();
+    setWindowTitle(Preloz(QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux")));
+    // The caption of the game's plain messages.
+    QApplication::setApplicationName(windowTitle());
     deska_ = new Deska(hra_, this);
     setCentralWidget(deska_);
     deska_->otevriPopup = [this](const QPoint& kde) {
@@ -92,9 +128,10 @@ MainWindow::~MainWindow()
     }
 }
 
-QAction* MainWindow::Polozku(QMenu* menu, Polozka p, const QString& text)
+QAction* MainWindow::Polozku(QMenu* menu, Polozka p, const char* text)
 {
-    QAction* a = menu->addAction(text);
+    QAction* a = menu->addAction(QString());
+    Oznac(a, text);
     akce_[static_cast<int>(p)] = a;
     return a;
 }
@@ -112,34 +149,37 @@ void MainWindow::VytvorMenu()
         });
     };
 
-    QMenu* hra = lista->addMenu("&Hra");
+    QMenu* hra = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Hra"));
+    lista->addMenu(hra);
     akce_[static_cast<int>(Polozka::menuHra)] = hra->menuAction();
-    QAction* nova = Polozku(hra, Polozka::menuNova, "&Nová");
+    QAction* nova = Polozku(hra, Polozka::menuNova, QT_TRANSLATE_NOOP("MainWindow", "&Nová"));
     nova->setShortcut(Qt::Key_F2);
     hra->setDefaultAction(nova);
     connect(nova, &QAction::triggered, this, [this] { hra_.menuNovaClick(); });
-    QAction* zrusit = Polozku(hra, Polozka::menuZrusit, "Z&rušit");
+    QAction* zrusit = Polozku(hra, Polozka::menuZrusit, QT_TRANSLATE_NOOP("MainWindow", "Z&rušit"));
     zrusit->setShortcut(Qt::Key_Escape);
     zrusit->setEnabled(false);
     connect(zrusit, &QAction::triggered, this, [this] { hra_.menuZrusitClick(); });
-    QAction* pauza = Polozku(hra, Polozka::menuPauza, "P&auza");
+    QAction* pauza = Polozku(hra, Polozka::menuPauza, QT_TRANSLATE_NOOP("MainWindow", "P&auza"));
     pauza->setShortcuts({Qt::Key_P, Qt::Key_Pause});
     pauza->setEnabled(false);
     prepinac(pauza, &TMainForm::menuPauzaClick);
-    connect(Polozku(hra, Polozka::menuNacistPrvni, "Načíst první..."), &QAction::triggered, this,
-            [this] { hra_.menuNacistPrvniClick(); });
+    connect(
+        Polozku(hra, Polozka::menuNacistPrvni, QT_TRANSLATE_NOOP("MainWindow", "Načíst první...")),
+        &QAction::triggered, this, [this] { hra_.menuNacistPrvniClick(); });
     hra->addSeparator();
-    QAction* hudba = Polozku(hra, Polozka::menuHudba, "&Hudba");
+    QAction* hudba = Polozku(hra, Polozka::menuHudba, QT_TRANSLATE_NOOP("MainWindow", "&Hudba"));
     prepinac(hudba, &TMainForm::menuHudbaClick);
     hudba->setChecked(true);
-    QAction* zvuky = Polozku(hra, Polozka::menuZvuky, "&Zvuky");
+    QAction* zvuky = Polozku(hra, Polozka::menuZvuky, QT_TRANSLATE_NOOP("MainWindow", "&Zvuky"));
     prepinac(zvuky, &TMainForm::menuZvukyClick);
     zvuky->setChecked(true);
     for (QAction* a : {hudba, zvuky})
         connect(a, &QAction::triggered, this, [this] { UlozNastaveni(); });
 
     // The window's own choice, not the game's: the board drawn two or three times larger.
-    QMenu* velikost = hra->addMenu("&Velikost");
+    QMenu* velikost = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Velikost"));
+    hra->addMenu(velikost);
     auto* skupinaVelikosti = new QActionGroup(this);
     for (int zoom = 1; zoom <= 3; ++zoom) {
         QAction* a = velikost->addAction(QString("×%1").arg(zoom));
@@ -154,39 +194,71 @@ void MainWindow::VytvorMenu()
         velikosti_[zoom - 1] = a;
     }
     velikosti_[0]->setChecked(true);
+    // Each language named in itself, so that a player finds his own whatever the game speaks.
+    QMenu* jazyk = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Jazyk"));
+    hra->addMenu(jazyk);
+    auto* skupinaJazyku = new QActionGroup(this);
+    const std::array<std::pair<VolbaJazyka, const char*>, 3> jazyky{{
+        {VolbaJazyka::PodleSystemu, QT_TRANSLATE_NOOP("MainWindow", "&Podle systému")},
+        {VolbaJazyka::Cestina, "&Čeština"},
+        {VolbaJazyka::Anglictina, "&English"},
+    }};
+    for (const auto& [volba, text] : jazyky) {
+        QAction* a = jazyk->addAction(QString::fromUtf8(text));
+        if (volba == VolbaJazyka::PodleSystemu) Oznac(a, text);
+        a->setCheckable(true);
+        a->setActionGroup(skupinaJazyku);
+        a->setChecked(volba == jazyk_);
+        connect(a, &QAction::triggered, this, [this, volba = volba] {
+            hra_.KonecPauzy();
+            SetJazyk(volba);
+            UlozNastaveni();
+        });
+        jazyky_[static_cast<int>(volba)] = a;
+    }
     // The window may have moved to another screen since it was shown.
     connect(hra, &QMenu::aboutToShow, this, [this] { PovolVelikosti(); });
     hra->addSeparator();
-    connect(Polozku(hra, Polozka::menuNejlepsiHraci, "Nejle&pší hráči..."), &QAction::triggered,
-            this, [this] { hra_.menuNejlepsiHraciClick(); });
+    connect(Polozku(hra, Polozka::menuNejlepsiHraci,
+                    QT_TRANSLATE_NOOP("MainWindow", "Nejle&pší hráči...")),
+            &QAction::triggered, this, [this] { hra_.menuNejlepsiHraciClick(); });
     hra->addSeparator();
-    QAction* konec = Polozku(hra, Polozka::menuKonec, "&Konec");
+    QAction* konec = Polozku(hra, Polozka::menuKonec, QT_TRANSLATE_NOOP("MainWindow", "&Konec"));
     konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     connect(konec, &QAction::triggered, this, [this] { hra_.menuKonecClick(); });
 
-    QMenu* editor = lista->addMenu("&Editor");
+    QMenu* editor = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Editor"));
+    lista->addMenu(editor);
     akce_[static_cast<int>(Polozka::menuEditor)] = editor->menuAction();
-    QAction* editovat = Polozku(editor, Polozka::menuEditovat, "&Editovat");
+    QAction* editovat =
+        Polozku(editor, Polozka::menuEditovat, QT_TRANSLATE_NOOP("MainWindow", "&Editovat"));
     prepinac(editovat, &TMainForm::menuEditovatClick);
     editor->setDefaultAction(editovat);
-    auto prikaz = [this](QMenu* menu, Polozka p, const QString& text, void (TMainForm::*h)()) {
+    auto prikaz = [this](QMenu* menu, Polozka p, const char* text, void (TMainForm::*h)()) {
         QAction* a = Polozku(menu, p, text);
         a->setEnabled(false);
         connect(a, &QAction::triggered, this, [this, h] { (hra_.*h)(); });
     };
-    prikaz(editor, Polozka::menuUlozit, "&Uložit...", &TMainForm::menuUlozitClick);
-    prikaz(editor, Polozka::menuNacist, "&Načíst...", &TMainForm::menuNacistClick);
-    prikaz(editor, Polozka::menuNasledujiciMapa, "Následující m&apa...",
+    prikaz(editor, Polozka::menuUlozit, QT_TRANSLATE_NOOP("MainWindow", "&Uložit..."),
+           &TMainForm::menuUlozitClick);
+    prikaz(editor, Polozka::menuNacist, QT_TRANSLATE_NOOP("MainWindow", "&Načíst..."),
+           &TMainForm::menuNacistClick);
+    prikaz(editor, Polozka::menuNasledujiciMapa,
+           QT_TRANSLATE_NOOP("MainWindow", "Následující m&apa..."),
            &TMainForm::menuNasledujiciMapaClick);
     editor->addSeparator();
-    prikaz(editor, Polozka::menuSmazat, "&Smazat", &TMainForm::menuSmazatClick);
+    prikaz(editor, Polozka::menuSmazat, QT_TRANSLATE_NOOP("MainWindow", "&Smazat"),
+           &TMainForm::menuSmazatClick);
     editor->addSeparator();
 
-    QMenu* stetec = editor->addMenu("Š&tětec");
+    QMenu* stetec = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "Š&tětec"));
+    editor->addMenu(stetec);
     akce_[static_cast<int>(Polozka::menuStetec)] = stetec->menuAction();
     stetec->menuAction()->setEnabled(false);
     auto* skupinaStetcu = new QActionGroup(this);
-    const std::array<const char*, 3> stetce{"&Malý", "&Střední", "&Velký"};
+    const std::array<const char*, 3> stetce{QT_TRANSLATE_NOOP("MainWindow", "&Malý"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Střední"),
+                                            QT_TRANSLATE_NOOP("MainWindow", "&Velký")};
     for (int tag = 0; tag < 3; ++tag) {
         QAction* a = Polozku(stetec, StetecVMenu(tag), stetce[tag]);
         a->setCheckable(true);
@@ -195,7 +267,8 @@ void MainWindow::VytvorMenu()
     }
     Akce(Polozka::menuMaly)->setChecked(true);
 
-    QMenu* barva = editor->addMenu("&Barva");
+    QMenu* barva = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Barva"));
+    editor->addMenu(barva);
     akce_[static_cast<int>(Polozka::menuBarva)] = barva->menuAction();
     barva->menuAction()->setEnabled(false);
     popup_ = new QMenu(this);
@@ -217,14 +290,17 @@ void MainWindow::VytvorMenu()
     Akce(Polozka::menuTmaveModra)->setChecked(true);
     Akce(Polozka::pmenuTmaveModra)->setChecked(true);
 
-    QMenu* napoveda = lista->addMenu("Nápo&věda");
+    QMenu* napoveda = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "Nápo&věda"));
+    lista->addMenu(napoveda);
     akce_[static_cast<int>(Polozka::menuNapoveda)] = napoveda->menuAction();
-    QAction* pravidla = Polozku(napoveda, Polozka::menuPravidlaHry, "P&ravidla hry...");
+    QAction* pravidla = Polozku(napoveda, Polozka::menuPravidlaHry,
+                                QT_TRANSLATE_NOOP("MainWindow", "P&ravidla hry..."));
     pravidla->setShortcut(Qt::Key_F1);
     connect(pravidla, &QAction::triggered, this, [this] { hra_.menuPravidlaHryClick(); });
     napoveda->addSeparator();
-    connect(Polozku(napoveda, Polozka::menuOHreKOLVAR, "&O hře KOLVAR..."), &QAction::triggered,
-            this, [this] { hra_.menuOHreKOLVARClick(); });
+    connect(Polozku(napoveda, Polozka::menuOHreKOLVAR,
+                    QT_TRANSLATE_NOOP("MainWindow", "&O hře KOLVAR...")),
+            &QAction::triggered, this, [this] { hra_.menuOHreKOLVARClick(); });
 
     // Shortcuts work whichever widget has the focus, also while a menu is closed.
     for (QAction* a : akce_)
@@ -261,7 +337,7 @@ void MainWindow::VytvorStavovyRadek()
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int n = 0; n < 4; ++n) {
-        auto* panel = new QLabel(PocatecniTexty[n], radek);
+        auto* panel = new QLabel(Preloz(PocatecniTexty[n]), radek);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
@@ -338,6 +414,7 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Hudba", Akce(Polozka::menuHudba)->isChecked());
     nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
     nastaveni->setValue("Velikost", Velikost());
+    nastaveni->setValue("Jazyk", TextVolby(jazyk_));
 }
 
 void MainWindow::PovolVelikosti()
@@ -418,7 +495,42 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) { PredejMysDesce(event); 
 
 void MainWindow::setPanelText(int panel, const std::string& text)
 {
+    panelOdHry_[panel] = true;
     panely_[panel]->setText(Q(text));
+}
+
+void MainWindow::SetJazyk(VolbaJazyka volba)
+{
+    jazyk_ = volba;
+    jazyky_[static_cast<int>(volba)]->setChecked(true);
+    // Every window of the program hears of it and translates its texts (changeEvent).
+    NastavJazyk(KodJazyka(volba));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // Installing the translators at start-up reports a change to texts already in that language.
+    if (event->type() == QEvent::LanguageChange && jazykTextu_ != Jazyk()) Prelozit();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::Prelozit()
+{
+    setWindowTitle(Preloz(QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux")));
+    // The caption of the game's plain messages.
+    QApplication::setApplicationName(windowTitle());
+    for (QAction* a : findChildren<QAction*>()) {
+        const QByteArray zdroj = a->property(Zdroj).toByteArray();
+        if (!zdroj.isEmpty()) a->setText(Preloz(zdroj.constData()));
+    }
+    for (int n = 0; n < 4; ++n) {
+        if (!panelOdHry_[n])
+            panely_[n]->setText(Preloz(PocatecniTexty[n]));
+        else if (hra_.Udaje)
+            hra_.Udaje->PisPanel(n);
+    }
+    if (hra_.Pauza) setStatusNote(Tr("TMainForm", "PAUZA"));
+    jazykTextu_ = Jazyk();
 }
 
 void MainWindow::setStatusNote(const std::string& text) { poznamka_->setText(Q(text)); }
@@ -435,7 +547,8 @@ void MainWindow::showErrorBox(const std::string& text)
 {
     QString zprava = Q(text);
     zprava.replace('\r', '\n');
-    QMessageBox box(QMessageBox::Critical, "Error", zprava, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, Preloz(QT_TRANSLATE_NOOP("MainWindow", "Chyba")), zprava,
+                    QMessageBox::Ok, this);
     SirokyNaTitulek(box);
     box.exec();
 }
@@ -504,7 +617,8 @@ std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek
 
 std::optional<std::string> MainWindow::saveFileDialog(const std::string& pocatecniAdresar)
 {
-    MapovyDialog d(this, MapovyDialog::Rezim::Ulozit, "Uložit",
+    MapovyDialog d(this, MapovyDialog::Rezim::Ulozit,
+                   Preloz(QT_TRANSLATE_NOOP("MainWindow", "Uložit")),
                    QFile::decodeName(QByteArray::fromStdString(pocatecniAdresar)));
     return d.Vyber();
 }

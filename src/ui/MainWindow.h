@@ -4,6 +4,7 @@
 
 #include "base/Okno.h"
 #include "game/TMainForm.h"
+#include "ui/Jazyk.h"
 #include "ui/Slozky.h"
 
 #include <QMainWindow>
@@ -48,6 +49,10 @@ public:
     void SetVelikost(int zoom);
     int Velikost() const;
     QAction* VelikostAkce(int zoom) const { return velikosti_[zoom - 1]; }
+    // The language chosen in Hra → Jazyk, spoken at once.
+    void SetJazyk(VolbaJazyka volba);
+    VolbaJazyka JazykHry() const { return jazyk_; }
+    QAction* JazykAkce(VolbaJazyka volba) const { return jazyky_[static_cast<int>(volba)]; }
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
@@ -70,6 +75,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The status line lets the mouse through to here; the board gets it as its own.
@@ -83,12 +89,14 @@ private:
     void RozmistiStavovyRadek();
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
-    // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
+    // The Hudba and Zvuky marks, the board size and the language kept between runs; nothing else.
     std::unique_ptr<Nastaveni> OtevriNastaveni() const;
     void NactiNastaveni();
     void UlozNastaveni() const;
     void PredejMysDesce(QMouseEvent* event);
-    QAction* Polozku(QMenu* menu, Polozka p, const QString& text);
+    QAction* Polozku(QMenu* menu, Polozka p, const char* text);
+    // Every text of the window anew in the language now spoken.
+    void Prelozit();
 
     TMainForm hra_;
     Deska* deska_ = nullptr;
@@ -98,6 +106,12 @@ private:
     std::array<QLabel*, 4> panely_{};
     QLabel* poznamka_ = nullptr;
     std::array<QAction*, 3> velikosti_{};
+    std::array<QAction*, 3> jazyky_{};
+    VolbaJazyka jazyk_ = VolbaJazyka::PodleSystemu;
+    // The language the window's texts are in.
+    QString jazykTextu_;
+    // Whether the game has written the status panel, or it still shows its first text.
+    std::array<bool, 4> panelOdHry_{};
     QString souborNastaveni_;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;

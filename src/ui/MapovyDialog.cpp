@@ -2,6 +2,7 @@
 
 #include "ui/Vzhled.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,21 @@
 
 namespace kolvar {
 
-const QString MapovyDialog::FiltrMap = QStringLiteral("Soubor s mapou (*.map)");
-const QString MapovyDialog::FiltrVsech = QStringLiteral("Všechny soubory (*.*)");
+namespace {
+
+constexpr char KontextQt[] = "QFileDialog";
+
+} // namespace
+
+QString MapovyDialog::FiltrMap()
+{
+    return QCoreApplication::translate("MapovyDialog", "Soubor s mapou (*.map)");
+}
+
+QString MapovyDialog::FiltrVsech()
+{
+    return QCoreApplication::translate("MapovyDialog", "Všechny soubory (*.*)");
+}
 
 MapovyDialog::MapovyDialog(QWidget* parent, Rezim rezim, const QString& titulek,
                            const QString& adresar)
@@ -30,7 +44,7 @@ MapovyDialog::MapovyDialog(QWidget* parent, Rezim rezim, const QString& titulek,
     }
     // The game's own maps are called UROVEN1.MAP: patterns must ignore case.
     setFilter(filter() & ~QDir::CaseSensitive);
-    setNameFilters({FiltrMap, FiltrVsech});
+    setNameFilters({FiltrMap(), FiltrVsech()});
     connect(this, &QFileDialog::filterSelected, this, &MapovyDialog::PouzijFiltr);
 }
 
@@ -38,7 +52,7 @@ void MapovyDialog::PouzijFiltr(const QString& filtr)
 {
     // "*.*" means every file, as it did where the game comes from, also names without a dot.
     // The dialog has just given its model the pattern from the text; widen it afterwards.
-    if (filtr != FiltrVsech) return;
+    if (filtr != FiltrVsech()) return;
     if (auto* model = findChild<QFileSystemModel*>()) model->setNameFilters({"*"});
 }
 
@@ -50,8 +64,10 @@ void MapovyDialog::accept()
         const QFileInfo soubor(soubory.first());
         if (!soubor.isDir() && !soubor.dir().exists()) {
             QMessageBox box(QMessageBox::Warning, windowTitle(),
-                            QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
-                                            "correct directory name was given.")
+                            // The toolkit's own text, translated by its own catalogue.
+                            QCoreApplication::translate(
+                                KontextQt, "%1\nDirectory not found.\nPlease verify the "
+                                           "correct directory name was given.")
                                 .arg(QDir::toNativeSeparators(soubor.absolutePath())),
                             QMessageBox::Ok, this);
             SirokyNaTitulek(box);

@@ -19,8 +19,9 @@ public:
     // Runs the dialog; the chosen path as the file system's bytes, or nothing on cancel.
     std::optional<std::string> Vyber();
 
-    static const QString FiltrMap;
-    static const QString FiltrVsech;
+    // The two filters, in the language spoken.
+    static QString FiltrMap();
+    static QString FiltrVsech();
 
 protected:
     void accept() override;

@@ -2,6 +2,7 @@
 
 #include "base/Cesty.h"
 #include "base/ChybaSouboru.h"
+#include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/ZamekSouboru.h"
 
@@ -118,7 +119,7 @@ bool Nastaveni::sync()
     if (zmeny_.isEmpty()) return true;
     const QVariantMap zmeny = std::exchange(zmeny_, {});
     auto neulozeno = [&](const std::string& proc) {
-        Vypis(cesta_, "nastavení se neukládá (" + proc + ")");
+        Vypis(cesta_, Arg(Tr("Nastaveni", "nastavení se neukládá (%1)"), {proc}));
         status_ = QSettings::AccessError;
         return false;
     };

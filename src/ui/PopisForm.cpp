@@ -3,6 +3,7 @@
 #include "board/Obrazky.h"
 #include "ui/Vzhled.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <array>
@@ -24,35 +25,56 @@ struct Radek {
 // Two paragraphs, their first lines indented.
 constexpr std::array<Radek, 11> Pravidla{{
     {"lblText1", 32, 88,
-     "Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika "
-     "lety na Amize."},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika "
+         "lety na Amize.")},
     {"lblText2", 16, 104,
-     "Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je "
-     "čtverečková síť. Některá"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je "
+         "čtverečková síť. Některá")},
     {"lblText3", 16, 120,
-     "políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se "
-     "hada, nenarazit do"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se "
+         "hada, nenarazit do")},
     {"lblText4", 16, 136,
-     "žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i "
-     "nepřátelští hráči"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i "
+         "nepřátelští hráči")},
     {"lblText5", 16, 152,
-     "(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne "
-     "pomalu mizet."},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne "
+         "pomalu mizet.")},
     {"lblText6", 16, 168,
-     "Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze "
-     "navíc získat sběrem"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze "
+         "navíc získat sběrem")},
     {"lblText7", 16, 184,
-     "červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc "
-     "- objeví se jen"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc "
+         "- objeví se jen")},
     {"lblText8", 16, 200,
-     "málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ..."},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...")},
     {"lblText9", 32, 232,
-     "Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden "
-     "stisk pro změnu"},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden "
+         "stisk pro změnu")},
     {"lblText10", 16, 248,
-     "směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen "
-     "kličkujte mezi všemi"},
-    {"lblText11", 16, 264, "možnými překážkami a sbírejte body a hlavně životy."},
+     QT_TRANSLATE_NOOP(
+         "PopisForm",
+         "směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen "
+         "kličkujte mezi všemi")},
+    {"lblText11", 16, 264,
+     QT_TRANSLATE_NOOP("PopisForm", "možnými překážkami a sbírejte body a hlavně životy.")},
 }};
 
 // A picture of the legend: a copy of tile v, its black pixels in cernaJako when given (the
@@ -77,12 +99,12 @@ constexpr std::array<Obrazek, 7> ObrazkyLegendy{{
 }};
 
 constexpr std::array<Radek, 6> Legenda{{
-    {"lbl200Bodu", 64, 310, "+200 bodů"},
-    {"lbl500Bodu", 64, 334, "+500 bodů"},
-    {"lblZivot", 168, 310, "extra život"},
-    {"lblZacatek", 168, 334, "začátek"},
-    {"lblZed", 280, 310, "zeď"},
-    {"lblNepritel", 280, 334, "nepřítel"},
+    {"lbl200Bodu", 64, 310, QT_TRANSLATE_NOOP("PopisForm", "+200 bodů")},
+    {"lbl500Bodu", 64, 334, QT_TRANSLATE_NOOP("PopisForm", "+500 bodů")},
+    {"lblZivot", 168, 310, QT_TRANSLATE_NOOP("PopisForm", "extra život")},
+    {"lblZacatek", 168, 334, QT_TRANSLATE_NOOP("PopisForm", "začátek")},
+    {"lblZed", 280, 310, QT_TRANSLATE_NOOP("PopisForm", "zeď")},
+    {"lblNepritel", 280, 334, QT_TRANSLATE_NOOP("PopisForm", "nepřítel")},
 }};
 
 QImage KopieDlazdice(int v, QRgb cernaJako)
@@ -110,18 +132,19 @@ void NaCernem(QWidget* w, const QColor& popredi)
 
 PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 {
-    PripravDialog(*this, "KOLVAR pro Windows", 557, 377);
+    PripravDialog(*this, QString(), 557, 377);
+    Prekladany(this, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux"));
     Zahlavi(*this, 521);
 
-    QLabel* nadpis =
-        Popisek(this, "lblPravidla", "Pravidla hry ...", 336, 24, QColor(0xFF, 0x00, 0x00));
+    QLabel* nadpis = Popisek(this, "lblPravidla", QString(), 336, 24, QColor(0xFF, 0x00, 0x00));
     QFont f = PismoDialogu(true);
     f.setPixelSize(16);
     f.setUnderline(true);
     nadpis->setFont(f);
-    nadpis->adjustSize();
+    Prekladany(nadpis, "PopisForm", QT_TRANSLATE_NOOP("PopisForm", "Pravidla hry ..."));
 
-    for (const Radek& r : Pravidla) Popisek(this, r.jmeno, r.text, r.x, r.y);
+    for (const Radek& r : Pravidla)
+        Prekladany(Popisek(this, r.jmeno, QString(), r.x, r.y), "PopisForm", r.text);
 
     auto* pozadi = new QWidget(this);
     pozadi->setObjectName("shpCernePozadi");
@@ -133,15 +156,27 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
         obrazek->setPixmap(QPixmap::fromImage(KopieDlazdice(o.v, o.cernaJako)));
         obrazek->setGeometry(o.x, o.y, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE);
     }
-    for (const Radek& r : Legenda) NaCernem(Popisek(this, r.jmeno, r.text, r.x, r.y), Qt::white);
+    for (const Radek& r : Legenda) {
+        QLabel* popisek = Popisek(this, r.jmeno, QString(), r.x, r.y);
+        NaCernem(popisek, Qt::white);
+        Prekladany(popisek, "PopisForm", r.text);
+    }
 
-    Popisek(this, "lblText12", "Děkuji, že jste hrál(a) tuto hru", 384, 272);
-    QLabel* podpis = PevnyPopisek(this, "lblPodpis", "Tým KOLVAR pro Linux", 384, 288, 137, 13,
-                                  QColor(0x00, 0x00, 0xFF));
+    Prekladany(Popisek(this, "lblText12", QString(), 384, 272), "PopisForm",
+               QT_TRANSLATE_NOOP("PopisForm", "Děkuji, že jste hrál(a) tuto hru"));
+    QLabel* podpis =
+        PevnyPopisek(this, "lblPodpis", QString(), 384, 288, 137, 13, QColor(0x00, 0x00, 0xFF));
+    Prekladany(podpis, "PopisForm", QT_TRANSLATE_NOOP("PopisForm", "Tým KOLVAR pro Linux"));
     podpis->setFont(PismoDialogu(true));
     Stin(PevnyPopisek(this, "lblKontakt", KOLVAR_KONTAKT, 384, 300, 145, 13,
                       QColor(0x00, 0xFF, 0x00)));
     TlacitkoOK(*this, 392, 336, 129, 25);
+}
+
+void PopisForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) PrelozOkno(this);
+    QDialog::changeEvent(event);
 }
 
 } // namespace kolvar

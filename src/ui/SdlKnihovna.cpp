@@ -1,5 +1,7 @@
 #include "ui/SdlKnihovna.h"
 
+#include "base/Preklad.h"
+
 #include <mutex>
 
 #include <dlfcn.h>
@@ -22,7 +24,7 @@ const SdlKnihovna* NactiSdl(std::string& chyba)
         // SDL2 itself comes with the mixer as its dependency; dlsym searches both.
 #define KOLVAR_SDL_NACTI(f)                                                                        \
     if (!(knihovna.f = reinterpret_cast<decltype(&::f)>(::dlsym(h, #f)))) {                        \
-        duvod = "libSDL2_mixer: " #f " chybí";                                                     \
+        duvod = Arg(Tr("SdlKnihovna", "libSDL2_mixer: %1 chybí"), {#f});                           \
         return;                                                                                    \
     }
         KOLVAR_SDL_FUNKCE(KOLVAR_SDL_NACTI)

@@ -3,6 +3,7 @@
 #include "base/DelkaFlac.h"
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
+#include "base/Preklad.h"
 #include "base/VykreslenaHudba.h"
 
 #include "ui/SdlCteni.h"
@@ -126,13 +127,13 @@ bool SpustZvuk()
     std::string chyba;
     sdl = NactiSdl(chyba);
     if (!sdl) {
-        Vypis("hraje se bez zvuku: " + chyba);
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {chyba}));
         return false;
     }
     // Otherwise SDL takes SIGINT and SIGTERM, and Ctrl+C no longer ends the program.
     sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {sdl->SDL_GetError()}));
         return false;
     }
     // The Timidity synthesiser, tried when FluidSynth has no soundfont, looks for its patch
@@ -140,7 +141,7 @@ bool SpustZvuk()
     sdl->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
     sdl->Mix_Init(MIX_INIT_MID | MIX_INIT_FLAC);
     if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Vypis(std::string("hraje se bez zvuku: ") + sdl->SDL_GetError());
+        Vypis(Arg(Tr("SdlMediaPlayer", "hraje se bez zvuku: %1"), {sdl->SDL_GetError()}));
         sdl->Mix_Quit();
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -246,7 +247,7 @@ void SdlMediaPlayer::Open(const std::string& soubor)
     const auto volny = std::find(Mixer::kanaly.begin(), Mixer::kanaly.end(), nullptr);
     const bool midi = JeMidi(soubor);
     if (!midi && volny == Mixer::kanaly.end()) {
-        Vypis(soubor + ": mixér nemá volný kanál");
+        Vypis(Arg(Tr("SdlMediaPlayer", "%1: mixér nemá volný kanál"), {soubor}));
         return;
     }
     // Read whole through a descriptor that was checked: a FIFO, a device or a huge file named
@@ -384,13 +385,16 @@ _Mix_Music* SdlMediaPlayer::NactiVykreslenou(double sekund)
     const double delka = DelkaFlacSouboru(fd, velikost);
     if (sekund > 0 && delka < sekund - NejvetsiChybejici) {
         ::close(fd);
-        Vypis(cesta + ": nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje");
+        Vypis(Arg(Tr("SdlMediaPlayer",
+                     "%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje"),
+                  {cesta}));
         return nullptr;
     }
     Mix_Music* hudba =
         sdl->Mix_LoadMUS_RW(CteniZeSouboru(*sdl, fd, static_cast<Sint64>(velikost)), 1);
     if (!hudba) {
-        Vypis(cesta + ": " + sdl->SDL_GetError() + ", hudba se syntetizuje");
+        Vypis(Arg(Tr("SdlMediaPlayer", "%1: %2, hudba se syntetizuje"),
+                  {cesta, sdl->SDL_GetError()}));
         return nullptr;
     }
     vykreslena_ = true;
@@ -415,8 +419,9 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
     if (hnedKonec && vykreslena_) {
         // The rendering could not be played through after all: the piece is synthesised.
         if (Mix_Music* nova = NactiHudbu()) {
-            Vypis(cestaVykreslene_ +
-                  ": nahrávka skončila hned po začátku, hudba se syntetizuje");
+            Vypis(Arg(Tr("SdlMediaPlayer", "%1: nahrávka skončila hned po začátku, hudba se "
+                                           "syntetizuje"),
+                      {cestaVykreslene_}));
             sdl->Mix_FreeMusic(hudba_);
             hudba_ = nova;
             vykreslena_ = false;
@@ -428,7 +433,9 @@ bool SdlMediaPlayer::SpustOdZacatku(SdlMediaPlayer* hlasatel)
         // ends at once): looping it would restart it many times a second. It stays silent until
         // opened again. Not a whole second: the mixer may report the end of a one-second piece
         // before the clock has counted the buffer it ended in.
-        if (!kratka_) Vypis(soubor_ + ": skladba skončila hned po začátku, dál se nehraje");
+        if (!kratka_)
+            Vypis(Arg(Tr("SdlMediaPlayer", "%1: skladba skončila hned po začátku, dál se nehraje"),
+                      {soubor_}));
         kratka_ = true;
         chybaHlasena_ = true;
         return false;

@@ -1,6 +1,7 @@
 #include "ui/Slozky.h"
 
 #include "game/TMainForm.h"
+#include "ui/Jazyk.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -92,8 +93,14 @@ std::string SlozkaXdg(const char* promenna, const char* podDomovem)
     if (!domov.empty()) return domov + "/" + podDomovem + "/kolvar/";
     static bool receno = false;
     if (!std::exchange(receno, true))
-        std::fprintf(stderr, "kolvar: bez domovské složky (HOME ani databáze uživatelů ji "
-                             "neudávají) se nejlepší hráči, mapy ani nastavení neukládají\n");
+        std::fprintf(stderr, "kolvar: %s\n",
+                     PrelozPredem("Slozky", QT_TRANSLATE_NOOP("Slozky",
+                                                              "bez domovské složky (HOME ani "
+                                                              "databáze uživatelů ji neudávají) se "
+                                                              "nejlepší hráči, mapy ani nastavení "
+                                                              "neukládají"))
+                         .toLocal8Bit()
+                         .constData());
     return {};
 }
 

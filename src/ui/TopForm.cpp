@@ -2,11 +2,13 @@
 
 #include "game/TMainForm.h"
 #include "scores/TTopForm.h"
+#include "ui/Jazyk.h"
 #include "ui/Vzhled.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,7 +37,8 @@ QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, 
 
 TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 {
-    PripravDialog(*this, "Nejlepší hráči", 313, 177);
+    PripravDialog(*this, QString(), 313, 177);
+    Prekladany(this, "TopForm", QT_TRANSLATE_NOOP("TopForm", "Nejlepší hráči"));
     setFont(PismoDialogu(true));
     QPalette barvy = palette();
     barvy.setColor(QPalette::WindowText, Kastanova);
@@ -45,7 +48,8 @@ TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
         const int y = 16 + 24 * (n - 1);
         const QString c = QString::number(n);
         lbl_[n - 1] = Bunka(this, "lbl" + c, c + ".", 16, y, 12, Qt::AlignLeft, Namornicka);
-        lblJmeno_[n - 1] = Bunka(this, "lblJmeno" + c, "==========", 40, y, 97, Qt::AlignLeft);
+        jmena_[n - 1] = QStringLiteral("==========");
+        lblJmeno_[n - 1] = Bunka(this, "lblJmeno" + c, jmena_[n - 1], 40, y, 97, Qt::AlignLeft);
         lblBody_[n - 1] = Bunka(this, "lblBody" + c, "0", 152, y, 65, Qt::AlignRight);
         lblDatum_[n - 1] = Bunka(this, "lblDatum" + c, "...", 232, y, 65, Qt::AlignRight);
     }
@@ -64,6 +68,27 @@ void TopForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TopForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        PrelozOkno(this);
+        PisJmena();
+        for (std::size_t i = 0; i < data_.size(); ++i)
+            if (data_[i].isValid()) lblDatum_[i]->setText(TextData(data_[i]));
+    }
+    QDialog::changeEvent(event);
+}
+
+void TopForm::PisJmena()
+{
+    if (!jmenaZeSouboru_) return;
+    // The file keeps the Czech word for a free place in every language.
+    for (std::size_t i = 0; i < jmena_.size(); ++i)
+        lblJmeno_[i]->setText(jmena_[i] == QLatin1String("Neobsazeno")
+                                  ? QCoreApplication::translate("TopForm", "Neobsazeno")
+                                  : jmena_[i]);
+}
+
 void TopForm::Obnov()
 {
     if (hra_.TopForm) {
@@ -71,13 +96,14 @@ void TopForm::Obnov()
         const auto radky = hra_.TopForm->FormShow();
         for (std::size_t i = 0; i < radky.size(); ++i) {
             const TopRadek& radek = radky[i];
-            lblJmeno_[i]->setText(QString::fromStdString(radek.Jmeno));
+            jmena_[i] = QString::fromStdString(radek.Jmeno);
             lblBody_[i]->setText(QString::fromStdString(radek.Body));
             const auto& d = radek.Datum;
-            lblDatum_[i]->setText(d ? QLocale::system().toString(QDate(d->rok, d->mesic, d->den),
-                                                                 QLocale::ShortFormat)
-                                    : QStringLiteral("..."));
+            data_[i] = d ? QDate(d->rok, d->mesic, d->den) : QDate();
+            lblDatum_[i]->setText(data_[i].isValid() ? TextData(data_[i]) : QStringLiteral("..."));
         }
+        if (!radky.empty()) jmenaZeSouboru_ = true;
+        PisJmena();
     }
 }
 

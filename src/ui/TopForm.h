@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <QDate>
+
 #include <array>
 
 class QLabel;
@@ -29,6 +31,8 @@ public:
 protected:
     // Reads the file afresh every time, before the dialog becomes visible.
     void showEvent(QShowEvent* event) override;
+    // The caption and the dates anew when the player chooses another language.
+    void changeEvent(QEvent* event) override;
 
 private:
     TMainForm& hra_;
@@ -37,6 +41,12 @@ private:
     std::array<QLabel*, 5> lblBody_{};
     std::array<QLabel*, 5> lblDatum_{};
     QPushButton* btnOK_ = nullptr;
+    // The dates shown, kept to be written anew in another language.
+    std::array<QDate, 5> data_{};
+    // The names as the file has them: a place nobody has taken yet is shown in the language spoken.
+    std::array<QString, 5> jmena_{};
+    bool jmenaZeSouboru_ = false;
+    void PisJmena();
 };
 
 } // namespace kolvar

@@ -146,6 +146,7 @@ QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, i
     Obarvi(popisek, barva);
     popisek->move(x, y);
     popisek->adjustSize();
+    popisek->setProperty("kolvarDleTextu", true);
     return popisek;
 }
 
@@ -183,6 +184,43 @@ QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska)
     return tlacitko;
 }
 
+QWidget* Prekladany(QWidget* w, const char* kontext, const char* text, const QString& arg)
+{
+    w->setProperty("kolvarKontext", QByteArray(kontext));
+    w->setProperty("kolvarZdroj", QByteArray(text));
+    if (!arg.isEmpty()) w->setProperty("kolvarArg", arg);
+    PrelozOkno(w);
+    return w;
+}
+
+namespace {
+
+void PrelozJeden(QWidget* w)
+{
+    const QByteArray text = w->property("kolvarZdroj").toByteArray();
+    if (text.isEmpty()) return;
+    QString preklad = QCoreApplication::translate(
+        w->property("kolvarKontext").toByteArray().constData(), text.constData());
+    const QString arg = w->property("kolvarArg").toString();
+    if (!arg.isEmpty()) preklad = preklad.arg(arg);
+    if (auto* popisek = qobject_cast<QLabel*>(w)) {
+        popisek->setText(preklad);
+        if (popisek->property("kolvarDleTextu").toBool()) popisek->adjustSize();
+    } else if (auto* tlacitko = qobject_cast<QAbstractButton*>(w)) {
+        tlacitko->setText(preklad);
+    } else if (w->isWindow()) {
+        w->setWindowTitle(preklad);
+    }
+}
+
+} // namespace
+
+void PrelozOkno(QWidget* okno)
+{
+    PrelozJeden(okno);
+    for (QWidget* w : okno->findChildren<QWidget*>()) PrelozJeden(w);
+}
+
 void Zahlavi(QDialog& dialog, int sirkaCary)
 {
     auto* ikonka = new QLabel(&dialog);
@@ -196,7 +234,8 @@ void Zahlavi(QDialog& dialog, int sirkaCary)
     kolvar->setFont(velke);
     kolvar->adjustSize();
 
-    PevnyPopisek(&dialog, "lblProWins", "pro Windows", 80, 48, 137, 13);
+    Prekladany(PevnyPopisek(&dialog, "lblProWins", QString(), 80, 48, 137, 13), "Vzhled",
+               QT_TRANSLATE_NOOP("Vzhled", "pro Linux"));
 
     auto* cara = new QFrame(&dialog);
     cara->setObjectName("bvlPodtrzitko");
@@ -264,18 +303,13 @@ void PripravAplikaci()
     // session bus at start whether a desktop would show them elsewhere.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Not Qt's display name: X11 would append it to every other window title.
-    QApplication::setApplicationName("KOLVAR pro Windows");
+    QApplication::setApplicationName(QCoreApplication::translate("MainWindow", "KOLVAR pro Linux"));
     // Lets desktops match the window to kolvar.desktop and its icon.
     QGuiApplication::setDesktopFileName("kolvar");
     NastavPisma();
     NastavIkonu();
-    // The toolkit's own buttons and file dialogs speak Czech like the rest of the game.
-    if (!qApp->findChild<QTranslator*>("qtbase_cs")) {
-        auto* cestina = new QTranslator(qApp);
-        cestina->setObjectName("qtbase_cs");
-        if (cestina->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(cestina);
-    }
+    // The toolkit's own buttons and file dialogs speak the game's language: the main window
+    // sets it from the player's choice (Jazyk.h).
 }
 
 } // namespace kolvar

@@ -69,7 +69,16 @@ void Stin(QLabel* popisek);
 // The OK button that closes the dialog: the default button and the only control with focus.
 QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska);
 
-// The heading of both information dialogs: icon, "KOLVAR", "pro Windows" and the etched rule
+// A text of the widget in the player's language: the Czech text and its context are kept with the
+// widget, and PrelozOkno translates them anew. A label's text, a button's, or a window's caption;
+// with arg, the text's %1. Returns the widget.
+QWidget* Prekladany(QWidget* w, const char* kontext, const char* text, const QString& arg = {});
+
+// Every text marked with Prekladany in the window, its own caption included, in the language now
+// spoken; labels sized to their text are sized anew.
+void PrelozOkno(QWidget* okno);
+
+// The heading of both information dialogs: icon, "KOLVAR", "pro Linux" and the etched rule
 // under them, sirkaCary pixels wide.
 void Zahlavi(QDialog& dialog, int sirkaCary);
 

@@ -74,7 +74,7 @@ TEST(VytvorSlozkuTest, MakesEveryMissingFolderAndRefusesAFileInTheWay)
         VytvorSlozku(koren / "soubor/kolvar/");
         FAIL() << "a folder was made below a file";
     } catch (const ChybaSouboru& e) {
-        EXPECT_STREQ(e.what(), "Invalid filename");
+        EXPECT_STREQ(e.what(), "Neplatné jméno souboru");
     }
     EXPECT_EQ(koren.Precti("soubor"), std::vector<unsigned char>{1});
 }

@@ -105,9 +105,9 @@ TEST(ErrorMsgTest, MessageLinesAndCode)
 TEST_F(MainFormTest, ErrorBoxGoesThroughTheWindow)
 {
     Vytvor();
-    hra.ErrorMsg(1004, "Disk full  (KOLVAR.TOP)");
+    hra.ErrorMsg(1004, "Disk je plný  (KOLVAR.TOP)");
     ASSERT_EQ(okno.chyby.size(), 1u);
-    EXPECT_EQ(okno.chyby[0], ErrorMsgText(1004, "Disk full  (KOLVAR.TOP)"));
+    EXPECT_EQ(okno.chyby[0], ErrorMsgText(1004, "Disk je plný  (KOLVAR.TOP)"));
 }
 
 } // namespace

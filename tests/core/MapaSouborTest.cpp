@@ -160,15 +160,15 @@ TEST_F(MapaSouborTest, FailedLoadReportsTheCauseAndLeavesAnEmptyBorderedBoard)
         std::string cesta, text;
     };
     const Pripad pripady[] = {
-        {adresar / "KRATKA.MAP", "Read beyond end of file"}, // the cells without the name block
-        {adresar / "PRAZDNA.MAP", "Read beyond end of file"},
-        {adresar / "NENI.MAP", "File not found"},
-        {adresar / "nenidir/NENI.MAP", "Invalid filename"},
-        {adresar / "KRATKA.MAP/X.MAP", "Invalid filename"},
+        {adresar / "KRATKA.MAP", "Čtení za koncem souboru"}, // the cells without the name block
+        {adresar / "PRAZDNA.MAP", "Čtení za koncem souboru"},
+        {adresar / "NENI.MAP", "Soubor nenalezen"},
+        {adresar / "nenidir/NENI.MAP", "Neplatné jméno souboru"},
+        {adresar / "KRATKA.MAP/X.MAP", "Neplatné jméno souboru"},
         // With no first map, a level reads the program directory itself.
-        {adresar.Cesta(), "File access denied"},
-        {adresar / "podadresar", "File access denied"},
-        {adresar / "ROURA.MAP", "File access denied"}, // must not wait for a writer
+        {adresar.Cesta(), "Přístup k souboru odepřen"},
+        {adresar / "podadresar", "Přístup k souboru odepřen"},
+        {adresar / "ROURA.MAP", "Přístup k souboru odepřen"}, // must not wait for a writer
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.cesta);
@@ -188,9 +188,10 @@ TEST_F(MapaSouborTest, DetailTextIsCutTo255Characters)
     const std::string cesta = adresar / (std::string(100, 'a') + "/" + std::string(200, 'b'));
     mapa.Load(cesta);
     ASSERT_EQ(okno.chyby.size(), 1u);
-    const std::string text = TextChybySouboru("Invalid filename", cesta);
-    EXPECT_EQ(text.size(), 255u);
-    EXPECT_EQ(text, ("Invalid filename  (" + cesta).substr(0, 255));
+    const std::string text = TextChybySouboru("Neplatné jméno souboru", cesta);
+    // 255 characters: the two accented ones of the text take two bytes each.
+    EXPECT_EQ(text.size(), 257u);
+    EXPECT_EQ(text, ("Neplatné jméno souboru  (" + cesta).substr(0, 257));
     EXPECT_EQ(okno.chyby[0], ErrorMsgText(1003, text));
 }
 
@@ -260,8 +261,8 @@ TEST_F(NeuspesneUlozeni, IntoAMissingDirectoryOrOntoADirectory)
 {
     fs::create_directory(adresar / "ADRESAR.MAP");
     const std::pair<std::string, std::string> pripady[] = {
-        {adresar / "nenidir/A.MAP", "Invalid filename"},
-        {adresar / "ADRESAR.MAP", "File access denied"},
+        {adresar / "nenidir/A.MAP", "Neplatné jméno souboru"},
+        {adresar / "ADRESAR.MAP", "Přístup k souboru odepřen"},
     };
     for (const auto& [cesta, text] : pripady) {
         okno.chyby.clear();
@@ -287,7 +288,7 @@ TEST_F(NeuspesneUlozeni, ShortWriteIsDiskFullAndTheOldFileStaysWhole)
     std::signal(SIGXFSZ, signal);
 
     ASSERT_EQ(okno.chyby.size(), 1u);
-    EXPECT_EQ(okno.chyby[0], Chyba(1004, "Disk full", adresar / "A.MAP"));
+    EXPECT_EQ(okno.chyby[0], Chyba(1004, "Disk je plný", adresar / "A.MAP"));
     OcekavejPuvodniStav();
 }
 
@@ -296,7 +297,7 @@ TEST_F(NeuspesneUlozeni, WriteProtectedFileIsNotReplaced)
     fs::permissions(adresar / "A.MAP", fs::perms::owner_read);
     mapa.Save(adresar / "A.MAP");
     ASSERT_EQ(okno.chyby.size(), 1u);
-    EXPECT_EQ(okno.chyby[0], Chyba(1004, "File access denied", adresar / "A.MAP"));
+    EXPECT_EQ(okno.chyby[0], Chyba(1004, "Přístup k souboru odepřen", adresar / "A.MAP"));
     OcekavejPuvodniStav();
 }
 
@@ -310,7 +311,7 @@ TEST(SouborTest, ReadWriteAccessRefusesAWriteProtectedFile)
         PrectiSoubor(adresar / "T", 10, Pristup::CteniZapis);
         FAIL() << "read-write open of a write-protected file succeeded";
     } catch (const ChybaSouboru& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_STREQ(e.what(), "Přístup k souboru odepřen");
     }
 }
 
@@ -327,7 +328,7 @@ TEST_F(MapaSouborTest, NoFreeFileDescriptorIsTooManyOpenFiles)
     mapa.Load(adresar / "A.MAP");
     ::setrlimit(RLIMIT_NOFILE, &puvodni);
     ASSERT_EQ(okno.chyby.size(), 1u);
-    EXPECT_EQ(okno.chyby[0], Chyba(1003, "Too many open files", adresar / "A.MAP"));
+    EXPECT_EQ(okno.chyby[0], Chyba(1003, "Příliš mnoho otevřených souborů", adresar / "A.MAP"));
 }
 
 // A next-map name comes from a file and may hold anything: only a bare name of a file in the

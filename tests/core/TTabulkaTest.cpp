@@ -106,8 +106,8 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
         };
     };
     const Pripad pripady[] = {
-        {"one byte short", kratky(1339), "Read beyond end of file"},
-        {"empty", kratky(0), "Read beyond end of file"},
+        {"one byte short", kratky(1339), "Čtení za koncem souboru"},
+        {"empty", kratky(0), "Čtení za koncem souboru"},
         // The read-only attribute of the original platform: no write bit at all, even for root.
         {"read-only",
          [](TTabulkaTest& t) {
@@ -116,13 +116,13 @@ TEST_F(TTabulkaTest, UnreadableFilesGivePlaceholdersAndStayUntouched)
                                                          std::filesystem::perms::group_read |
                                                          std::filesystem::perms::others_read);
          },
-         "File access denied"},
+         "Přístup k souboru odepřen"},
         {"a directory", [](TTabulkaTest& t) { std::filesystem::create_directory(t.Cesta()); },
-         "File access denied"},
+         "Přístup k souboru odepřen"},
         // Something is there, only not what it points at: not a first start.
         {"a link to nothing",
          [](TTabulkaTest& t) { std::filesystem::create_symlink(t.adresar / "nic", t.Cesta()); },
-         "File not found"},
+         "Soubor nenalezen"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -170,8 +170,8 @@ TEST_F(TTabulkaTest, FolderThatIsAFileIsAnInvalidFilename)
         TTabulka t(okno, slozka);
         t.Load();
         t.Save();
-        EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Invalid filename"),
-                                                        Hlaseni(1005, "Invalid filename")}));
+        EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Neplatné jméno souboru"),
+                                                        Hlaseni(1005, "Neplatné jméno souboru")}));
     }
     EXPECT_EQ(Soubor(), std::vector<unsigned char>{1});
 }
@@ -410,7 +410,7 @@ TEST_F(TTabulkaTest, FailedSaveKeepsTheOldFile)
         PlnyDisk plny(1000);
         t.Save();
     }
-    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1005, "Disk full")});
+    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1005, "Disk je plný")});
     EXPECT_EQ(Soubor(), stary);
     EXPECT_EQ(Soubory(), std::vector<std::string>{"KOLVAR.TOP"});
 
@@ -426,7 +426,7 @@ TEST_F(TTabulkaTest, ReadOnlyFileIsNotReplaced)
     std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_read);
     TTabulka t = Nova();
     t.Save();
-    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1005, "File access denied")});
+    EXPECT_EQ(okno.chyby, std::vector<std::string>{Hlaseni(1005, "Přístup k souboru odepřen")});
     std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_all);
     EXPECT_EQ(Soubor(), stary);
     EXPECT_EQ(Soubory(), std::vector<std::string>{"KOLVAR.TOP"});

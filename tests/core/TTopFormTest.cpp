@@ -274,8 +274,8 @@ TEST_F(TTopFormTest, ReadOnlyFileTakesTheNameButStaysAsItWas)
     std::filesystem::permissions(Cesta(), std::filesystem::perms::owner_read);
     okno.odpovediVstupu.push_back("Ivo");
     EXPECT_TRUE(top.ZadejJmeno(1)); // over the placeholders, and true although not saved
-    EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "File access denied"),
-                                                    Hlaseni(1005, "File access denied")}));
+    EXPECT_EQ(okno.chyby, (std::vector<std::string>{Hlaseni(1004, "Přístup k souboru odepřen"),
+                                                    Hlaseni(1005, "Přístup k souboru odepřen")}));
     EXPECT_EQ(Soubor(), pred);
 }
 
@@ -448,7 +448,7 @@ TEST_F(TTopFormTest, TableLockedByAStoppedGameIsLeftAsItWasAndThePlayerIsTold)
     const auto cekal = std::chrono::steady_clock::now() - start;
     EXPECT_GE(cekal, std::chrono::milliseconds(2900));
     EXPECT_LT(cekal, std::chrono::seconds(30));
-    EXPECT_EQ(okno.zpravy, std::vector<std::string>{TTopForm::TextNeulozeno});
+    EXPECT_EQ(okno.zpravy, std::vector<std::string>{TTopForm::TextNeulozeno()});
     EXPECT_TRUE(okno.chyby.empty());
     EXPECT_EQ(Soubor(), pred);
     EXPECT_EQ(Inode(), inode);

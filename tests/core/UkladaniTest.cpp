@@ -112,10 +112,10 @@ TEST(UkladaniTest, OnlyARegularFileIsReplacedAndNothingElseIsTouchedOrWaitedFor)
         std::map<std::string, struct stat> pred;
         for (const std::string& f : Jmena(adresar.Cesta())) pred[f] = Lstat(adresar / f);
         const auto chyby = UlozObe(adresar, jmeno);
-        EXPECT_EQ(chyby,
-                  (std::vector<std::string>{
-                      ErrorMsgText(1005, "File access denied  (KOLVAR.TOP)"),
-                      ErrorMsgText(1004, "File access denied  (" + (adresar / jmeno) + ")")}));
+        EXPECT_EQ(chyby, (std::vector<std::string>{
+                             ErrorMsgText(1005, "Přístup k souboru odepřen  (KOLVAR.TOP)"),
+                             ErrorMsgText(1004, "Přístup k souboru odepřen  (" + (adresar / jmeno) +
+                                                    ")")}));
         // Every entry of the folder as it was: nothing replaced, created or left behind.
         std::map<std::string, struct stat> po;
         for (const std::string& f : Jmena(adresar.Cesta())) po[f] = Lstat(adresar / f);

@@ -50,6 +50,7 @@ for n in 32 64 128 256; do
     [ "$hlavicka" = "$(printf '%08x%08x' "$n" "$n")" ] || chyba "$ikona is not ${n}x${n}"
 done
 for soubor in share/metainfo/org.example.kolvar.metainfo.xml share/man/man6/kolvar.6.gz \
+    share/man/cs/man6/kolvar.6.gz \
     share/doc/kolvar/copyright share/doc/kolvar/changelog.gz; do
     [ -f "$prefix/$soubor" ] || chyba "no $soubor"
 done

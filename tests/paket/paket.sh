@@ -70,6 +70,7 @@ obsah() {
         usr/share/icons/hicolor/256x256/apps/kolvar.png
         usr/share/icons/hicolor/32x32/apps/kolvar.png
         usr/share/icons/hicolor/64x64/apps/kolvar.png
+        usr/share/man/cs/man6/kolvar.6.gz
         usr/share/man/man6/kolvar.6.gz
         usr/share/metainfo/org.example.kolvar.metainfo.xml)
     local skutecne
@@ -96,6 +97,10 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     done
     grep -q '^Comment=[A-Za-z]' "$plocha" || chyba "no English comment"
     grep -q '^Comment\[cs\]=.*[áéíóúůýčďěňřšťž]' "$plocha" || chyba "no Czech comment"
+    for radek in GenericName Keywords; do
+        grep -q "^$radek=[A-Za-z]" "$plocha" || chyba "no English $radek"
+        grep -q "^$radek\[cs\]=" "$plocha" || chyba "no Czech $radek"
+    done
     desktop-file-validate "$plocha" || chyba "desktop-file-validate"
 
     local metainfo=$koren/usr/share/metainfo/org.example.kolvar.metainfo.xml
@@ -106,11 +111,15 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     done
     appstreamcli validate --no-net --pedantic "$metainfo" || chyba "appstreamcli validate"
 
-    local manual=$koren/usr/share/man/man6/kolvar.6.gz varovani
-    gzip -t "$manual" || chyba "the manual page is no gzip file"
-    zcat "$manual" | grep -q '^\.TH KOLVAR 6 ' || chyba "the manual page is not kolvar(6)"
-    varovani=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
-    [ -z "$varovani" ] || chyba "the manual page has roff warnings: $varovani"
+    local manual varovani
+    # The English page and the Czech one.
+    for manual in "$koren"/usr/share/man/man6/kolvar.6.gz "$koren"/usr/share/man/cs/man6/kolvar.6.gz; do
+        gzip -t "$manual" || chyba "$manual is no gzip file"
+        zcat "$manual" | grep -q '^\.TH KOLVAR 6 ' || chyba "$manual is not kolvar(6)"
+        varovani=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
+        [ -z "$varovani" ] || chyba "$manual has roff warnings: $varovani"
+    done
+    zcat "$koren"/usr/share/man/cs/man6/kolvar.6.gz | grep -q '^\.SH POPIS' || chyba "no Czech manual page"
 
     head -n1 "$koren/usr/share/doc/kolvar/copyright" |
         grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||

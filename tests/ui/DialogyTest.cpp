@@ -97,8 +97,7 @@ private slots:
         QTest::addColumn<QSize>("velikost");
         QTest::addColumn<int>("sirkaCary");
         QTest::newRow("about") << Dialog::AboutForm << "O hře KOLVAR" << QSize(241, 193) << 209;
-        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Windows" << QSize(557, 377)
-                               << 521;
+        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Linux" << QSize(557, 377) << 521;
     }
 
     // Caption, fixed client size, only the close box, the icon; the common heading block.
@@ -162,7 +161,7 @@ private slots:
             };
             *radek("lblKOLVAR") << d << "lblKOLVAR" << QPoint(80, 16) << "KOLVAR" << 32 << true
                                 << false << Navy << vlastni;
-            *radek("lblProWins") << d << "lblProWins" << QPoint(80, 48) << "pro Windows" << 11
+            *radek("lblProWins") << d << "lblProWins" << QPoint(80, 48) << "pro Linux" << 11
                                  << false << false << bezna << QSize(137, 13);
         }
 

@@ -66,8 +66,8 @@ void MainWindowTest::captionSizeAndFlags()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.windowTitle(), QString(" KOLVAR pro Windows"));
-    QCOMPARE(QApplication::applicationName(), QString("KOLVAR pro Windows"));
+    QCOMPARE(w.windowTitle(), QString("KOLVAR pro Linux"));
+    QCOMPARE(QApplication::applicationName(), QString("KOLVAR pro Linux"));
     QCOMPARE(w.DeskaOkna().size(), QSize(620, 380));
     QCOMPARE(w.statusBar()->height(), 19);
     QCOMPARE(w.height() - w.menuBar()->height(), 399);
@@ -99,6 +99,10 @@ void MainWindowTest::menuTreeAtStartUp()
         {"    ×1", "Ctrl+1", true, true},
         {"    ×2", "Ctrl+2", false, false}, // the test screen is 800 x 600
         {"    ×3", "Ctrl+3", false, false},
+        {"  &Jazyk", "", true, false},
+        {"    &Podle systému", "", true, true},
+        {"    &Čeština", "", true, false},
+        {"    &English", "", true, false},
         {"  -", "", true, false},
         {"  Nejle&pší hráči...", "", true, false},
         {"  -", "", true, false},
@@ -118,7 +122,7 @@ void MainWindowTest::menuTreeAtStartUp()
         {"  &Barva", "", false, false},
         {"    Černá (&mazat)", "", true, false},
         {"    -", "", true, false},
-        {"    Tmavě &modrá", "", true, true},
+        {"    &Tmavě modrá", "", true, true},
         {"    &Zelená", "", true, false},
         {"    &Světle modrá", "", true, false},
         {"    Čer&vená", "", true, false},
@@ -142,7 +146,7 @@ void MainWindowTest::menuTreeAtStartUp()
     Projdi(w.PopupMenu(), "", popup);
     QStringList texty;
     for (const auto& r : popup) texty << r.text + (r.zaskrtnuto ? " *" : "");
-    QCOMPARE(texty, QStringList({"Černá (&mazat)", "-", "Tmavě &modrá *", "&Zelená",
+    QCOMPARE(texty, QStringList({"Černá (&mazat)", "-", "&Tmavě modrá *", "&Zelená",
                                  "&Světle modrá", "Čer&vená", "&Fialová", "&Hnědá", "Še&dá"}));
 }
 
@@ -258,7 +262,7 @@ void MainWindowTest::boxesShowTitleIconAndText()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     const Box chyba = Zachyt([&] { w.Hra().ErrorMsg(1008, "Out of memory"); });
-    QCOMPARE(chyba.titulek, QString("Error"));
+    QCOMPARE(chyba.titulek, QString("Chyba"));
     QCOMPARE(chyba.ikona, QMessageBox::Critical);
     const QStringList radky = chyba.text.split('\n');
     QCOMPARE(radky.size(), 4);
@@ -269,7 +273,7 @@ void MainWindowTest::boxesShowTitleIconAndText()
     const Box zprava = Zachyt([&] { w.showMessage("Připrav se na další úroveň !"); });
     // A box the toolkit makes by itself, as file dialogs do, is widened as well.
     const Box cizi = Zachyt([&] { QMessageBox::warning(&w, "Uložit mapu jako soubor", "?"); });
-    QCOMPARE(zprava.titulek, QString("KOLVAR pro Windows"));
+    QCOMPARE(zprava.titulek, QString("KOLVAR pro Linux"));
     QCOMPARE(zprava.text, QString("Připrav se na další úroveň !"));
     QCOMPARE(zprava.ikona, QMessageBox::NoIcon);
 

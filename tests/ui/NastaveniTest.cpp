@@ -150,7 +150,8 @@ void NastaveniTest::choicesSurviveARestart()
     QSettings soubor(t.nastaveni, QSettings::IniFormat);
     QStringList klice = soubor.allKeys();
     klice.sort();
-    QCOMPARE(klice, QStringList({"Hudba", "Velikost", "Zvuky"}));
+    QCOMPARE(klice, QStringList({"Hudba", "Jazyk", "Velikost", "Zvuky"}));
+    QCOMPARE(soubor.value("Jazyk").toString(), QString("system"));
 }
 
 void NastaveniTest::aMissingOrDamagedFileGivesTheDefaults_data()

@@ -35,7 +35,7 @@ const QColor Namornicka(0x00, 0x00, 0x80);
 
 QString KratkeDatum(int rok, int mesic, int den)
 {
-    return QLocale::system().toString(QDate(rok, mesic, den), QLocale::ShortFormat);
+    return QDate(rok, mesic, den).toString("d. M. yyyy");
 }
 
 } // namespace
@@ -182,7 +182,7 @@ private slots:
             qint64 bajtu; // -1: no file
             QString hlaseni;
         };
-        for (const Pripad& p : {Pripad{-1, ""}, Pripad{1339, "Read beyond end of file"}}) {
+        for (const Pripad& p : {Pripad{-1, ""}, Pripad{1339, "Čtení za koncem souboru"}}) {
             QFile::remove(adresar->filePath("KOLVAR.TOP"));
             if (p.bajtu >= 0) {
                 QFile f(adresar->filePath("KOLVAR.TOP"));

@@ -1,0 +1,459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="cs">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>O hře KOLVAR</source>
+        <translation>O hře KOLVAR</translation>
+    </message>
+    <message>
+        <source>Verze %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>Linuxová verze: tým KOLVAR pro Linux</source>
+        <translation>Linuxová verze: tým KOLVAR pro Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ChybaSouboru</name>
+    <message>
+        <source>Soubor nenalezen</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+    <message>
+        <source>Neplatné jméno souboru</source>
+        <translation>Neplatné jméno souboru</translation>
+    </message>
+    <message>
+        <source>Příliš mnoho otevřených souborů</source>
+        <translation>Příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>Přístup k souboru odepřen</source>
+        <translation>Přístup k souboru odepřen</translation>
+    </message>
+    <message>
+        <source>Disk je plný</source>
+        <translation>Disk je plný</translation>
+    </message>
+    <message>
+        <source>Chyba vstupu/výstupu %1</source>
+        <translation>Chyba vstupu/výstupu %1</translation>
+    </message>
+    <message>
+        <source>Čtení za koncem souboru</source>
+        <translation>Čtení za koncem souboru</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsg</name>
+    <message>
+        <source>KOLVAR  -  neočekávaná chyba %1.
+Prosím kontaktujte autora na  %2
+
+%3</source>
+        <translation>KOLVAR  -  neočekávaná chyba %1.
+Prosím kontaktujte autora na  %2
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:</source>
+        <translation>ÚROVEŇ - MAPA:</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:</source>
+        <translation>ŽIVOTŮ:</translation>
+    </message>
+    <message>
+        <source>HADŮ:</source>
+        <translation>HADŮ:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>BODY:</translation>
+    </message>
+    <message>
+        <source>Černá (&amp;mazat)</source>
+        <translation>Černá (&amp;mazat)</translation>
+    </message>
+    <message>
+        <source>&amp;Tmavě modrá</source>
+        <translation>&amp;Tmavě modrá</translation>
+    </message>
+    <message>
+        <source>&amp;Zelená</source>
+        <translation>&amp;Zelená</translation>
+    </message>
+    <message>
+        <source>&amp;Světle modrá</source>
+        <translation>&amp;Světle modrá</translation>
+    </message>
+    <message>
+        <source>Čer&amp;vená</source>
+        <translation>Čer&amp;vená</translation>
+    </message>
+    <message>
+        <source>&amp;Fialová</source>
+        <translation>&amp;Fialová</translation>
+    </message>
+    <message>
+        <source>&amp;Hnědá</source>
+        <translation>&amp;Hnědá</translation>
+    </message>
+    <message>
+        <source>Še&amp;dá</source>
+        <translation>Še&amp;dá</translation>
+    </message>
+    <message>
+        <source>KOLVAR pro Linux</source>
+        <translation>KOLVAR pro Linux</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>&amp;Nová</source>
+        <translation>&amp;Nová</translation>
+    </message>
+    <message>
+        <source>Z&amp;rušit</source>
+        <translation>Z&amp;rušit</translation>
+    </message>
+    <message>
+        <source>P&amp;auza</source>
+        <translation>P&amp;auza</translation>
+    </message>
+    <message>
+        <source>Načíst první...</source>
+        <translation>Načíst první...</translation>
+    </message>
+    <message>
+        <source>&amp;Hudba</source>
+        <translation>&amp;Hudba</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>&amp;Zvuky</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost</source>
+        <translation>&amp;Velikost</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Podle systému</source>
+        <translation>&amp;Podle systému</translation>
+    </message>
+    <message>
+        <source>Nejle&amp;pší hráči...</source>
+        <translation>Nejle&amp;pší hráči...</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Editovat</source>
+        <translation>&amp;Editovat</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Uložit...</translation>
+    </message>
+    <message>
+        <source>&amp;Načíst...</source>
+        <translation>&amp;Načíst...</translation>
+    </message>
+    <message>
+        <source>Následující m&amp;apa...</source>
+        <translation>Následující m&amp;apa...</translation>
+    </message>
+    <message>
+        <source>&amp;Smazat</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>Š&amp;tětec</source>
+        <translation>Š&amp;tětec</translation>
+    </message>
+    <message>
+        <source>&amp;Malý</source>
+        <translation>&amp;Malý</translation>
+    </message>
+    <message>
+        <source>&amp;Střední</source>
+        <translation>&amp;Střední</translation>
+    </message>
+    <message>
+        <source>&amp;Velký</source>
+        <translation>&amp;Velký</translation>
+    </message>
+    <message>
+        <source>&amp;Barva</source>
+        <translation>&amp;Barva</translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>P&amp;ravidla hry...</source>
+        <translation>P&amp;ravidla hry...</translation>
+    </message>
+    <message>
+        <source>&amp;O hře KOLVAR...</source>
+        <translation>&amp;O hře KOLVAR...</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Uložit</translation>
+    </message>
+</context>
+<context>
+    <name>MapovyDialog</name>
+    <message>
+        <source>Soubor s mapou (*.map)</source>
+        <translation>Soubor s mapou (*.map)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*.*)</source>
+        <translation>Všechny soubory (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSoubor</name>
+    <message>
+        <source>soubor je větší než %1 MB</source>
+        <translation>soubor je větší než %1 MB</translation>
+    </message>
+    <message>
+        <source>není obyčejný soubor</source>
+        <translation>není obyčejný soubor</translation>
+    </message>
+</context>
+<context>
+    <name>PopisForm</name>
+    <message>
+        <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
+        <translation>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</translation>
+    </message>
+    <message>
+        <source>Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je čtverečková síť. Některá</source>
+        <translation>Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je čtverečková síť. Některá</translation>
+    </message>
+    <message>
+        <source>políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se hada, nenarazit do</source>
+        <translation>políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se hada, nenarazit do</translation>
+    </message>
+    <message>
+        <source>žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i nepřátelští hráči</source>
+        <translation>žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i nepřátelští hráči</translation>
+    </message>
+    <message>
+        <source>(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne pomalu mizet.</source>
+        <translation>(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne pomalu mizet.</translation>
+    </message>
+    <message>
+        <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
+        <translation>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</translation>
+    </message>
+    <message>
+        <source>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</source>
+        <translation>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</translation>
+    </message>
+    <message>
+        <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
+        <translation>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</translation>
+    </message>
+    <message>
+        <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
+        <translation>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</translation>
+    </message>
+    <message>
+        <source>směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen kličkujte mezi všemi</source>
+        <translation>směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen kličkujte mezi všemi</translation>
+    </message>
+    <message>
+        <source>možnými překážkami a sbírejte body a hlavně životy.</source>
+        <translation>možnými překážkami a sbírejte body a hlavně životy.</translation>
+    </message>
+    <message>
+        <source>+200 bodů</source>
+        <translation>+200 bodů</translation>
+    </message>
+    <message>
+        <source>+500 bodů</source>
+        <translation>+500 bodů</translation>
+    </message>
+    <message>
+        <source>extra život</source>
+        <translation>extra život</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>začátek</translation>
+    </message>
+    <message>
+        <source>zeď</source>
+        <translation>zeď</translation>
+    </message>
+    <message>
+        <source>nepřítel</source>
+        <translation>nepřítel</translation>
+    </message>
+    <message>
+        <source>Pravidla hry ...</source>
+        <translation>Pravidla hry ...</translation>
+    </message>
+    <message>
+        <source>Děkuji, že jste hrál(a) tuto hru</source>
+        <translation>Děkuji, že jste hrál(a) tuto hru</translation>
+    </message>
+    <message>
+        <source>Tým KOLVAR pro Linux</source>
+        <translation>Tým KOLVAR pro Linux</translation>
+    </message>
+</context>
+<context>
+    <name>SdlKnihovna</name>
+    <message>
+        <source>libSDL2_mixer: %1 chybí</source>
+        <translation>libSDL2_mixer: %1 chybí</translation>
+    </message>
+</context>
+<context>
+    <name>SdlMediaPlayer</name>
+    <message>
+        <source>hraje se bez zvuku: %1</source>
+        <translation>hraje se bez zvuku: %1</translation>
+    </message>
+    <message>
+        <source>%1: mixér nemá volný kanál</source>
+        <translation>%1: mixér nemá volný kanál</translation>
+    </message>
+    <message>
+        <source>%1: skladba skončila hned po začátku, dál se nehraje</source>
+        <translation>%1: skladba skončila hned po začátku, dál se nehraje</translation>
+    </message>
+</context>
+<context>
+    <name>THad</name>
+    <message>
+        <source>Pro hada nezbylo volné políčko</source>
+        <translation>Pro hada nezbylo volné políčko</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Otevřít</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Vlastnosti mapy</source>
+        <translation>Vlastnosti mapy</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s následující mapou:</source>
+        <translation>Zadejte jméno souboru s následující mapou:</translation>
+    </message>
+    <message>
+        <source>První mapa</source>
+        <translation>První mapa</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s první mapou:</source>
+        <translation>Zadejte jméno souboru s první mapou:</translation>
+    </message>
+    <message>
+        <source>Pro kolečko nezbylo volné políčko</source>
+        <translation>Pro kolečko nezbylo volné políčko</translation>
+    </message>
+    <message>
+        <source>Připrav se na další úroveň !</source>
+        <translation>Připrav se na další úroveň !</translation>
+    </message>
+    <message>
+        <source>Tak to je konec, přátelé ...</source>
+        <translation>Tak to je konec, přátelé ...</translation>
+    </message>
+    <message>
+        <source>PAUZA</source>
+        <translation>PAUZA</translation>
+    </message>
+</context>
+<context>
+    <name>TTopForm</name>
+    <message>
+        <source>Nejlepší hráč</source>
+        <translation>Nejlepší hráč</translation>
+    </message>
+    <message>
+        <source>Zadejte své jméno:</source>
+        <translation>Zadejte své jméno:</translation>
+    </message>
+</context>
+<context>
+    <name>TUdaje</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:  %1 - %2</source>
+        <translation>ÚROVEŇ - MAPA:  %1 - %2</translation>
+    </message>
+    <message>
+        <source>HADŮ:  %1/%2</source>
+        <translation>HADŮ:  %1/%2</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:  %1</source>
+        <translation>ŽIVOTŮ:  %1</translation>
+    </message>
+    <message>
+        <source>BODŮ:  %1</source>
+        <translation>BODŮ:  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zbývá ti %n životů !</source>
+        <translation>
+            <numerusform>Zbývá ti poslední život !</numerusform>
+            <numerusform>Zbývají ti %n životy !</numerusform>
+            <numerusform>Zbývá ti %n životů !</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopForm</name>
+    <message>
+        <source>Nejlepší hráči</source>
+        <translation>Nejlepší hráči</translation>
+    </message>
+    <message>
+        <source>Neobsazeno</source>
+        <translation>Neobsazeno</translation>
+    </message>
+</context>
+<context>
+    <name>Vzhled</name>
+    <message>
+        <source>pro Linux</source>
+        <translation>pro Linux</translation>
+    </message>
+</context>
+</TS>

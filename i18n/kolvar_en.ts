@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>O hře KOLVAR</source>
+        <translation>About KOLVAR</translation>
+    </message>
+    <message>
+        <source>Verze %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Linuxová verze: tým KOLVAR pro Linux</source>
+        <translation>Linux version: KOLVAR for Linux team</translation>
+    </message>
+</context>
+<context>
+    <name>ChybaSouboru</name>
+    <message>
+        <source>Soubor nenalezen</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Neplatné jméno souboru</source>
+        <translation>Invalid filename</translation>
+    </message>
+    <message>
+        <source>Příliš mnoho otevřených souborů</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Přístup k souboru odepřen</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Disk je plný</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Chyba vstupu/výstupu %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Čtení za koncem souboru</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsg</name>
+    <message>
+        <source>KOLVAR  -  neočekávaná chyba %1.
+Prosím kontaktujte autora na  %2
+
+%3</source>
+        <translation>KOLVAR  -  unexpected error %1.
+Please contact the author at  %2
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:</source>
+        <translation>LEVEL - MAP:</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:</source>
+        <translation>LIVES:</translation>
+    </message>
+    <message>
+        <source>HADŮ:</source>
+        <translation>SNAKES:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>SCORE:</translation>
+    </message>
+    <message>
+        <source>Černá (&amp;mazat)</source>
+        <translation>Black (&amp;erase)</translation>
+    </message>
+    <message>
+        <source>&amp;Tmavě modrá</source>
+        <translation>&amp;Dark blue</translation>
+    </message>
+    <message>
+        <source>&amp;Zelená</source>
+        <translation>&amp;Green</translation>
+    </message>
+    <message>
+        <source>&amp;Světle modrá</source>
+        <translation>&amp;Light blue</translation>
+    </message>
+    <message>
+        <source>Čer&amp;vená</source>
+        <translation>&amp;Red</translation>
+    </message>
+    <message>
+        <source>&amp;Fialová</source>
+        <translation>&amp;Purple</translation>
+    </message>
+    <message>
+        <source>&amp;Hnědá</source>
+        <translation>&amp;Brown</translation>
+    </message>
+    <message>
+        <source>Še&amp;dá</source>
+        <translation>Gre&amp;y</translation>
+    </message>
+    <message>
+        <source>KOLVAR pro Linux</source>
+        <translation>KOLVAR for Linux</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nová</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Z&amp;rušit</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>P&amp;auza</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Načíst první...</source>
+        <translation>Load first map...</translation>
+    </message>
+    <message>
+        <source>&amp;Hudba</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>&amp;Sounds</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Podle systému</source>
+        <translation>&amp;System default</translation>
+    </message>
+    <message>
+        <source>Nejle&amp;pší hráči...</source>
+        <translation>&amp;Best players...</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Editovat</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>&amp;Načíst...</source>
+        <translation>&amp;Load...</translation>
+    </message>
+    <message>
+        <source>Následující m&amp;apa...</source>
+        <translation>&amp;Next map...</translation>
+    </message>
+    <message>
+        <source>&amp;Smazat</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Š&amp;tětec</source>
+        <translation>&amp;Brush</translation>
+    </message>
+    <message>
+        <source>&amp;Malý</source>
+        <translation>&amp;Small</translation>
+    </message>
+    <message>
+        <source>&amp;Střední</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>&amp;Velký</source>
+        <translation>&amp;Large</translation>
+    </message>
+    <message>
+        <source>&amp;Barva</source>
+        <translation>C&amp;olour</translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>P&amp;ravidla hry...</source>
+        <translation>&amp;Rules...</translation>
+    </message>
+    <message>
+        <source>&amp;O hře KOLVAR...</source>
+        <translation>&amp;About KOLVAR...</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MapovyDialog</name>
+    <message>
+        <source>Soubor s mapou (*.map)</source>
+        <translation>Map files (*.map)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSoubor</name>
+    <message>
+        <source>soubor je větší než %1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>není obyčejný soubor</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>PopisForm</name>
+    <message>
+        <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
+        <translation>This is a fairly well-known simple game, which I myself first saw several years ago on the Amiga.</translation>
+    </message>
+    <message>
+        <source>Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je čtverečková síť. Některá</source>
+        <translation>The idea of the game is very simple, but the game itself is often quite demanding. The playing field is a grid</translation>
+    </message>
+    <message>
+        <source>políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se hada, nenarazit do</source>
+        <translation>of squares, some of them free, others taken by walls. The player steers an ever longer snake, must not run</translation>
+    </message>
+    <message>
+        <source>žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i nepřátelští hráči</source>
+        <translation>into any obstacle and should score as many points as he can. Not only walls stand in his way, but also</translation>
+    </message>
+    <message>
+        <source>(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne pomalu mizet.</source>
+        <translation>enemy players (plain-coloured snakes). A crashed enemy snake dies and its body slowly fades away.</translation>
+    </message>
+    <message>
+        <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
+        <translation>A level is won by the surviving player when the last evil snake has vanished. Extra points are scored by</translation>
+    </message>
+    <message>
+        <source>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</source>
+        <translation>collecting red (+200 points) and yellow (+500 points) rings. The light-blue ring is an extra life - it shows</translation>
+    </message>
+    <message>
+        <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
+        <translation>up only rarely. Every further level brings more snakes and less room between the walls ...</translation>
+    </message>
+    <message>
+        <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
+        <translation>Steer the snake (the striped one) with the arrow keys. Do not hold the keys: one press for each change</translation>
+    </message>
+    <message>
+        <source>směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen kličkujte mezi všemi</source>
+        <translation>of direction. At the start of every level, first give the direction to set off in. Then just dodge all the</translation>
+    </message>
+    <message>
+        <source>možnými překážkami a sbírejte body a hlavně životy.</source>
+        <translation>obstacles you meet and collect points and, above all, lives.</translation>
+    </message>
+    <message>
+        <source>+200 bodů</source>
+        <translation>+200 points</translation>
+    </message>
+    <message>
+        <source>+500 bodů</source>
+        <translation>+500 points</translation>
+    </message>
+    <message>
+        <source>extra život</source>
+        <translation>extra life</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>zeď</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>nepřítel</source>
+        <translation>enemy</translation>
+    </message>
+    <message>
+        <source>Pravidla hry ...</source>
+        <translation>Rules of the game ...</translation>
+    </message>
+    <message>
+        <source>Děkuji, že jste hrál(a) tuto hru</source>
+        <translation>Thank you for playing this game</translation>
+    </message>
+    <message>
+        <source>Tým KOLVAR pro Linux</source>
+        <translation>KOLVAR for Linux team</translation>
+    </message>
+</context>
+<context>
+    <name>SdlKnihovna</name>
+    <message>
+        <source>libSDL2_mixer: %1 chybí</source>
+        <translation>libSDL2_mixer: %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SdlMediaPlayer</name>
+    <message>
+        <source>hraje se bez zvuku: %1</source>
+        <translation>playing without sound: %1</translation>
+    </message>
+    <message>
+        <source>%1: mixér nemá volný kanál</source>
+        <translation>%1: the mixer has no free channel</translation>
+    </message>
+    <message>
+        <source>%1: skladba skončila hned po začátku, dál se nehraje</source>
+        <translation>%1: the music ended right after it started, it is not played any more</translation>
+    </message>
+</context>
+<context>
+    <name>THad</name>
+    <message>
+        <source>Pro hada nezbylo volné políčko</source>
+        <translation>No free cell for a snake</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vlastnosti mapy</source>
+        <translation>Map properties</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s následující mapou:</source>
+        <translation>Enter the file name of the next map:</translation>
+    </message>
+    <message>
+        <source>První mapa</source>
+        <translation>First map</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s první mapou:</source>
+        <translation>Enter the file name of the first map:</translation>
+    </message>
+    <message>
+        <source>Pro kolečko nezbylo volné políčko</source>
+        <translation>No free cell for a ring</translation>
+    </message>
+    <message>
+        <source>Připrav se na další úroveň !</source>
+        <translation>Get ready for the next level!</translation>
+    </message>
+    <message>
+        <source>Tak to je konec, přátelé ...</source>
+        <translation>That&apos;s all, folks ...</translation>
+    </message>
+    <message>
+        <source>PAUZA</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
+    <name>TTopForm</name>
+    <message>
+        <source>Nejlepší hráč</source>
+        <translation>Best player</translation>
+    </message>
+    <message>
+        <source>Zadejte své jméno:</source>
+        <translation>Enter your name:</translation>
+    </message>
+</context>
+<context>
+    <name>TUdaje</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:  %1 - %2</source>
+        <translation>LEVEL - MAP:  %1 - %2</translation>
+    </message>
+    <message>
+        <source>HADŮ:  %1/%2</source>
+        <translation>SNAKES:  %1/%2</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:  %1</source>
+        <translation>LIVES:  %1</translation>
+    </message>
+    <message>
+        <source>BODŮ:  %1</source>
+        <translation>SCORE:  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zbývá ti %n životů !</source>
+        <translation>
+            <numerusform>This is your last life!</numerusform>
+            <numerusform>You have %n lives left!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopForm</name>
+    <message>
+        <source>Nejlepší hráči</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Neobsazeno</source>
+        <translation>Vacant</translation>
+    </message>
+</context>
+<context>
+    <name>Vzhled</name>
+    <message>
+        <source>pro Linux</source>
+        <translation>for Linux</translation>
+    </message>
+</context>
+</TS>
