@@ -34,6 +34,8 @@ public:
     void SetPrvniMapa(const std::string& jmeno);
     void SetHraje(bool hodnota);
     std::string TextZivotu() const;
+    // A folder searched for maps before all others, ending in '/' (empty: the current one).
+    void PridejSlozkuMap(const std::string& slozka);
 
     // Whether a bare name names a regular file in one of the map folders.
     bool MapaExistuje(const std::string& jmeno) const;

@@ -2,6 +2,7 @@
 #include "game/TMainForm.h"
 
 #include "base/Cesty.h"
+#include "base/ChybaSouboru.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
@@ -117,18 +118,21 @@ void TMainForm::menuUlozitClick()
         VytvorSlozku(AdresarHrace);
     } catch (const std::exception&) {
     }
+    PauzaProDialog();
     if (const auto cesta = okno_.saveFileDialog(AdresarHrace)) Mapa->Save(*cesta);
 }
 
 void TMainForm::menuNacistClick()
 {
     if (!Mapa) return;
+    PauzaProDialog();
     if (const auto cesta = okno_.openFileDialog("Otevřít")) Mapa->Load(*cesta);
 }
 
 void TMainForm::menuNasledujiciMapaClick()
 {
     if (!Mapa) return;
+    PauzaProDialog();
     const auto text = okno_.inputDialog(
         "Vlastnosti mapy", "Zadejte jméno souboru s následující mapou:", Mapa->DalsiMapa);
     // Not checked against the disk: the next map may well be drawn later.
@@ -138,10 +142,26 @@ void TMainForm::menuNasledujiciMapaClick()
 void TMainForm::menuNacistPrvniClick()
 {
     if (!Udaje) return;
+    PauzaProDialog();
     const auto text =
         okno_.inputDialog("První mapa", "Zadejte jméno souboru s první mapou:", Udaje->PrvniMapa);
-    // SetPrvniMapa quietly keeps the old name unless a map folder holds this one.
-    if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
+    if (!text) return;
+    const std::string jmeno = JmenoMapy(*text);
+    // A name no folder holds is reported as the map reader would; the first map stays.
+    if (!Udaje->MapaExistuje(jmeno)) {
+        ErrorMsg(1003, TextChybySouboru("File not found", jmeno));
+        return;
+    }
+    Udaje->SetPrvniMapa(jmeno);
+}
+
+bool TMainForm::PrvniMapaZCesty(const std::string& cesta)
+{
+    if (!Udaje || !Mapa || !Mapa->Citelna(cesta)) return false;
+    // The folder goes first, so that the maps the first one names are found beside it.
+    Udaje->PridejSlozkuMap(DirSplit(cesta));
+    Udaje->SetPrvniMapa(FileSplit(cesta));
+    return true;
 }
 
 } // namespace kolvar

@@ -30,6 +30,11 @@ void NastavJmeno(TZaznam& z, const std::string& text)
     std::copy(bajty.begin(), bajty.end(), z.Jmeno.begin() + 1);
 }
 
+bool Prazdne(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
 } // namespace
 
 std::optional<KalendarniDen> DenZData(double datum)
@@ -85,8 +90,11 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.inputDialog("Nejlepší hráč", "Zadejte své jméno:", "");
-        if (!jmeno) return false;
+        const auto jmeno = okno_.nameDialog("Nejlepší hráč", "Zadejte své jméno:", Jmeno);
+        // A blank name would store a row that names nobody.
+        if (!jmeno || Prazdne(*jmeno)) return false;
+        Jmeno = *jmeno;
+        if (JmenoZadano) JmenoZadano(Jmeno);
         TZaznam z;
         NastavJmeno(z, *jmeno);
         z.Body = body;

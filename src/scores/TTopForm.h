@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     std::vector<TopRadek> FormShow();
     // Offers a final score to the table; true when a new entry was stored under a typed name.
     bool ZadejJmeno(std::int32_t body);
+
+    // The name the name box opens with: the last one entered, kept by the window between runs.
+    std::string Jmeno;
+    // Told every name entered, to keep it.
+    std::function<void(const std::string&)> JmenoZadano;
 
 private:
     Okno& okno_;

@@ -16,7 +16,8 @@ AboutForm::AboutForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     Zahlavi(*this, 209);
     Popisek(this, "lblVerze", "Verze 1.3", 24, 88);
     Popisek(this, "lblPodpis", "Linuxová verze: tým KOLVAR pro Linux", 24, 104);
-    Stin(Popisek(this, "lblKontakt", KOLVAR_KONTAKT, 24, 120, QColor(0xFF, 0xFF, 0x00)));
+    // Yellow darkened just enough to read on the dialog's face (4.5 : 1).
+    Popisek(this, "lblKontakt", KOLVAR_KONTAKT, 24, 120, QColor(0x70, 0x70, 0x00));
     TlacitkoOK(*this, 144, 152, 75, 25);
 }
 

@@ -5,6 +5,7 @@
 #include "base/Okno.h"
 #include "game/TMainForm.h"
 #include "ui/Slozky.h"
+#include "ui/Tikac.h"
 
 #include <QMainWindow>
 
@@ -16,13 +17,15 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QSettings;
-class QTimer;
 
 namespace kolvar {
 
 class Deska;
 class Nahoda;
 class MediaPlayer;
+
+// The account's full name from the password database, or its login name when that is empty.
+QString JmenoUctu();
 
 class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
     QMenu* PopupMenu() const { return popup_; }
     QLabel* Panel(int n) const { return panely_[n]; }
     QLabel* Poznamka() const { return poznamka_; }
-    QTimer* Timer(Casovac c) const;
+    Tikac* Timer(Casovac c) const;
     // The dialog, made when it is first asked for: most games never open one, and building the
     // three costs the start-up several milliseconds.
     QDialog* DialogOkno(Dialog d);
@@ -66,6 +69,8 @@ public:
     std::optional<std::string> saveFileDialog(const std::string& pocatecniAdresar) override;
     std::optional<std::string> inputDialog(const std::string& titulek, const std::string& vyzva,
                                            const std::string& hodnota) override;
+    std::optional<std::string> nameDialog(const std::string& titulek, const std::string& vyzva,
+                                          const std::string& hodnota) override;
     double now() const override;
 
 protected:
@@ -83,7 +88,7 @@ private:
     void RozmistiStavovyRadek();
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
-    // The Hudba and Zvuky marks and the board size kept between runs; nothing else.
+    // The Hudba and Zvuky marks, the board size and the last name entered, kept between runs.
     std::unique_ptr<QSettings> OtevriNastaveni() const;
     void NactiNastaveni();
     void UlozNastaveni() const;
@@ -99,13 +104,15 @@ private:
     QLabel* poznamka_ = nullptr;
     std::array<QAction*, 3> velikosti_{};
     QString souborNastaveni_;
-    QTimer* gameTimer_ = nullptr;
-    QTimer* demoTimer_ = nullptr;
+    Tikac* gameTimer_ = nullptr;
+    Tikac* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;
     QDialog* aboutForm_ = nullptr;
     QDialog* popisForm_ = nullptr;
     bool zobrazeno_ = false;
     bool zavreno_ = false;
+    // Whether the name box's name was entered by the player (now or in an earlier run).
+    bool jmenoZadano_ = false;
 };
 
 } // namespace kolvar

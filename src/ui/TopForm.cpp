@@ -17,8 +17,8 @@ namespace {
 const QColor Kastanova(0x80, 0x00, 0x00);
 const QColor Namornicka(0x00, 0x00, 0x80);
 
-// One cell of the table: fixed size, so a longer text is cut at the edge, never wrapped or
-// shortened with dots. Names are shown as typed, so nothing in them is taken for markup.
+// One cell of the table: fixed size, never wrapped. Names are shown as typed, so nothing in them
+// is taken for markup.
 QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, int y, int sirka,
               Qt::Alignment zarovnani, const QColor& barva = QColor())
 {
@@ -71,7 +71,13 @@ void TopForm::Obnov()
         const auto radky = hra_.TopForm->FormShow();
         for (std::size_t i = 0; i < radky.size(); ++i) {
             const TopRadek& radek = radky[i];
-            lblJmeno_[i]->setText(QString::fromStdString(radek.Jmeno));
+            // A name wider than its column ends in an ellipsis and shows whole as a tooltip.
+            QLabel* jmeno = lblJmeno_[i];
+            const QString cele = QString::fromStdString(radek.Jmeno);
+            const QString zkracene = jmeno->fontMetrics().elidedText(cele, Qt::ElideRight,
+                                                                     jmeno->width());
+            jmeno->setText(zkracene);
+            jmeno->setToolTip(zkracene == cele ? QString() : cele);
             lblBody_[i]->setText(QString::fromStdString(radek.Body));
             const auto& d = radek.Datum;
             lblDatum_[i]->setText(d ? QLocale::system().toString(QDate(d->rok, d->mesic, d->den),
