@@ -554,13 +554,15 @@ std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
     d.setLabelText(Q(vyzva));
     d.setTextValue(Q(hodnota));
     if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
-    auto* tlacitka = d.findChild<QDialogButtonBox*>();
-    QPushButton* ok = tlacitka ? tlacitka->button(QDialogButtonBox::Ok) : nullptr;
-    auto povol = [ok](const QString& text) {
-        if (ok) ok->setEnabled(!text.trimmed().isEmpty());
-    };
-    connect(&d, &QInputDialog::textValueChanged, &d, povol);
-    povol(d.textValue());
+    // The dialog lays itself out, buttons included, when first asked for its size.
+    d.sizeHint();
+    if (auto* tlacitka = d.findChild<QDialogButtonBox*>()) {
+        QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok);
+        // Off, and Return with it, while the name is blank.
+        auto povol = [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); };
+        connect(&d, &QInputDialog::textValueChanged, ok, povol);
+        povol(d.textValue());
+    }
     if (d.exec() != QDialog::Accepted || d.textValue().trimmed().isEmpty()) return std::nullopt;
     return d.textValue().toStdString();
 }

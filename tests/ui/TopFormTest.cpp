@@ -287,8 +287,8 @@ private slots:
                 if (!radek) return;
                 nabidnuto = radek->text();
                 if (k.napsat) {
-                    radek->selectAll();
-                    QTest::keyClicks(radek, QString::fromUtf8(k.napsat));
+                    radek->clear();
+                    radek->insert(QString::fromUtf8(k.napsat));
                 }
                 okPovoleno = vstup->findChild<QDialogButtonBox*>()
                                  ->button(QDialogButtonBox::Ok)
@@ -308,8 +308,11 @@ private slots:
         dialog->close();
 
         // The next run opens the box with the name kept in kolvar.conf.
+        const QString nastaveni = adresar->filePath("kolvar.conf");
         okno.reset();
-        init();
+        const std::string slozka = QFile::encodeName(adresar->path()).toStdString() + "/";
+        okno = std::make_unique<MainWindow>(Slozky{slozka, slozka, {}}, nahoda, hudba, zvuk,
+                                            nastaveni);
         QCOMPARE(QString::fromStdString(okno->Hra().TopForm->Jmeno), QString("Bára"));
     }
 
