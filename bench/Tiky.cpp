@@ -1,7 +1,8 @@
 // How evenly the game's timers tick: the game tick (80 ms) over play and the attract-mode frame
 // (50 ms), each interval against its period, and the drift of the last tick from start + n ·
 // period. The real main window on Qt's offscreen platform; its boxes answer at once so that play
-// goes on, a new game starts when one ends.
+// goes on, a new game starts when one ends. The floor: a bare kernel timer of the same period
+// read by a thread of its own meanwhile, which shows what the machine itself adds.
 //
 //   bench_tiky [--json] [--doba SECONDS]   (30 s of each by default)
 #include "base/MtNahoda.h"
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +27,10 @@
 #include <type_traits>
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 using namespace kolvar;
 
@@ -57,7 +64,7 @@ struct Vysledek {
     int perioda = 0;
     std::size_t intervalu = 0;
     double median = 0, p99 = 0, max = 0; // |interval - period|, ms
-    double drift = 0;                    // last tick against start + n · period, ms
+    double drift = 0;                    // late ticks against start + n · period, ms
 };
 
 // Records the ticks of one timer in runs between restarts.
@@ -80,10 +87,14 @@ Vysledek Vyhodnot(const std::string& co, int perioda, const Zaznam& z)
     for (const auto& beh : z.behy) {
         for (std::size_t i = 1; i < beh.size(); ++i)
             odchylky.push_back(std::fabs(double(beh[i] - beh[i - 1]) - p) / 1e6);
-        // The longest run shows the drift: its n-th tick against its first + n · period.
-        if (beh.size() > 1) {
-            const double d = (double(beh.back() - beh.front()) - double(beh.size() - 1) * p) / 1e6;
-            if (std::fabs(d) > std::fabs(v.drift)) v.drift = d;
+        // The drift of a run: where its last ticks fall against its first + n · period, the
+        // median of the last ten, so that one late tick is not taken for it. The largest counts.
+        if (beh.size() > 10) {
+            std::vector<double> posun;
+            for (std::size_t i = beh.size() - 10; i < beh.size(); ++i)
+                posun.push_back((double(beh[i] - beh.front()) - double(i) * p) / 1e6);
+            std::nth_element(posun.begin(), posun.begin() + 5, posun.end());
+            if (std::fabs(posun[5]) > std::fabs(v.drift)) v.drift = posun[5];
         }
     }
     v.intervalu = odchylky.size();
@@ -96,6 +107,24 @@ Vysledek Vyhodnot(const std::string& co, int perioda, const Zaznam& z)
     v.p99 = kvantil(0.99);
     v.max = odchylky.back();
     return v;
+}
+
+// The floor: a periodic timerfd read in a loop, ticking until stop is set.
+void Podlaha(int perioda, Zaznam& z, const std::atomic<bool>& konec)
+{
+    const int fd = ::timerfd_create(CLOCK_MONOTONIC, 0);
+    itimerspec t{};
+    t.it_interval.tv_nsec = perioda * 1'000'000L;
+    t.it_value = t.it_interval;
+    ::timerfd_settime(fd, 0, &t, nullptr);
+    z.Start();
+    while (!konec) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 200) <= 0) continue;
+        std::uint64_t pocet = 0;
+        if (::read(fd, &pocet, sizeof pocet) == sizeof pocet) z.Tik();
+    }
+    ::close(fd);
 }
 
 } // namespace
@@ -138,11 +167,19 @@ int main(int argc, char** argv)
     bool meritHru = false;
     napoj(Casovac::GameTimer, hra, &meritHru);
 
-    // The attract mode first, as the game starts; then play.
+    // The attract mode first, as the game starts; then play. The floor ticks beside each.
+    Zaznam podlahaDemo, podlahaHry;
+    podlahaDemo.hodiny = podlahaHry.hodiny = hra.hodiny;
+    std::atomic<bool> konecPodlahy{false};
+    std::thread podlaha([&] { Podlaha(50, podlahaDemo, konecPodlahy); });
     demo.Start();
     QTimer::singleShot(doba * 1000, &app, [&] {
         meritDemo = false;
         meritHru = true;
+        konecPodlahy = true;
+        podlaha.join();
+        konecPodlahy = false;
+        podlaha = std::thread([&] { Podlaha(80, podlahaHry, konecPodlahy); });
         okno.Hra().menuNovaClick();
     });
     // A key every 0.8 s, as a player turns; a new game when one has ended.
@@ -161,17 +198,22 @@ int main(int argc, char** argv)
     klavesy.start(800);
     QTimer::singleShot(2 * doba * 1000, &app, [&] { app.quit(); });
     app.exec();
+    konecPodlahy = true;
+    podlaha.join();
 
-    const Vysledek vysledky[] = {Vyhodnot("game tick", 80, hra), Vyhodnot("attract frame", 50, demo)};
+    const Vysledek vysledky[] = {Vyhodnot("game tick", 80, hra), Vyhodnot("attract frame", 50, demo),
+                                 Vyhodnot("floor 80 ms", 80, podlahaHry),
+                                 Vyhodnot("floor 50 ms", 50, podlahaDemo)};
+    const std::size_t pocet = std::size(vysledky);
     if (json) {
         std::printf("{\n  \"seconds\": %d,\n  \"timers\": [\n", doba);
-        for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < pocet; ++i) {
             const Vysledek& v = vysledky[i];
             std::printf("    {\"name\": \"%s\", \"period_ms\": %d, \"intervals\": %zu, "
                         "\"median_deviation_ms\": %.3f, \"p99_deviation_ms\": %.3f, "
                         "\"max_deviation_ms\": %.3f, \"drift_ms\": %.3f}%s\n",
                         v.co.c_str(), v.perioda, v.intervalu, v.median, v.p99, v.max, v.drift,
-                        i == 0 ? "," : "");
+                        i + 1 < pocet ? "," : "");
         }
         std::printf("  ]\n}\n");
     } else {
