@@ -94,15 +94,20 @@ bool Wayland()
 Prikaz CtiPrikaz(const QStringList& argumenty)
 {
     Prikaz p;
+    bool jenMapy = false; // after "--" even a name that starts with '-' is a map
     for (int i = 1; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
-        if (a == "--help" || a == "-h")
+        if (jenMapy) {
+            if (!p.mapa) p.mapa = a;
+        } else if (a == "--")
+            jenMapy = true;
+        else if (a == "--help" || a == "-h")
             p.napoveda = true;
         else if (a == "--version")
             p.verze = true;
         else if (VolbySHodnotou.contains(a))
             ++i;
-        else if (a.startsWith("--") && a != "--")
+        else if (a.startsWith("--"))
             p.neznama = a;
         else if (a.startsWith('-') && a.size() > 1)
             ; // the toolkit's own switches (-reverse, …)
