@@ -5,6 +5,7 @@
 #include "ui/Spusteni.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -84,7 +85,7 @@ private slots:
         }
         PrvniMapaPozdeji(w, jinde.filePath("MOJE.MAP"));
         QTRY_COMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("MOJE.MAP"));
-        QTest::keyClick(w.windowHandle(), Qt::Key_F2);
+        w.Akce(Polozka::menuNova)->trigger();
         QCOMPARE(w.Panel(0)->text(), QString("ÚROVEŇ - MAPA:  0 - MOJE.MAP"));
     }
 };
