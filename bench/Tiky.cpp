@@ -87,14 +87,19 @@ Vysledek Vyhodnot(const std::string& co, int perioda, const Zaznam& z)
     for (const auto& beh : z.behy) {
         for (std::size_t i = 1; i < beh.size(); ++i)
             odchylky.push_back(std::fabs(double(beh[i] - beh[i - 1]) - p) / 1e6);
-        // The drift of a run: where its last ticks fall against its first + n · period, the
-        // median of the last ten, so that one late tick is not taken for it. The largest counts.
-        if (beh.size() > 10) {
-            std::vector<double> posun;
-            for (std::size_t i = beh.size() - 10; i < beh.size(); ++i)
-                posun.push_back((double(beh[i] - beh.front()) - double(i) * p) / 1e6);
-            std::nth_element(posun.begin(), posun.begin() + 5, posun.end());
-            if (std::fabs(posun[5]) > std::fabs(v.drift)) v.drift = posun[5];
+        // The drift of a run: how far its last ten ticks have moved against its first ten on the
+        // grid first + n · period, medians of each, so that one late tick is not taken for it.
+        // The largest of the runs counts.
+        if (beh.size() >= 20) {
+            auto posun = [&](std::size_t od) {
+                std::vector<double> p10;
+                for (std::size_t i = od; i < od + 10; ++i)
+                    p10.push_back((double(beh[i] - beh.front()) - double(i) * p) / 1e6);
+                std::nth_element(p10.begin(), p10.begin() + 5, p10.end());
+                return p10[5];
+            };
+            const double d = posun(beh.size() - 10) - posun(0);
+            if (std::fabs(d) > std::fabs(v.drift)) v.drift = d;
         }
     }
     v.intervalu = odchylky.size();
