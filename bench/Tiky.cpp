@@ -18,14 +18,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <poll.h>
@@ -44,7 +44,10 @@ public:
     std::function<void(Casovac)> spusten;
 
     void showMessage(const std::string&) override {}
-    void showErrorBox(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void showErrorBox(const std::string& text) override
+    {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
     void showModal(Dialog) override {}
     std::optional<std::string> nameDialog(const std::string&, const std::string&,
                                           const std::string&) override
@@ -150,8 +153,9 @@ int main(int argc, char** argv)
     QTemporaryDir hrac;
     TichyPrehravac hudba, zvuk;
     MtNahoda nahoda;
-    MereneOkno okno(Slozky{KOLVAR_BIN_DIR "/", QFile::encodeName(hrac.path()).toStdString() + "/", {}},
-                    nahoda, hudba, zvuk, hrac.filePath("kolvar.conf"));
+    MereneOkno okno(
+        Slozky{KOLVAR_BIN_DIR "/", QFile::encodeName(hrac.path()).toStdString() + "/", {}}, nahoda,
+        hudba, zvuk, hrac.filePath("kolvar.conf"));
     okno.show();
 
     Zaznam hra, demo;
@@ -159,14 +163,17 @@ int main(int argc, char** argv)
     demo.hodiny = hra.hodiny;
     bool meritDemo = true;
     okno.spusten = [&](Casovac c) {
-        if (c == Casovac::GameTimer) hra.Start();
-        else if (meritDemo) demo.Start();
+        if (c == Casovac::GameTimer)
+            hra.Start();
+        else if (meritDemo)
+            demo.Start();
     };
     auto napoj = [&](Casovac c, Zaznam& z, bool* jen) {
         auto* casovac = okno.Timer(c);
-        QObject::connect(casovac, &std::remove_pointer_t<decltype(casovac)>::timeout, &app, [&z, jen] {
-            if (!jen || *jen) z.Tik();
-        });
+        QObject::connect(casovac, &std::remove_pointer_t<decltype(casovac)>::timeout, &app,
+                         [&z, jen] {
+                             if (!jen || *jen) z.Tik();
+                         });
     };
     napoj(Casovac::DemoTimer, demo, &meritDemo);
     bool meritHru = false;
@@ -206,9 +213,9 @@ int main(int argc, char** argv)
     konecPodlahy = true;
     podlaha.join();
 
-    const Vysledek vysledky[] = {Vyhodnot("game tick", 80, hra), Vyhodnot("attract frame", 50, demo),
-                                 Vyhodnot("floor 80 ms", 80, podlahaHry),
-                                 Vyhodnot("floor 50 ms", 50, podlahaDemo)};
+    const Vysledek vysledky[] = {
+        Vyhodnot("game tick", 80, hra), Vyhodnot("attract frame", 50, demo),
+        Vyhodnot("floor 80 ms", 80, podlahaHry), Vyhodnot("floor 50 ms", 50, podlahaDemo)};
     const std::size_t pocet = std::size(vysledky);
     if (json) {
         std::printf("{\n  \"seconds\": %d,\n  \"timers\": [\n", doba);

@@ -30,10 +30,7 @@ void NastavJmeno(TZaznam& z, const std::string& text)
     std::copy(bajty.begin(), bajty.end(), z.Jmeno.begin() + 1);
 }
 
-bool Prazdne(const std::string& text)
-{
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
+bool Prazdne(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 } // namespace
 

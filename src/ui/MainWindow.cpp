@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -357,8 +357,7 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
     nastaveni->setValue("Velikost", Velikost());
     // The account's name is offered afresh until the player enters one.
-    if (hra_.TopForm && jmenoZadano_)
-        nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
+    if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
 }
 
 void MainWindow::PovolVelikosti()
@@ -572,9 +571,8 @@ QString JmenoUctu()
     const passwd* ucet = getpwuid(getuid());
     if (!ucet) return {};
     // The full name is the first of the comma-separated fields of the account's comment.
-    const QString cele = QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "")
-                             .section(',', 0, 0)
-                             .trimmed();
+    const QString cele =
+        QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "").section(',', 0, 0).trimmed();
     return cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele;
 }
 

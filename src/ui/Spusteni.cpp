@@ -23,10 +23,13 @@ namespace kolvar {
 namespace {
 
 // The toolkit's options that take a value: their value is no map.
-const QStringList VolbySHodnotou{"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
-                                 "-display",  "-geometry",           "-style",         "-stylesheet",
-                                 "-session",  "-qwindowgeometry",    "-qwindowtitle",  "-qwindowicon",
-                                 "-name",     "-title"};
+const QStringList VolbySHodnotou{"-platform",      "-platformpluginpath",
+                                 "-platformtheme", "-plugin",
+                                 "-display",       "-geometry",
+                                 "-style",         "-stylesheet",
+                                 "-session",       "-qwindowgeometry",
+                                 "-qwindowtitle",  "-qwindowicon",
+                                 "-name",          "-title"};
 
 QString HodnotaVolby(const QStringList& argumenty, const QString& volba)
 {
@@ -146,13 +149,12 @@ bool JeDisplej(const QStringList& argumenty)
 
 QString TextPouziti()
 {
-    return QCoreApplication::translate("main",
-                                       "Použití: kolvar [VOLBA] [MAPA]\n"
-                                       "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
-                                       "\n"
-                                       "  MAPA        soubor s mapou, kterou hra začne\n"
-                                       "  --help      vypíše tuto nápovědu a skončí\n"
-                                       "  --version   vypíše verzi a skončí\n");
+    return QCoreApplication::translate("main", "Použití: kolvar [VOLBA] [MAPA]\n"
+                                               "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
+                                               "\n"
+                                               "  MAPA        soubor s mapou, kterou hra začne\n"
+                                               "  --help      vypíše tuto nápovědu a skončí\n"
+                                               "  --version   vypíše verzi a skončí\n");
 }
 
 QString TextVerze() { return QStringLiteral("kolvar " KOLVAR_VERZE "\n"); }

@@ -12,7 +12,10 @@ namespace kolvar {
 
 namespace {
 
-timespec Doba(long long ns) { return {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}; }
+timespec Doba(long long ns)
+{
+    return {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000};
+}
 
 } // namespace
 

@@ -74,8 +74,8 @@ void TopForm::Obnov()
             // A name wider than its column ends in an ellipsis and shows whole as a tooltip.
             QLabel* jmeno = lblJmeno_[i];
             const QString cele = QString::fromStdString(radek.Jmeno);
-            const QString zkracene = jmeno->fontMetrics().elidedText(cele, Qt::ElideRight,
-                                                                     jmeno->width());
+            const QString zkracene =
+                jmeno->fontMetrics().elidedText(cele, Qt::ElideRight, jmeno->width());
             jmeno->setText(zkracene);
             jmeno->setToolTip(zkracene == cele ? QString() : cele);
             lblBody_[i]->setText(QString::fromStdString(radek.Body));

@@ -12,10 +12,7 @@
 
 namespace {
 
-void Vypis(std::FILE* kam, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), kam);
-}
+void Vypis(std::FILE* kam, const QString& text) { std::fputs(text.toLocal8Bit().constData(), kam); }
 
 } // namespace
 

@@ -143,12 +143,11 @@ private slots:
                 const QString text = qobject_cast<QLabel*>(prvek)
                                          ? qobject_cast<QLabel*>(prvek)->text()
                                          : qobject_cast<QPushButton*>(prvek)->text();
-                QVERIFY2(p.kontrast >= 4.5,
-                         qPrintable(QString("%1 \"%2\": #%3 on #%4, %5 : 1")
-                                        .arg(prvek->objectName(), text)
-                                        .arg(p.text, 6, 16, QChar('0'))
-                                        .arg(p.pozadi, 6, 16, QChar('0'))
-                                        .arg(p.kontrast, 0, 'f', 2)));
+                QVERIFY2(p.kontrast >= 4.5, qPrintable(QString("%1 \"%2\": #%3 on #%4, %5 : 1")
+                                                           .arg(prvek->objectName(), text)
+                                                           .arg(p.text, 6, 16, QChar('0'))
+                                                           .arg(p.pozadi, 6, 16, QChar('0'))
+                                                           .arg(p.kontrast, 0, 'f', 2)));
                 ++textu;
             }
             // The game's own look whatever the theme: the light one's pixels exactly.

@@ -22,23 +22,30 @@ private slots:
         QTest::addColumn<bool>("verze");
         QTest::addColumn<QString>("neznama");
         QTest::addColumn<QString>("mapa"); // empty: none
-        QTest::newRow("nothing") << QStringList{} << false << false << "" << "";
+        QTest::newRow("nothing") << QStringList{} << false << false << ""
+                                 << "";
         QTest::newRow("a map") << QStringList{"mapy/MOJE.MAP"} << false << false << ""
                                << "mapy/MOJE.MAP";
         QTest::newRow("the first of two") << QStringList{"A.MAP", "B.MAP"} << false << false << ""
                                           << "A.MAP";
-        QTest::newRow("--help") << QStringList{"--help"} << true << false << "" << "";
-        QTest::newRow("-h") << QStringList{"-h"} << true << false << "" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << false << true << "" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << true << false << ""
+                                << "";
+        QTest::newRow("-h") << QStringList{"-h"} << true << false << ""
+                            << "";
+        QTest::newRow("--version") << QStringList{"--version"} << false << true << ""
+                                   << "";
         QTest::newRow("the toolkit's value is no map")
             << QStringList{"-platform", "offscreen", "-style", "fusion", "X.MAP"} << false << false
-            << "" << "X.MAP";
-        QTest::newRow("the toolkit's switch") << QStringList{"-reverse", "X.MAP"} << false << false
-                                              << "" << "X.MAP";
+            << ""
+            << "X.MAP";
+        QTest::newRow("the toolkit's switch")
+            << QStringList{"-reverse", "X.MAP"} << false << false << ""
+            << "X.MAP";
         QTest::newRow("unknown") << QStringList{"--hlasite"} << false << false << "--hlasite"
                                  << "";
         QTest::newRow("a map named like an option after --")
-            << QStringList{"--", "-X.MAP"} << false << false << "" << "-X.MAP";
+            << QStringList{"--", "-X.MAP"} << false << false << ""
+            << "-X.MAP";
     }
 
     void cteni()

@@ -71,8 +71,9 @@ void TichyDisk()
     SDL_LogGetOutputFunction(&vychoziVypis, &vychoziData);
     SDL_LogSetOutputFunction(
         [](void*, int kategorie, SDL_LogPriority priorita, const char* zprava) {
-            if (kategorie == SDL_LOG_CATEGORY_AUDIO && (std::strstr(zprava, "disk i/o audio driver") ||
-                                                        std::strstr(zprava, "Writing to file [")))
+            if (kategorie == SDL_LOG_CATEGORY_AUDIO &&
+                (std::strstr(zprava, "disk i/o audio driver") ||
+                 std::strstr(zprava, "Writing to file [")))
                 return;
             if (vychoziVypis) vychoziVypis(vychoziData, kategorie, priorita, zprava);
         },
