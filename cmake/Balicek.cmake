@@ -34,7 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KOLVAR_DOMOVSKA_STRANKA})
 # The libraries come from dpkg-shlibdeps, except SDL2_mixer, which the game opens at run time; the music needs a General MIDI soundfont for
 # FluidSynth and the dialogs a font with Czech glyphs of the width the layout was measured with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0), timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, qt6-translations-l10n, qt6-wayland")
 
 include(CPack)
 

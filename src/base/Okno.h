@@ -101,6 +101,13 @@ public:
     virtual std::optional<std::string> inputDialog(const std::string& titulek,
                                                    const std::string& vyzva,
                                                    const std::string& hodnota) = 0;
+    // The input box for a player's name: as inputDialog, its OK refused while the name is blank.
+    virtual std::optional<std::string> nameDialog(const std::string& titulek,
+                                                  const std::string& vyzva,
+                                                  const std::string& hodnota)
+    {
+        return inputDialog(titulek, vyzva, hodnota);
+    }
     // The local date and time as days since 30 December 1899, the fraction the time of day.
     virtual double now() const = 0;
 };

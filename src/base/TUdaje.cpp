@@ -108,6 +108,11 @@ void TUdaje::SetPrvniMapa(const std::string& jmeno)
     if (const auto cesta = NajdiSoubor(slozkyMap_, jmeno)) PrvniMapa = JmenoSouboru(*cesta);
 }
 
+void TUdaje::PridejSlozkuMap(const std::string& slozka)
+{
+    slozkyMap_.insert(slozkyMap_.begin(), slozka);
+}
+
 void TUdaje::SetHraje(bool hodnota)
 {
     Hraje = hodnota;

@@ -36,6 +36,8 @@ public:
     std::string TextZivotu() const;
     // Writes status panel 0-3 anew, in the language now chosen.
     void PisPanel(int panel);
+    // A folder searched for maps before all others, ending in '/' (empty: the current one).
+    void PridejSlozkuMap(const std::string& slozka);
 
     // Whether a bare name names a regular file in one of the map folders.
     bool MapaExistuje(const std::string& jmeno) const;

@@ -35,6 +35,9 @@ public:
     // Map files; failures are reported with ErrorMsg, never to the caller.
     void Load(const std::string& soubor);
     void Save(const std::string& soubor);
+    // Whether the file reads as a whole map, the board untouched; a failure is reported as Load
+    // reports it.
+    bool Citelna(const std::string& soubor);
 
     static constexpr int Index(int x, int y) { return VYSKA * x + y; }
 

@@ -32,6 +32,20 @@ void TMapa::Load(const std::string& soubor)
     VytvorOkraj(BarvaOkraje);
 }
 
+bool TMapa::Citelna(const std::string& soubor)
+{
+    try {
+        Soubor f(soubor, Pristup::Cteni);
+        f.Precti(POCET_BUNEK);
+        f.Precti(DELKA_JMENA);
+        f.Zavri();
+        return true;
+    } catch (const std::exception& e) {
+        ErrorMsg(okno_, 1003, TextChybySouboru(e.what(), soubor));
+        return false;
+    }
+}
+
 void TMapa::Save(const std::string& soubor)
 {
     try {

@@ -100,19 +100,19 @@ void TMainForm::DemoTimerTimer()
 
 void TMainForm::menuNejlepsiHraciClick()
 {
-    KonecPauzy();
+    PauzaProDialog();
     okno_.showModal(Dialog::TopForm);
 }
 
 void TMainForm::menuPravidlaHryClick()
 {
-    KonecPauzy();
+    PauzaProDialog();
     okno_.showModal(Dialog::PopisForm);
 }
 
 void TMainForm::menuOHreKOLVARClick()
 {
-    KonecPauzy();
+    PauzaProDialog();
     okno_.showModal(Dialog::AboutForm);
 }
 

@@ -63,13 +63,15 @@ public:
     void GameTimerTimer();
     void DemoTimerTimer();
 
-    // Pause: the game timer stops and keys are not queued until the player resumes, or until any
-    // other menu command ends it.
+    // Pause: the game timer stops and keys are not queued until the player resumes it, or until
+    // the game ends or a new one starts.
     bool Pauza = false;
     void menuPauzaClick();
     // The whole program has lost the focus to another one: a running game pauses.
     void AplikaceNeaktivni();
-    // Another menu command was chosen: a paused game runs on.
+    // A dialog of the game is about to open: a running game pauses and stays paused after it.
+    void PauzaProDialog();
+    // The player resumes a paused game.
     void KonecPauzy();
 
     // Music and sound.
@@ -87,6 +89,9 @@ public:
     void menuMalyClick(int tag);
     void pmenuCernaClick(int tag);
     void menuNacistPrvniClick();
+    // The first map given as a path (on the command line): its folder is searched first for it and
+    // the maps that follow it. False, after the map's error box, when it is no readable map.
+    bool PrvniMapaZCesty(const std::string& cesta);
 
     // Dialogs and the end of the program.
     void menuNejlepsiHraciClick();

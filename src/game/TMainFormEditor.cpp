@@ -3,6 +3,7 @@
 #include "game/TMainForm.h"
 
 #include "base/Cesty.h"
+#include "base/ChybaSouboru.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
@@ -118,18 +119,21 @@ void TMainForm::menuUlozitClick()
         VytvorSlozku(AdresarHrace);
     } catch (const std::exception&) {
     }
+    PauzaProDialog();
     if (const auto cesta = okno_.saveFileDialog(AdresarHrace)) Mapa->Save(*cesta);
 }
 
 void TMainForm::menuNacistClick()
 {
     if (!Mapa) return;
+    PauzaProDialog();
     if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít"))) Mapa->Load(*cesta);
 }
 
 void TMainForm::menuNasledujiciMapaClick()
 {
     if (!Mapa) return;
+    PauzaProDialog();
     const auto text = okno_.inputDialog(
         Tr("TMainForm", "Vlastnosti mapy"),
         Tr("TMainForm", "Zadejte jméno souboru s následující mapou:"), Mapa->DalsiMapa);
@@ -140,11 +144,27 @@ void TMainForm::menuNasledujiciMapaClick()
 void TMainForm::menuNacistPrvniClick()
 {
     if (!Udaje) return;
+    PauzaProDialog();
     const auto text = okno_.inputDialog(Tr("TMainForm", "První mapa"),
                                         Tr("TMainForm", "Zadejte jméno souboru s první mapou:"),
                                         Udaje->PrvniMapa);
-    // SetPrvniMapa quietly keeps the old name unless a map folder holds this one.
-    if (text) Udaje->SetPrvniMapa(JmenoMapy(*text));
+    if (!text) return;
+    const std::string jmeno = JmenoMapy(*text);
+    // A name no folder holds is reported as the map reader would; the first map stays.
+    if (!Udaje->MapaExistuje(jmeno)) {
+        ErrorMsg(1003, TextChybySouboru(Tr("ChybaSouboru", "Soubor nenalezen"), jmeno));
+        return;
+    }
+    Udaje->SetPrvniMapa(jmeno);
+}
+
+bool TMainForm::PrvniMapaZCesty(const std::string& cesta)
+{
+    if (!Udaje || !Mapa || !Mapa->Citelna(cesta)) return false;
+    // The folder goes first, so that the maps the first one names are found beside it.
+    Udaje->PridejSlozkuMap(DirSplit(cesta));
+    Udaje->SetPrvniMapa(FileSplit(cesta));
+    return true;
 }
 
 } // namespace kolvar

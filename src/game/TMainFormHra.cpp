@@ -167,6 +167,7 @@ void TMainForm::GameTimerTimer()
         okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
         okno_.setItemEnabled(Polozka::menuZrusit, false);
         okno_.setTimer(Casovac::DemoTimer, true);
+        // The game is over: nothing is left to pause behind the name box and the table.
         if (TopForm->ZadejJmeno(Udaje->Body))
             okno_.showModal(Dialog::TopForm);
         else

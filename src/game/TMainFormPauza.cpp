@@ -30,6 +30,11 @@ void TMainForm::AplikaceNeaktivni()
     if (!Pauza) menuPauzaClick();
 }
 
+void TMainForm::PauzaProDialog()
+{
+    if (!Pauza) menuPauzaClick();
+}
+
 void TMainForm::KonecPauzy()
 {
     if (!Pauza) return;

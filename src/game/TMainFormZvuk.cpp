@@ -4,9 +4,9 @@
 
 namespace kolvar {
 
+// The music and sound marks leave a game as it was, paused or running.
 void TMainForm::menuHudbaClick()
 {
-    KonecPauzy();
     okno_.setItemChecked(Polozka::menuHudba, !okno_.isItemChecked(Polozka::menuHudba));
     HudbaNotify();
 }
@@ -14,7 +14,6 @@ void TMainForm::menuHudbaClick()
 // A ring already sounding plays on to its end.
 void TMainForm::menuZvukyClick()
 {
-    KonecPauzy();
     okno_.setItemChecked(Polozka::menuZvuky, !okno_.isItemChecked(Polozka::menuZvuky));
 }
 

@@ -31,6 +31,8 @@ void NastavJmeno(TZaznam& z, const std::string& text)
     std::copy(bajty.begin(), bajty.end(), z.Jmeno.begin() + 1);
 }
 
+bool Prazdne(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 } // namespace
 
 std::optional<KalendarniDen> DenZData(double datum)
@@ -94,9 +96,12 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.inputDialog(Tr("TTopForm", "Nejlepší hráč"),
-                                             Tr("TTopForm", "Zadejte své jméno:"), "");
-        if (!jmeno) return false;
+        const auto jmeno = okno_.nameDialog(Tr("TTopForm", "Nejlepší hráč"),
+                                            Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
+        // A blank name would store a row that names nobody.
+        if (!jmeno || Prazdne(*jmeno)) return false;
+        Jmeno = *jmeno;
+        if (JmenoZadano) JmenoZadano(Jmeno);
         TZaznam z;
         NastavJmeno(z, *jmeno);
         z.Body = body;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // Nothing is stored when the table stays locked by another game: the player is told in a
     // box (TextNeulozeno) and the file is left as it was.
     bool ZadejJmeno(std::int32_t body);
+
+    // The name the name box opens with: the last one entered, kept by the window between runs.
+    std::string Jmeno;
+    // Told every name entered, to keep it.
+    std::function<void(const std::string&)> JmenoZadano;
 
 private:
     Okno& okno_;

@@ -20,7 +20,8 @@ AboutForm::AboutForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
                QT_TRANSLATE_NOOP("AboutForm", "Verze %1"), QStringLiteral("1.3"));
     Prekladany(Popisek(this, "lblPodpis", QString(), 24, 104), "AboutForm",
                QT_TRANSLATE_NOOP("AboutForm", "Linuxová verze: tým KOLVAR pro Linux"));
-    Stin(Popisek(this, "lblKontakt", KOLVAR_KONTAKT, 24, 120, QColor(0xFF, 0xFF, 0x00)));
+    // Yellow darkened just enough to read on the dialog's face (4.5 : 1).
+    Popisek(this, "lblKontakt", KOLVAR_KONTAKT, 24, 120, QColor(0x70, 0x70, 0x00));
     TlacitkoOK(*this, 144, 152, 75, 25);
 }
 

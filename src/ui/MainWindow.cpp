@@ -1,11 +1,13 @@
 #include "ui/MainWindow.h"
 
+#include "scores/TTopForm.h"
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
 #include "ui/Jazyk.h"
 #include "ui/MapovyDialog.h"
 #include "ui/Nastaveni.h"
 #include "ui/PopisForm.h"
+#include "ui/Tikac.h"
 #include "ui/TopForm.h"
 #include "ui/Vzhled.h"
 
@@ -18,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -29,10 +32,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace kolvar {
 
@@ -98,12 +105,12 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     VytvorMenu();
     VytvorStavovyRadek();
 
-    gameTimer_ = new QTimer(this);
-    gameTimer_->setInterval(80);
-    connect(gameTimer_, &QTimer::timeout, this, [this] { hra_.GameTimerTimer(); });
-    demoTimer_ = new QTimer(this);
-    demoTimer_->setInterval(50);
-    connect(demoTimer_, &QTimer::timeout, this, [this] { hra_.DemoTimerTimer(); });
+    // Each tick due at start + n · interval: the toolkit's timers are counted in whole
+    // milliseconds from the last firing and wander by several.
+    gameTimer_ = new Tikac(80, this);
+    connect(gameTimer_, &Tikac::timeout, this, [this] { hra_.GameTimerTimer(); });
+    demoTimer_ = new Tikac(50, this);
+    connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // Another program took the focus; the game's own dialogs and boxes leave the program active.
@@ -111,6 +118,14 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
         if (s != Qt::ApplicationActive) hra_.AplikaceNeaktivni();
     });
     demoTimer_->start();
+    if (hra_.TopForm) {
+        // The name box first offers the account's own name; a name entered is kept for next time.
+        hra_.TopForm->Jmeno = JmenoUctu().toStdString();
+        hra_.TopForm->JmenoZadano = [this](const std::string&) {
+            jmenoZadano_ = true;
+            UlozNastaveni();
+        };
+    }
 
     // The window cannot be resized: menu bar, the 620 x 380 board and a 19-pixel status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -186,8 +201,8 @@ void MainWindow::VytvorMenu()
         a->setCheckable(true);
         a->setActionGroup(skupinaVelikosti);
         a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
+        // A paused game stays paused: the new size is no reason to run on.
         connect(a, &QAction::triggered, this, [this, zoom] {
-            hra_.KonecPauzy();
             SetVelikost(zoom);
             UlozNastaveni();
         });
@@ -209,8 +224,8 @@ void MainWindow::VytvorMenu()
         a->setCheckable(true);
         a->setActionGroup(skupinaJazyku);
         a->setChecked(volba == jazyk_);
+        // A paused game stays paused, a running one runs on: the player only changed the words.
         connect(a, &QAction::triggered, this, [this, volba = volba] {
-            hra_.KonecPauzy();
             SetJazyk(volba);
             UlozNastaveni();
         });
@@ -330,10 +345,7 @@ void MainWindow::VytvorStavovyRadek()
     radek->setSizeGripEnabled(false);
     radek->setFixedHeight(19);
     radek->setContentsMargins(0, 0, 0, 0);
-    QPalette pal = radek->palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    radek->setPalette(pal);
-    radek->setAutoFillBackground(true);
+    PevneBarvy(radek, QColor(0xC0, 0xC0, 0xC0));
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int n = 0; n < 4; ++n) {
@@ -406,6 +418,11 @@ void MainWindow::NactiNastaveni()
     bool cislo = false;
     const int zoom = nastaveni->value("Velikost").toInt(&cislo);
     if (cislo) SetVelikost(zoom);
+    const QString jmeno = nastaveni->value("Jmeno").toString();
+    if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
+        hra_.TopForm->Jmeno = jmeno.toStdString();
+        jmenoZadano_ = true;
+    }
 }
 
 void MainWindow::UlozNastaveni() const
@@ -415,6 +432,8 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
     nastaveni->setValue("Velikost", Velikost());
     nastaveni->setValue("Jazyk", TextVolby(jazyk_));
+    // The account's name is offered afresh until the player enters one.
+    if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
 }
 
 void MainWindow::PovolVelikosti()
@@ -431,7 +450,7 @@ void MainWindow::PovolVelikosti()
     }
 }
 
-QTimer* MainWindow::Timer(Casovac c) const
+Tikac* MainWindow::Timer(Casovac c) const
 {
     return c == Casovac::GameTimer ? gameTimer_ : demoTimer_;
 }
@@ -555,7 +574,7 @@ void MainWindow::showErrorBox(const std::string& text)
 
 void MainWindow::setTimer(Casovac casovac, bool zapnout)
 {
-    QTimer* t = Timer(casovac);
+    Tikac* t = Timer(casovac);
     if (!t) return;
     if (!zapnout)
         t->stop();
@@ -636,6 +655,38 @@ std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,
     // A name read from a map file need not be UTF-8: left as it was, it stays byte for byte.
     if (d.textValue() == Q(hodnota)) return hodnota;
     return d.textValue().toStdString();
+}
+
+std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
+                                                  const std::string& vyzva,
+                                                  const std::string& hodnota)
+{
+    QInputDialog d(this);
+    d.setWindowTitle(Q(titulek));
+    d.setLabelText(Q(vyzva));
+    d.setTextValue(Q(hodnota));
+    if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
+    // The dialog lays itself out, buttons included, when first asked for its size.
+    d.sizeHint();
+    if (auto* tlacitka = d.findChild<QDialogButtonBox*>()) {
+        QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok);
+        // Off, and Return with it, while the name is blank.
+        auto povol = [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); };
+        connect(&d, &QInputDialog::textValueChanged, ok, povol);
+        povol(d.textValue());
+    }
+    if (d.exec() != QDialog::Accepted || d.textValue().trimmed().isEmpty()) return std::nullopt;
+    return d.textValue().toStdString();
+}
+
+QString JmenoUctu()
+{
+    const passwd* ucet = getpwuid(getuid());
+    if (!ucet) return {};
+    // The full name is the first of the comma-separated fields of the account's comment.
+    const QString cele =
+        QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "").section(',', 0, 0).trimmed();
+    return cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele;
 }
 
 double MainWindow::now() const

@@ -6,6 +6,7 @@
 #include "game/TMainForm.h"
 #include "ui/Jazyk.h"
 #include "ui/Slozky.h"
+#include "ui/Tikac.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,6 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
-class QTimer;
 
 namespace kolvar {
 
@@ -24,6 +24,9 @@ class Deska;
 class Nahoda;
 class MediaPlayer;
 class Nastaveni;
+
+// The account's full name from the password database, or its login name when that is empty.
+QString JmenoUctu();
 
 class MainWindow : public QMainWindow, public Okno {
     Q_OBJECT
@@ -41,7 +44,7 @@ public:
     QMenu* PopupMenu() const { return popup_; }
     QLabel* Panel(int n) const { return panely_[n]; }
     QLabel* Poznamka() const { return poznamka_; }
-    QTimer* Timer(Casovac c) const;
+    Tikac* Timer(Casovac c) const;
     // The dialog, made when it is first asked for: most games never open one, and building the
     // three costs the start-up several milliseconds.
     QDialog* DialogOkno(Dialog d);
@@ -71,6 +74,8 @@ public:
     std::optional<std::string> saveFileDialog(const std::string& pocatecniAdresar) override;
     std::optional<std::string> inputDialog(const std::string& titulek, const std::string& vyzva,
                                            const std::string& hodnota) override;
+    std::optional<std::string> nameDialog(const std::string& titulek, const std::string& vyzva,
+                                          const std::string& hodnota) override;
     double now() const override;
 
 protected:
@@ -89,7 +94,8 @@ private:
     void RozmistiStavovyRadek();
     // Disables the sizes whose window would not fit the screen's available area.
     void PovolVelikosti();
-    // The Hudba and Zvuky marks, the board size and the language kept between runs; nothing else.
+    // The Hudba and Zvuky marks, the board size, the language and the last name entered, kept
+    // between runs.
     std::unique_ptr<Nastaveni> OtevriNastaveni() const;
     void NactiNastaveni();
     void UlozNastaveni() const;
@@ -113,13 +119,15 @@ private:
     // Whether the game has written the status panel, or it still shows its first text.
     std::array<bool, 4> panelOdHry_{};
     QString souborNastaveni_;
-    QTimer* gameTimer_ = nullptr;
-    QTimer* demoTimer_ = nullptr;
+    Tikac* gameTimer_ = nullptr;
+    Tikac* demoTimer_ = nullptr;
     QDialog* topForm_ = nullptr;
     QDialog* aboutForm_ = nullptr;
     QDialog* popisForm_ = nullptr;
     bool zobrazeno_ = false;
     bool zavreno_ = false;
+    // Whether the name box's name was entered by the player (now or in an earlier run).
+    bool jmenoZadano_ = false;
 };
 
 } // namespace kolvar

@@ -136,7 +136,7 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     Prekladany(this, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux"));
     Zahlavi(*this, 521);
 
-    QLabel* nadpis = Popisek(this, "lblPravidla", QString(), 336, 24, QColor(0xFF, 0x00, 0x00));
+    QLabel* nadpis = Popisek(this, "lblPravidla", QString(), 336, 24, QColor(0xDC, 0x00, 0x00));
     QFont f = PismoDialogu(true);
     f.setPixelSize(16);
     f.setUnderline(true);
@@ -168,8 +168,8 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
         PevnyPopisek(this, "lblPodpis", QString(), 384, 288, 137, 13, QColor(0x00, 0x00, 0xFF));
     Prekladany(podpis, "PopisForm", QT_TRANSLATE_NOOP("PopisForm", "Tým KOLVAR pro Linux"));
     podpis->setFont(PismoDialogu(true));
-    Stin(PevnyPopisek(this, "lblKontakt", KOLVAR_KONTAKT, 384, 300, 145, 13,
-                      QColor(0x00, 0xFF, 0x00)));
+    // Green darkened just enough to read on the dialog's face (4.5 : 1).
+    PevnyPopisek(this, "lblKontakt", KOLVAR_KONTAKT, 384, 300, 145, 13, QColor(0x00, 0x7F, 0x00));
     TlacitkoOK(*this, 392, 336, 129, 25);
 }
 

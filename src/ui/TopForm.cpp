@@ -19,8 +19,8 @@ namespace {
 const QColor Kastanova(0x80, 0x00, 0x00);
 const QColor Namornicka(0x00, 0x00, 0x80);
 
-// One cell of the table: fixed size, so a longer text is cut at the edge, never wrapped or
-// shortened with dots. Names are shown as typed, so nothing in them is taken for markup.
+// One cell of the table: fixed size, never wrapped. Names are shown as typed, so nothing in them
+// is taken for markup.
 QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, int y, int sirka,
               Qt::Alignment zarovnani, const QColor& barva = QColor())
 {
@@ -82,11 +82,18 @@ void TopForm::changeEvent(QEvent* event)
 void TopForm::PisJmena()
 {
     if (!jmenaZeSouboru_) return;
-    // The file keeps the Czech word for a free place in every language.
-    for (std::size_t i = 0; i < jmena_.size(); ++i)
-        lblJmeno_[i]->setText(jmena_[i] == QLatin1String("Neobsazeno")
-                                  ? QCoreApplication::translate("TopForm", "Neobsazeno")
-                                  : jmena_[i]);
+    for (std::size_t i = 0; i < jmena_.size(); ++i) {
+        // The file keeps the Czech word for a free place in every language.
+        const QString cele = jmena_[i] == QLatin1String("Neobsazeno")
+                                 ? QCoreApplication::translate("TopForm", "Neobsazeno")
+                                 : jmena_[i];
+        // A name wider than its column ends in an ellipsis and shows whole as a tooltip.
+        QLabel* jmeno = lblJmeno_[i];
+        const QString zkracene =
+            jmeno->fontMetrics().elidedText(cele, Qt::ElideRight, jmeno->width());
+        jmeno->setText(zkracene);
+        jmeno->setToolTip(zkracene == cele ? QString() : cele);
+    }
 }
 
 void TopForm::Obnov()

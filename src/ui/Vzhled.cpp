@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,8 +101,17 @@ void SirokyNaTitulek(QMessageBox& box)
                         mrizka->rowCount(), 0, 1, mrizka->columnCount());
 }
 
+void PevneBarvy(QWidget* plocha, const QColor& pozadi)
+{
+    // Every role is derived from the one face colour: texts black, fields white, bevels shaded
+    // from the face, as in the light theme the game was drawn for.
+    plocha->setPalette(QPalette(pozadi));
+    plocha->setAutoFillBackground(true);
+}
+
 void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska)
 {
+    PevneBarvy(&dialog, PlochaDialogu);
     dialog.setWindowTitle(titulek);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
@@ -161,15 +169,6 @@ QLabel* PevnyPopisek(QWidget* rodic, const char* jmeno, const QString& text, int
     Obarvi(popisek, barva);
     popisek->setGeometry(x, y, sirka, vyska);
     return popisek;
-}
-
-void Stin(QLabel* popisek)
-{
-    auto* stin = new QGraphicsDropShadowEffect(popisek);
-    stin->setBlurRadius(0);
-    stin->setOffset(1, 1);
-    stin->setColor(QColor(0x40, 0x40, 0x40));
-    popisek->setGraphicsEffect(stin);
 }
 
 QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska)

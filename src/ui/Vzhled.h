@@ -18,7 +18,14 @@ namespace kolvar {
 // The dialog font: "MS Sans Serif", 11 pixels, served by Liberation Sans.
 QFont PismoDialogu(bool tucne = false);
 
-// Caption, fixed client size, the program's icon, a title bar with only the close box, centred
+// The face of the game's own dialogs, whatever the desktop's theme.
+inline const QColor PlochaDialogu{0xEF, 0xEF, 0xEF};
+
+// Gives a surface of the game's own look its fixed colours, text and background together, so that
+// a dark desktop theme can neither take its text colour nor its background alone.
+void PevneBarvy(QWidget* plocha, const QColor& pozadi);
+
+// Caption, fixed client size, fixed colours, the program's icon, a title bar with only the close box, centred
 // on the screen whenever shown.
 void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska);
 
@@ -61,10 +68,6 @@ QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, i
 // A label of fixed size with its text centred and no background of its own.
 QLabel* PevnyPopisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
                      int sirka, int vyska, const QColor& barva = QColor());
-
-// A thin dark shadow under the label's text: the bright contact colours (yellow, lime) stay
-// legible on the light face of the dialogs.
-void Stin(QLabel* popisek);
 
 // The OK button that closes the dialog: the default button and the only control with focus.
 QPushButton* TlacitkoOK(QDialog& dialog, int x, int y, int sirka, int vyska);

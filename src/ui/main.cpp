@@ -3,15 +3,40 @@
 #include "ui/Moduly.h"
 #include "ui/SdlMediaPlayer.h"
 #include "ui/Slozky.h"
+#include "ui/Spusteni.h"
 #include "ui/SystemNahoda.h"
 #include "ui/Vzhled.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <optional>
+
+namespace {
+
+void Vypis(std::FILE* kam, const QString& text) { std::fputs(text.toLocal8Bit().constData(), kam); }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Answered before the toolkit starts: it would abort without a display.
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
+    if (!prikaz.neznama.isEmpty()) {
+        Vypis(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
+        return 2;
+    }
+    if (prikaz.napoveda || prikaz.verze) {
+        Vypis(stdout, prikaz.napoveda ? kolvar::TextPouziti() : kolvar::TextVerze());
+        return 0;
+    }
+    if (!kolvar::JeDisplej(argumenty)) {
+        Vypis(stderr, kolvar::TextBezDispleje());
+        return 1;
+    }
+
     // Before anything of the toolkit's: no plugin may come from the current folder.
     std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
     kolvar::PismaPredem pisma;
@@ -29,6 +54,7 @@ int main(int argc, char** argv)
         kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
+        if (prikaz.mapa) kolvar::PrvniMapaPozdeji(okno, *prikaz.mapa);
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
         kolvar::SpustZvukPozdeji(&okno, [&okno] { okno.Hra().HudbaNotify(); });

@@ -2,6 +2,7 @@
 #include "HraFixture.h"
 #include "SkriptHry.h"
 
+#include "base/ErrorMsg.h"
 #include "editor/TEditor.h"
 
 #include <filesystem>
@@ -309,20 +310,70 @@ TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
     struct Pripad {
         std::optional<std::string> napsano;
         std::string prvni;
+        std::optional<std::string> chyba; // the name a "File not found" box names
     };
     const Pripad pripady[] = {
-        {"/jinde/MOJE.MAP", "MOJE.MAP"}, {"NENI.MAP", "MOJE.MAP"},
-        {std::nullopt, "MOJE.MAP"},      {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP"},
-        {"..", "UROVEN1.MAP"},           {"/tmp/", "UROVEN1.MAP"},
+        {"/jinde/MOJE.MAP", "MOJE.MAP", std::nullopt},
+        {"NENI.MAP", "MOJE.MAP", "NENI.MAP"},
+        {std::nullopt, "MOJE.MAP", std::nullopt},
+        {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP", std::nullopt},
+        {"..", "UROVEN1.MAP", ".."},
+        {"/tmp/", "UROVEN1.MAP", ""},
     };
     ASSERT_EQ(hra.Udaje->PrvniMapa, "UROVEN1.MAP");
     for (const auto& p : pripady) {
+        okno.chyby.clear();
         Napis(&TMainForm::menuNacistPrvniClick, p.napsano, "První mapa",
               "Zadejte jméno souboru s první mapou:", hra.Udaje->PrvniMapa);
         EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni) << p.napsano.value_or("(cancel)");
+        // A name no folder holds gets the map reader's own box.
+        ASSERT_EQ(okno.chyby.size(), p.chyba ? 1u : 0u) << p.napsano.value_or("(cancel)");
+        if (p.chyba) {
+            EXPECT_EQ(okno.chyby[0], ErrorMsgText(1003, "File not found  (" + *p.chyba + ")"));
+        }
     }
-    EXPECT_TRUE(okno.chyby.empty());
     EXPECT_TRUE(okno.zpravy.empty());
+}
+
+TEST_F(EditorTest, FirstMapFromAPathIsPlayedWithTheMapsBesideIt)
+{
+    const std::string slozka = adresar / "jinde";
+    std::filesystem::create_directory(slozka);
+    // A first map naming its successor, which lies beside it only.
+    std::vector<unsigned char> mapa(2612, 0);
+    const std::string dalsi = "DRUHA.MAP";
+    mapa[POCET_BUNEK] = static_cast<unsigned char>(dalsi.size());
+    std::copy(dalsi.begin(), dalsi.end(), mapa.begin() + POCET_BUNEK + 1);
+    adresar.Zapis("jinde/PRVNI.MAP", mapa);
+    adresar.Zapis("jinde/DRUHA.MAP", std::vector<unsigned char>(2612, 0));
+    adresar.Zapis("jinde/KRATKA.MAP", std::vector<unsigned char>(100, 0));
+
+    struct Pripad {
+        std::string cesta;
+        bool prijata;
+        std::string prvni;
+    };
+    const Pripad pripady[] = {
+        {slozka + "/KRATKA.MAP", false, "UROVEN1.MAP"},
+        {slozka + "/NENI.MAP", false, "UROVEN1.MAP"},
+        {slozka, false, "UROVEN1.MAP"},
+        {slozka + "/PRVNI.MAP", true, "PRVNI.MAP"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cesta);
+        okno.chyby.clear();
+        EXPECT_EQ(hra.PrvniMapaZCesty(p.cesta), p.prijata);
+        EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni);
+        ASSERT_EQ(okno.chyby.size(), p.prijata ? 0u : 1u);
+        if (!p.prijata) {
+            EXPECT_NE(okno.chyby[0].find("chyba 1003."), std::string::npos);
+        }
+    }
+    SkriptUrovne(nahoda, {3, 30}, {{30, 10}, {30, 20}});
+    hra.menuNovaClick();
+    EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - PRVNI.MAP");
+    EXPECT_EQ(hra.Mapa->DalsiMapa, dalsi);
+    EXPECT_TRUE(hra.Udaje->MapaExistuje(dalsi));
 }
 
 TEST_F(EditorTest, FileDialogsOpenWhereTheyShouldAndCancelChangesNothing)

@@ -490,43 +490,71 @@ TEST_F(HraTest, PauseStopsTheGameAndItsKeysUntilResumed)
     EXPECT_EQ(okno.poznamka, "");
 }
 
-TEST_F(HraTest, EveryMenuCommandEndsThePause)
+// A new game or Zrušit ends a pause; the marks leave the game as it was; a dialog of the game
+// pauses a running game, which stays paused after it.
+TEST_F(HraTest, MenuCommandsAndDialogsLeaveOrGiveThePause)
 {
+    enum class Po { Bezi, Pauza, Konec };
     struct Pripad {
         const char* prikaz;
         void (TMainForm::*handler)();
-        bool bezi; // the game timer runs afterwards
+        bool pauzaPredem;
+        Po po;
+        bool dialog;
     };
     const Pripad pripady[] = {
-        {"Nová", &TMainForm::menuNovaClick, true},
-        {"Zrušit", &TMainForm::menuZrusitClick, false},
-        {"Hudba", &TMainForm::menuHudbaClick, true},
-        {"Zvuky", &TMainForm::menuZvukyClick, true},
-        {"Nejlepší hráči", &TMainForm::menuNejlepsiHraciClick, true},
-        {"Pravidla hry", &TMainForm::menuPravidlaHryClick, true},
-        {"O hře", &TMainForm::menuOHreKOLVARClick, true},
+        {"Nová", &TMainForm::menuNovaClick, true, Po::Bezi, false},
+        {"Zrušit", &TMainForm::menuZrusitClick, true, Po::Konec, false},
+        {"Hudba", &TMainForm::menuHudbaClick, true, Po::Pauza, false},
+        {"Hudba", &TMainForm::menuHudbaClick, false, Po::Bezi, false},
+        {"Zvuky", &TMainForm::menuZvukyClick, true, Po::Pauza, false},
+        {"Zvuky", &TMainForm::menuZvukyClick, false, Po::Bezi, false},
+        {"Nejlepší hráči", &TMainForm::menuNejlepsiHraciClick, true, Po::Pauza, true},
+        {"Nejlepší hráči", &TMainForm::menuNejlepsiHraciClick, false, Po::Pauza, true},
+        {"Pravidla hry", &TMainForm::menuPravidlaHryClick, true, Po::Pauza, true},
+        {"Pravidla hry", &TMainForm::menuPravidlaHryClick, false, Po::Pauza, true},
+        {"O hře", &TMainForm::menuOHreKOLVARClick, true, Po::Pauza, true},
+        {"O hře", &TMainForm::menuOHreKOLVARClick, false, Po::Pauza, true},
     };
     for (const auto& p : pripady) {
-        SCOPED_TRACE(p.prikaz);
+        SCOPED_TRACE(std::string(p.prikaz) + (p.pauzaPredem ? ", paused" : ", running"));
         NovaHraARozjezd();
-        hra.menuPauzaClick();
-        ASSERT_TRUE(hra.Pauza);
+        if (p.pauzaPredem) hra.menuPauzaClick();
+        ASSERT_EQ(hra.Pauza, p.pauzaPredem);
         SkriptUrovne(nahoda, START_HRACE, VKapsach(2)); // for Nová
-        bool behemDialogu = false;
-        okno.behemModalu = [&] { behemDialogu = okno.Timer(Casovac::GameTimer); };
+        bool beziBehemDialogu = false;
+        okno.behemModalu = [&] { beziBehemDialogu = okno.Timer(Casovac::GameTimer); };
         (hra.*p.handler)();
         okno.behemModalu = nullptr;
-        EXPECT_FALSE(hra.Pauza);
-        EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
-        EXPECT_EQ(okno.poznamka, "");
-        EXPECT_EQ(okno.Timer(Casovac::GameTimer), p.bezi);
-        EXPECT_EQ(hra.Klavesnice->Povoleno, p.bezi);
-        if (!okno.dialogy.empty()) {
-            EXPECT_TRUE(behemDialogu) << "the game runs behind a dialog";
+        EXPECT_EQ(okno.dialogy.size(), p.dialog ? 1u : 0u);
+        EXPECT_FALSE(beziBehemDialogu) << "the game runs behind a dialog";
+        const bool pauza = p.po == Po::Pauza;
+        const bool bezi = p.po == Po::Bezi;
+        EXPECT_EQ(hra.Pauza, pauza);
+        EXPECT_EQ(okno.Zaskrtnuto(Polozka::menuPauza), pauza);
+        EXPECT_EQ(okno.poznamka, pauza ? "PAUZA" : "");
+        EXPECT_EQ(okno.Timer(Casovac::GameTimer), bezi);
+        EXPECT_EQ(hra.Klavesnice->Povoleno, bezi);
+        if (pauza) {
+            // The player resumes it.
+            hra.menuPauzaClick();
+            EXPECT_TRUE(okno.Timer(Casovac::GameTimer));
         }
         okno.dialogy.clear();
         nahoda.hodnoty.clear();
         hra.menuZrusitClick();
+    }
+}
+
+// Out of a game the dialogs pause nothing.
+TEST_F(HraTest, DialogsOutsideAGamePauseNothing)
+{
+    for (auto handler : {&TMainForm::menuNejlepsiHraciClick, &TMainForm::menuPravidlaHryClick,
+                         &TMainForm::menuOHreKOLVARClick, &TMainForm::menuNacistPrvniClick}) {
+        (hra.*handler)();
+        EXPECT_FALSE(hra.Pauza);
+        EXPECT_EQ(okno.poznamka, "");
+        EXPECT_FALSE(okno.Zaskrtnuto(Polozka::menuPauza));
     }
 }
 

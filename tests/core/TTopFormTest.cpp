@@ -198,6 +198,31 @@ TEST_F(TTopFormTest, CancelWritesNothing)
     EXPECT_TRUE(okno.chyby.empty());
 }
 
+// A blank name names nobody: no row; the box offers the name last entered and reports it.
+TEST_F(TTopFormTest, BlankNameWritesNothingAndTheLastNameIsOffered)
+{
+    Zapis(Tabulka);
+    const ino_t inode = Inode();
+    std::vector<std::string> zadana;
+    top.Jmeno = "Účet";
+    top.JmenoZadano = [&](const std::string& j) { zadana.push_back(j); };
+    for (const char* prazdne : {"", "   ", "\t"}) {
+        okno.odpovediVstupu.push_back(prazdne);
+        EXPECT_FALSE(top.ZadejJmeno(101)) << '"' << prazdne << '"';
+    }
+    EXPECT_EQ(Inode(), inode);
+    okno.odpovediVstupu.push_back("Bára");
+    EXPECT_TRUE(top.ZadejJmeno(101));
+    okno.odpovediVstupu.push_back("Bára");
+    EXPECT_TRUE(top.ZadejJmeno(102));
+    ASSERT_EQ(okno.vstupy.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(okno.vstupy[i].hodnota, "Účet");
+    EXPECT_EQ(okno.vstupy[4].hodnota, "Bára");
+    EXPECT_EQ(top.Jmeno, "Bára");
+    EXPECT_EQ(zadana, (std::vector<std::string>{"Bára", "Bára"}));
+    EXPECT_TRUE(okno.chyby.empty());
+}
+
 TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
 {
     struct Pripad {
@@ -207,7 +232,7 @@ TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
         std::string ulozeno; // Windows-1250
     };
     const Pripad pripady[] = {
-        {500, "", 4, ""}, // below the equal scores; an empty name is a name
+        {500, "Ota", 4, "Ota"}, // below the equal scores
         {1000, KunUtf8, 1, Kun1250},
         {101, std::string(300, 'x'), 5, std::string(255, 'x')},
         {300,

@@ -39,7 +39,7 @@ obsah() {
     dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || chyba "Maintainer is no 'name <address>'"
     hodnota=$(dpkg-deb -f "$deb" Depends)
     # Libraries found by dpkg-shlibdeps, and what the game needs beside them.
-    for pole in 'libc6 (' 'libqt6widgets6 (' 'libsdl2-mixer-2.0-0 (' 'timgm6mb-soundfont' 'fonts-liberation2'; do
+    for pole in 'libc6 (' 'libqt6widgets6 (' 'libsdl2-mixer-2.0-0 (' 'timgm6mb-soundfont' 'fonts-liberation2' 'qt6-wayland'; do
         [[ "$hodnota" == *"$pole"* ]] || chyba "Depends lacks $pole: $hodnota"
     done
 

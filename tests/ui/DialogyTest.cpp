@@ -26,10 +26,11 @@ Q_DECLARE_METATYPE(kolvar::Dialog)
 namespace {
 
 const QColor Navy(0x00, 0x00, 0x80);
-const QColor Cervena(0xFF, 0x00, 0x00);
+// Red, yellow and green darkened just enough to read on the dialogs' face.
+const QColor Cervena(0xDC, 0x00, 0x00);
 const QColor Modra(0x00, 0x00, 0xFF);
-const QColor Zluta(0xFF, 0xFF, 0x00);
-const QColor Zelena(0x00, 0xFF, 0x00);
+const QColor Zluta(0x70, 0x70, 0x00);
+const QColor Zelena(0x00, 0x7F, 0x00);
 const QColor Bila(0xFF, 0xFF, 0xFF);
 
 const char* const Kontakt = KOLVAR_KONTAKT;

@@ -1,5 +1,5 @@
 // Playing in the real window: F2, an arrow, the snakes moving on the painted board, the status
-// line counting; a dialog opened mid-game does not pause it.
+// line counting; a dialog opened mid-game pauses it.
 #include "TestovaciOkno.h"
 
 #include "base/TUdaje.h"
@@ -43,7 +43,8 @@ class HraOknoTest : public QObject {
     Q_OBJECT
 private slots:
     void f2AndAnArrowSetTheSnakeGoing();
-    void rulesOpenMidGameWithoutPausingIt();
+    void dialogsPauseTheGameUntilResumed_data();
+    void dialogsPauseTheGameUntilResumed();
     void arrowsReachTheBoardAfterAMenuClosesByEscape_data();
     void arrowsReachTheBoardAfterAMenuClosesByEscape();
     void pauseByKeysMenuAndFocusLoss();
@@ -80,12 +81,22 @@ void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
     QCOMPARE(w.Panel(3)->text(), QString("BODŮ:  %1").arg(w.Hra().Udaje->Body));
 }
 
-void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
+void HraOknoTest::dialogsPauseTheGameUntilResumed_data()
 {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("rules (F1)") << int(Dialog::PopisForm);
+    QTest::newRow("about") << int(Dialog::AboutForm);
+    QTest::newRow("best players") << int(Dialog::TopForm);
+}
+
+void HraOknoTest::dialogsPauseTheGameUntilResumed()
+{
+    QFETCH(int, dialog);
+    const auto d = static_cast<Dialog>(dialog);
     TestovaciOkno t;
     t.PridejMapy();
     MainWindow& w = t.Vytvor();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F2);
     TMapa& mapa = *w.Hra().Mapa;
     THad& hrac = *w.Hra().Hrac;
@@ -95,20 +106,39 @@ void HraOknoTest::rulesOpenMidGameWithoutPausingIt()
     QTest::qWait(100);
 
     int posunuto = -1;
-    bool casovac = false;
+    bool casovac = true;
+    QWidget* otevreny = nullptr;
     QTimer::singleShot(50, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog == w.DialogOkno(Dialog::PopisForm));
+        otevreny = QApplication::activeModalWidget();
         const int y = hrac.Y;
         casovac = w.Timer(Casovac::GameTimer)->isActive();
-        QTest::keyClick(dialog, Qt::Key_Left); // goes to the dialog, not to the game
+        QTest::keyClick(otevreny, Qt::Key_Left); // goes to the dialog, not to the game
         QTest::qWait(300);
         posunuto = std::abs(int(hrac.Y) - y);
-        static_cast<QDialog*>(dialog)->accept();
+        static_cast<QDialog*>(otevreny)->accept();
     });
-    QTest::keyClick(&w, Qt::Key_F1);
-    QVERIFY(casovac);
-    QVERIFY2(posunuto >= 2, "the snake moved while the rules were open");
+    const Polozka polozky[] = {Polozka::menuNejlepsiHraci, Polozka::menuOHreKOLVAR,
+                               Polozka::menuPravidlaHry};
+    if (d == Dialog::PopisForm)
+        QTest::keyClick(&w, Qt::Key_F1);
+    else
+        w.Akce(polozky[int(d)])->trigger();
+    QCOMPARE(otevreny, w.DialogOkno(d));
+    QVERIFY2(!casovac, "the game ran behind the dialog");
+    QCOMPARE(posunuto, 0);
+
+    // Closed, the dialog leaves the game paused, also through a change of size.
+    QVERIFY(w.Hra().Pauza);
+    QCOMPARE(w.Poznamka()->text(), QString("PAUZA"));
+    w.VelikostAkce(1)->trigger(); // the dialog closed, the window need not be active yet
+    QVERIFY(w.Hra().Pauza);
+    const int y = hrac.Y;
+    QTest::qWait(300);
+    QCOMPARE(int(hrac.Y), y);
+
+    w.Akce(Polozka::menuPauza)->trigger();
+    QVERIFY(!w.Hra().Pauza);
+    QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 1000);
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Vzhled.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -128,7 +129,19 @@ private slots:
         const QStringList data{KratkeDatum(2023, 3, 15), KratkeDatum(2023, 3, 15), "...",
                                KratkeDatum(2023, 3, 16), "..."};
         for (int n = 1; n <= 5; ++n) {
-            QCOMPARE(dialog->lblJmeno(n)->text(), jmena[n - 1]);
+            // A name wider than its column ends in an ellipsis and shows whole as a tooltip.
+            QLabel* jmeno = dialog->lblJmeno(n);
+            const bool siroke = jmeno->fontMetrics().horizontalAdvance(jmena[n - 1]) > 97;
+            QCOMPARE(siroke, n == 2);
+            if (siroke) {
+                QVERIFY(jmeno->text().endsWith(QChar(0x2026)));
+                QVERIFY(jmena[n - 1].startsWith(jmeno->text().chopped(1)));
+                QVERIFY(jmeno->fontMetrics().horizontalAdvance(jmeno->text()) <= 97);
+                QCOMPARE(jmeno->toolTip(), jmena[n - 1]);
+            } else {
+                QCOMPARE(jmeno->text(), jmena[n - 1]);
+                QCOMPARE(jmeno->toolTip(), QString());
+            }
             QCOMPARE(dialog->lblBody(n)->text(), body[n - 1]);
             QCOMPARE(dialog->lblDatum(n)->text(), data[n - 1]);
         }
@@ -229,6 +242,7 @@ private slots:
             titulek = vstup->windowTitle();
             vyzva = vstup->labelText();
             delka = radek->maxLength();
+            radek->selectAll();
             radek->insert(QString(300, QChar(u'ř'))); // as pasted: the field keeps 255
             QTest::keyClick(radek, Qt::Key_Return);
         });
@@ -237,10 +251,69 @@ private slots:
         QCOMPARE(vyzva, QString("Zadejte své jméno:"));
         QCOMPARE(delka, 255);
         dialog->show();
-        QCOMPARE(dialog->lblJmeno(1)->text(), QString(255, QChar(u'ř')));
+        // The file keeps the whole name; the table shows it whole as a tooltip.
+        QCOMPARE(dialog->lblJmeno(1)->toolTip(), QString(255, QChar(u'ř')));
+        QVERIFY(dialog->lblJmeno(1)->text().endsWith(QChar(0x2026)));
         QCOMPARE(dialog->lblBody(1)->text(), QString("1000"));
         QCOMPARE(dialog->lblJmeno(2)->text(), QString("Adam"));
         dialog->close();
+    }
+
+    // The name box offers the account's name first, then the last name entered (also in a later
+    // run); OK, and Return with it, do nothing while the name is blank.
+    void nameBoxOffersTheLastNameAndRefusesABlankOne()
+    {
+        ZapisTop({{"Adam", 900, 45000.5}});
+        struct Krok {
+            const char* napsat; // typed over the offered name; nullptr: Return on it as offered
+            QString nabidnuto;  // the name the box opens with
+            bool ulozeno;       // a row is stored
+        };
+        const QString ucet = JmenoUctu();
+        QVERIFY(!ucet.isEmpty());
+        const Krok kroky[] = {
+            {"", ucet, false},
+            {"   ", ucet, false},
+            {"Bára", ucet, true},
+            {nullptr, "Bára", true},
+        };
+        int body = 1000;
+        for (const Krok& k : kroky) {
+            QString nabidnuto;
+            bool okPovoleno = true;
+            QTimer::singleShot(0, dialog, [&] {
+                auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
+                if (!radek) return;
+                nabidnuto = radek->text();
+                if (k.napsat) {
+                    radek->clear();
+                    radek->insert(QString::fromUtf8(k.napsat));
+                }
+                okPovoleno = vstup->findChild<QDialogButtonBox*>()
+                                 ->button(QDialogButtonBox::Ok)
+                                 ->isEnabled();
+                QTest::keyClick(radek, Qt::Key_Return);
+                // A blank name: Return did nothing, the box waits; the player cancels.
+                if (vstup->isVisible()) vstup->reject();
+            });
+            QCOMPARE(okno->Hra().TopForm->ZadejJmeno(++body), k.ulozeno);
+            QCOMPARE(nabidnuto, k.nabidnuto);
+            QCOMPARE(okPovoleno, k.ulozeno);
+        }
+        dialog->show();
+        QCOMPARE(dialog->lblJmeno(1)->text(), QString("Bára"));
+        QCOMPARE(dialog->lblJmeno(2)->text(), QString("Bára"));
+        QCOMPARE(dialog->lblJmeno(3)->text(), QString("Adam"));
+        dialog->close();
+
+        // The next run opens the box with the name kept in kolvar.conf.
+        const QString nastaveni = adresar->filePath("kolvar.conf");
+        okno.reset();
+        const std::string slozka = QFile::encodeName(adresar->path()).toStdString() + "/";
+        okno = std::make_unique<MainWindow>(Slozky{slozka, slozka, {}}, nahoda, hudba, zvuk,
+                                            nastaveni);
+        QCOMPARE(QString::fromStdString(okno->Hra().TopForm->Jmeno), QString("Bára"));
     }
 
 private:

@@ -64,6 +64,26 @@ int Chyba(const std::string& text)
     return 1;
 }
 
+SDL_LogOutputFunction vychoziVypis = nullptr;
+void* vychoziData = nullptr;
+
+// SDL warns at every start of its disk driver that it is no real sound device, which is the very
+// reason it is used here, and names the file it writes; both would stand in every build's output.
+// Other messages pass.
+void TichyDisk()
+{
+    SDL_LogGetOutputFunction(&vychoziVypis, &vychoziData);
+    SDL_LogSetOutputFunction(
+        [](void*, int kategorie, SDL_LogPriority priorita, const char* zprava) {
+            if (kategorie == SDL_LOG_CATEGORY_AUDIO &&
+                (std::strstr(zprava, "disk i/o audio driver") ||
+                 std::strstr(zprava, "Writing to file [")))
+                return;
+            if (vychoziVypis) vychoziVypis(vychoziData, kategorie, priorita, zprava);
+        },
+        nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +117,7 @@ int main(int argc, char** argv)
     ::setenv("SDL_DISKAUDIOFILE", surovy.c_str(), 1);
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    TichyDisk();
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return Chyba(SDL_GetError());
     Mix_Init(MIX_INIT_MID);
     // As the game opens its mixer, and with its soundfont.

@@ -1,0 +1,101 @@
+// The command line as the game reads it, and the first map it names handed to the game.
+#include "TestovaciOkno.h"
+
+#include "base/TUdaje.h"
+#include "ui/Spusteni.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kolvar;
+
+class PrikazTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cteni_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("napoveda");
+        QTest::addColumn<bool>("verze");
+        QTest::addColumn<QString>("neznama");
+        QTest::addColumn<QString>("mapa"); // empty: none
+        QTest::newRow("nothing") << QStringList{} << false << false << ""
+                                 << "";
+        QTest::newRow("a map") << QStringList{"mapy/MOJE.MAP"} << false << false << ""
+                               << "mapy/MOJE.MAP";
+        QTest::newRow("the first of two") << QStringList{"A.MAP", "B.MAP"} << false << false << ""
+                                          << "A.MAP";
+        QTest::newRow("--help") << QStringList{"--help"} << true << false << ""
+                                << "";
+        QTest::newRow("-h") << QStringList{"-h"} << true << false << ""
+                            << "";
+        QTest::newRow("--version") << QStringList{"--version"} << false << true << ""
+                                   << "";
+        QTest::newRow("the toolkit's value is no map")
+            << QStringList{"-platform", "offscreen", "-style", "fusion", "X.MAP"} << false << false
+            << ""
+            << "X.MAP";
+        QTest::newRow("the toolkit's switch")
+            << QStringList{"-reverse", "X.MAP"} << false << false << ""
+            << "X.MAP";
+        QTest::newRow("unknown") << QStringList{"--hlasite"} << false << false << "--hlasite"
+                                 << "";
+        QTest::newRow("a map named like an option after --")
+            << QStringList{"--", "-X.MAP"} << false << false << ""
+            << "-X.MAP";
+    }
+
+    void cteni()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, napoveda);
+        QFETCH(bool, verze);
+        QFETCH(QString, neznama);
+        QFETCH(QString, mapa);
+        const Prikaz p = CtiPrikaz(QStringList{"kolvar"} + argumenty);
+        QCOMPARE(p.napoveda, napoveda);
+        QCOMPARE(p.verze, verze);
+        QCOMPARE(p.neznama, neznama);
+        QCOMPARE(p.mapa.value_or(QString()), mapa);
+    }
+
+    // A readable map becomes the first map; anything else gets the map's error box over the
+    // window and the game's own first map stays.
+    void prvniMapaZPrikazu()
+    {
+        test::TestovaciOkno t;
+        t.PridejMapy();
+        QTemporaryDir jinde;
+        QFile::copy(t.Cesta("UROVEN3.MAP"), jinde.filePath("MOJE.MAP"));
+        QFile kratka(jinde.filePath("KRATKA.MAP"));
+        QVERIFY(kratka.open(QIODevice::WriteOnly));
+        kratka.write("kratka");
+        kratka.close();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        for (const QString& spatna : {jinde.filePath("KRATKA.MAP"), jinde.filePath("NENI.MAP")}) {
+            QString box;
+            QTimer::singleShot(50, [&] {
+                if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box = b->text();
+                    b->accept();
+                }
+            });
+            PrvniMapaPozdeji(w, spatna);
+            QTRY_VERIFY(!box.isEmpty());
+            QVERIFY2(box.contains("1003"), qPrintable(box));
+            QCOMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("UROVEN1.MAP"));
+        }
+        PrvniMapaPozdeji(w, jinde.filePath("MOJE.MAP"));
+        QTRY_COMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("MOJE.MAP"));
+        w.Akce(Polozka::menuNova)->trigger();
+        QCOMPARE(w.Panel(0)->text(), QString("ÚROVEŇ - MAPA:  0 - MOJE.MAP"));
+    }
+};
+
+QTEST_MAIN(PrikazTest)
+#include "PrikazTest.moc"
