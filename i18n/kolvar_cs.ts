@@ -46,6 +46,10 @@
         <source>Čtení za koncem souboru</source>
         <translation>Čtení za koncem souboru</translation>
     </message>
+    <message>
+        <source>Soubor je příliš velký</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -250,6 +254,33 @@ Prosím kontaktujte autora na  %2
     </message>
 </context>
 <context>
+    <name>Nastaveni</name>
+    <message>
+        <source>nastavení se neukládá (%1)</source>
+        <translation>nastavení se neukládá (%1)</translation>
+    </message>
+    <message>
+        <source>soubor drží jiný program</source>
+        <translation>soubor drží jiný program</translation>
+    </message>
+    <message>
+        <source>soubor je poškozen</source>
+        <translation>soubor je poškozen</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit pracovní kopii</source>
+        <translation>nelze vytvořit pracovní kopii</translation>
+    </message>
+    <message>
+        <source>nelze zapsat pracovní kopii</source>
+        <translation>nelze zapsat pracovní kopii</translation>
+    </message>
+    <message>
+        <source>nelze přečíst pracovní kopii</source>
+        <translation>nelze přečíst pracovní kopii</translation>
+    </message>
+</context>
+<context>
     <name>PopisForm</name>
     <message>
         <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
@@ -353,6 +384,25 @@ Prosím kontaktujte autora na  %2
         <source>%1: skladba skončila hned po začátku, dál se nehraje</source>
         <translation>%1: skladba skončila hned po začátku, dál se nehraje</translation>
     </message>
+    <message>
+        <source>%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje</source>
+        <translation>%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje</translation>
+    </message>
+    <message>
+        <source>%1: %2, hudba se syntetizuje</source>
+        <translation>%1: %2, hudba se syntetizuje</translation>
+    </message>
+    <message>
+        <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
+        <translation>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</translation>
+    </message>
+</context>
+<context>
+    <name>Slozky</name>
+    <message>
+        <source>bez domovské složky (HOME ani databáze uživatelů ji neudávají) se nejlepší hráči, mapy ani nastavení neukládají</source>
+        <translation>bez domovské složky (HOME ani databáze uživatelů ji neudávají) se nejlepší hráči, mapy ani nastavení neukládají</translation>
+    </message>
 </context>
 <context>
     <name>THad</name>
@@ -410,6 +460,12 @@ Prosím kontaktujte autora na  %2
         <source>Zadejte své jméno:</source>
         <translation>Zadejte své jméno:</translation>
     </message>
+    <message>
+        <source>Tabulku nejlepších hráčů právě zapisuje jiná hra.
+Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
+        <translation>Tabulku nejlepších hráčů právě zapisuje jiná hra.
+Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -454,6 +510,37 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>pro Linux</source>
         <translation>pro Linux</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</translation>
+    </message>
+    <message>
+        <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
+</source>
+        <translation>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
+</translation>
+    </message>
+    <message>
+        <source>kolvar: neznámá volba %1
+</source>
+        <translation>kolvar: neznámá volba %1
+</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,10 @@
         <source>Čtení za koncem souboru</source>
         <translation>Read beyond end of file</translation>
     </message>
+    <message>
+        <source>Soubor je příliš velký</source>
+        <translation>File too large</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -250,6 +254,33 @@ Please contact the author at  %2
     </message>
 </context>
 <context>
+    <name>Nastaveni</name>
+    <message>
+        <source>nastavení se neukládá (%1)</source>
+        <translation>the settings are not saved (%1)</translation>
+    </message>
+    <message>
+        <source>soubor drží jiný program</source>
+        <translation>another program holds the file</translation>
+    </message>
+    <message>
+        <source>soubor je poškozen</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit pracovní kopii</source>
+        <translation>cannot make a working copy</translation>
+    </message>
+    <message>
+        <source>nelze zapsat pracovní kopii</source>
+        <translation>cannot write a working copy</translation>
+    </message>
+    <message>
+        <source>nelze přečíst pracovní kopii</source>
+        <translation>cannot read the working copy</translation>
+    </message>
+</context>
+<context>
     <name>PopisForm</name>
     <message>
         <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
@@ -353,6 +384,25 @@ Please contact the author at  %2
         <source>%1: skladba skončila hned po začátku, dál se nehraje</source>
         <translation>%1: the music ended right after it started, it is not played any more</translation>
     </message>
+    <message>
+        <source>%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje</source>
+        <translation>%1: the recording is damaged or shorter than the music, the music is synthesised</translation>
+    </message>
+    <message>
+        <source>%1: %2, hudba se syntetizuje</source>
+        <translation>%1: %2, the music is synthesised</translation>
+    </message>
+    <message>
+        <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
+        <translation>%1: the recording ended right after it started, the music is synthesised</translation>
+    </message>
+</context>
+<context>
+    <name>Slozky</name>
+    <message>
+        <source>bez domovské složky (HOME ani databáze uživatelů ji neudávají) se nejlepší hráči, mapy ani nastavení neukládají</source>
+        <translation>without a home folder (neither HOME nor the user database names one) no best players, maps or settings are kept</translation>
+    </message>
 </context>
 <context>
     <name>THad</name>
@@ -410,6 +460,12 @@ Please contact the author at  %2
         <source>Zadejte své jméno:</source>
         <translation>Enter your name:</translation>
     </message>
+    <message>
+        <source>Tabulku nejlepších hráčů právě zapisuje jiná hra.
+Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
+        <translation>Another game is writing the table of best players right now.
+Your result cannot be stored safely, so it will not be stored.</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -453,6 +509,37 @@ Please contact the author at  %2
     <message>
         <source>pro Linux</source>
         <translation>for Linux</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Usage: kolvar [OPTION] [MAP]
+The game KOLVAR: a snake, rings and computer snakes.
+
+  MAP         a map file for the game to start with
+  --help      print this help and exit
+  --version   print the version and exit
+</translation>
+    </message>
+    <message>
+        <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
+</source>
+        <translation>kolvar: nowhere to show the game, there is no graphical session (X11 or Wayland).
+</translation>
+    </message>
+    <message>
+        <source>kolvar: neznámá volba %1
+</source>
+        <translation>kolvar: unknown option %1
+</translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <optional>
 #include <span>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 namespace kolvar {
 
@@ -131,26 +131,28 @@ bool Nastaveni::sync()
     }
     // Another game may save its settings at the same moment: each keeps the other's keys.
     const ZamekSouboru zamek(cesta_, CekaniNaZamek);
-    if (zamek.Obsazen()) return neulozeno("soubor drží jiný program");
+    if (zamek.Obsazen()) return neulozeno(Tr("Nastaveni", "soubor drží jiný program"));
     if (!zamek.Drzen()) return neulozeno(TextChyby(zamek.Chyba(), cesta_));
     std::string chyba;
     const auto obsah = Precti(cesta_, chyba);
     if (!obsah) return neulozeno(chyba);
     // A damaged file is not overwritten: what else it held would be lost without a word.
     QVariantMap nyni;
-    if (Rozloz(*obsah, nyni) != QSettings::NoError) return neulozeno("soubor je poškozen");
+    if (Rozloz(*obsah, nyni) != QSettings::NoError)
+        return neulozeno(Tr("Nastaveni", "soubor je poškozen"));
 
     Kopie kopie(*obsah);
-    if (!kopie.Ok()) return neulozeno("nelze vytvořit pracovní kopii");
+    if (!kopie.Ok()) return neulozeno(Tr("Nastaveni", "nelze vytvořit pracovní kopii"));
     std::optional<QByteArray> novy;
     {
         QSettings ini(kopie.Cesta(), QSettings::IniFormat);
         for (auto i = zmeny.begin(); i != zmeny.end(); ++i) ini.setValue(i.key(), i.value());
         ini.sync();
-        if (ini.status() != QSettings::NoError) return neulozeno("nelze zapsat pracovní kopii");
+        if (ini.status() != QSettings::NoError)
+            return neulozeno(Tr("Nastaveni", "nelze zapsat pracovní kopii"));
     }
     novy = kopie.Obsah();
-    if (!novy) return neulozeno("nelze přečíst pracovní kopii");
+    if (!novy) return neulozeno(Tr("Nastaveni", "nelze přečíst pracovní kopii"));
     try {
         ZapisSoubor(cesta_, std::span(reinterpret_cast<const std::uint8_t*>(novy->constData()),
                                       static_cast<std::size_t>(novy->size())));

@@ -94,8 +94,8 @@ std::string SlozkaXdg(const char* promenna, const char* podDomovem)
     static bool receno = false;
     if (!std::exchange(receno, true))
         std::fprintf(stderr, "kolvar: %s\n",
-                     PrelozPredem("Slozky", QT_TRANSLATE_NOOP("Slozky",
-                                                              "bez domovské složky (HOME ani "
+                     PrelozPredem("Slozky",
+                                  QT_TRANSLATE_NOOP("Slozky", "bez domovské složky (HOME ani "
                                                               "databáze uživatelů ji neudávají) se "
                                                               "nejlepší hráči, mapy ani nastavení "
                                                               "neukládají"))

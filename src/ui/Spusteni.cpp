@@ -150,20 +150,24 @@ bool JeDisplej(const QStringList& argumenty)
 
 QString TextPouziti()
 {
-    return PrelozPredem("main", QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
-                                               "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
-                                               "\n"
-                                               "  MAPA        soubor s mapou, kterou hra začne\n"
-                                               "  --help      vypíše tuto nápovědu a skončí\n"
-                                               "  --version   vypíše verzi a skončí\n"));
+    return PrelozPredem("main",
+                        QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
+                                                  "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
+                                                  "\n"
+                                                  "  MAPA        soubor s mapou, kterou hra začne\n"
+                                                  "  --help      vypíše tuto nápovědu a skončí\n"
+                                                  "  --version   vypíše verzi a skončí\n"));
 }
 
 QString TextVerze() { return QStringLiteral("kolvar " KOLVAR_VERZE "\n"); }
 
 QString TextBezDispleje()
 {
-    return PrelozPredem("main", QT_TRANSLATE_NOOP(
-        "main", "kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).\n"));
+    return PrelozPredem(
+        "main",
+        QT_TRANSLATE_NOOP(
+            "main",
+            "kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).\n"));
 }
 
 QString TextNeznameVolby(const QString& volba)
