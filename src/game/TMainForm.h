@@ -71,6 +71,8 @@ public:
     void AplikaceNeaktivni();
     // Another menu command was chosen: a paused game runs on.
     void KonecPauzy();
+    // A game is being played, paused or not.
+    bool HraBezi() const;
 
     // Music and sound.
     void menuHudbaClick();
@@ -101,7 +103,6 @@ public:
 
 private:
     void ZrusHru();
-    bool HraBezi() const;
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
 
