@@ -5,7 +5,7 @@
 kolvar_baliky_hra=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
                    libfontconfig-dev timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n)
 kolvar_baliky_testy=(libgtest-dev libbenchmark-dev qt6-base-private-dev dpkg-dev file lintian appstream
-                     desktop-file-utils xvfb xdotool dbus-daemon)
+                     desktop-file-utils xvfb xdotool dbus-daemon openbox x11-utils)
 
 kolvar_priprav() {
     local baliky=("${kolvar_baliky_hra[@]}")

@@ -64,6 +64,7 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
 
     gameTimer_ = new QTimer(this);
     gameTimer_->setInterval(80);
+    connect(deska_, &Deska::Presazena, this, [this] { RozmistiStavovyRadek(); });
     connect(gameTimer_, &QTimer::timeout, this, [this] { hra_.GameTimerTimer(); });
     demoTimer_ = new QTimer(this);
     demoTimer_->setInterval(50);
@@ -154,6 +155,14 @@ void MainWindow::VytvorMenu()
         velikosti_[zoom - 1] = a;
     }
     velikosti_[0]->setChecked(true);
+    celaAkce_ = velikost->addAction(tr("Celá obrazovka"));
+    celaAkce_->setCheckable(true);
+    celaAkce_->setShortcut(Qt::Key_F11);
+    connect(celaAkce_, &QAction::triggered, this, [this](bool cela) {
+        hra_.KonecPauzy();
+        SetCelaObrazovka(cela);
+        UlozNastaveni();
+    });
     // The window may have moved to another screen since it was shown.
     connect(hra, &QMenu::aboutToShow, this, [this] { PovolVelikosti(); });
     hra->addSeparator();
@@ -230,6 +239,7 @@ void MainWindow::VytvorMenu()
     for (QAction* a : akce_)
         if (a) addAction(a);
     for (QAction* a : velikosti_) addAction(a);
+    addAction(celaAkce_);
 
     // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
     // visible sign, and the arrows would walk the menu bar instead of steering the snake.
@@ -276,20 +286,31 @@ void MainWindow::RozmistiStavovyRadek()
 {
     // Placed by hand rather than by the status bar's layout, which would add gaps between them;
     // on a larger board the panels widen with it.
-    const int zoom = Velikost();
-    int x = 0;
+    // In full screen they stand under the board.
+    const int zoom = deska_->Zoom();
+    const int x0 = deska_->Posun().x();
+    int x = x0;
     for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
         panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, 19);
-    poznamka_->setGeometry(x, 0, 620 * zoom - x, 19);
+    poznamka_->setGeometry(x, 0, x0 + 620 * zoom - x, 19);
 }
 
-int MainWindow::Velikost() const { return deska_->Zoom(); }
+int MainWindow::Velikost() const
+{
+    for (int zoom = 1; zoom <= 3; ++zoom)
+        if (velikosti_[zoom - 1]->isChecked()) return zoom;
+    return 1;
+}
 
 void MainWindow::SetVelikost(int zoom)
 {
     if (zoom < 1 || zoom > 3 || !velikosti_[zoom - 1]->isEnabled()) return;
     velikosti_[zoom - 1]->setChecked(true);
-    if (zoom == Velikost()) return;
+    if (cela_) {
+        SetCelaObrazovka(false);
+        return;
+    }
+    if (zoom == deska_->Zoom()) return;
     deska_->SetZoom(zoom);
     RozmistiStavovyRadek();
     layout()->activate();
@@ -304,6 +325,28 @@ void MainWindow::SetVelikost(int zoom)
         r.moveTop(std::max(r.top(), plocha.top()));
         move(r.topLeft());
     }
+}
+
+void MainWindow::SetCelaObrazovka(bool cela)
+{
+    celaAkce_->setChecked(cela);
+    if (cela == cela_) return;
+    cela_ = cela;
+    if (cela) {
+        // The fixed size would keep the window manager from growing the window.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        deska_->SetCelaPlocha(true);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    deska_->SetCelaPlocha(false);
+    deska_->SetZoom(Velikost());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    adjustSize();
 }
 
 std::unique_ptr<QSettings> MainWindow::OtevriNastaveni() const
@@ -331,6 +374,7 @@ void MainWindow::NactiNastaveni()
     bool cislo = false;
     const int zoom = nastaveni->value("Velikost").toInt(&cislo);
     if (cislo) SetVelikost(zoom);
+    if (nastaveni->value("CelaObrazovka").toString() == "true") SetCelaObrazovka(true);
 }
 
 void MainWindow::UlozNastaveni() const
@@ -339,6 +383,7 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Hudba", Akce(Polozka::menuHudba)->isChecked());
     nastaveni->setValue("Zvuky", Akce(Polozka::menuZvuky)->isChecked());
     nastaveni->setValue("Velikost", Velikost());
+    nastaveni->setValue("CelaObrazovka", cela_);
 }
 
 void MainWindow::PovolVelikosti()
@@ -382,7 +427,7 @@ void MainWindow::showEvent(QShowEvent* event)
     PovolVelikosti();
     if (zobrazeno_) return;
     zobrazeno_ = true;
-    if (QScreen* obrazovka = screen()) {
+    if (QScreen* obrazovka = screen(); obrazovka && !cela_) {
         adjustSize();
         QRect r = frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());

@@ -45,9 +45,15 @@ public:
     // three costs the start-up several milliseconds.
     QDialog* DialogOkno(Dialog d);
     // The board shown at zoom 1-3 (Hra → Velikost); the window keeps its fixed size for it.
+    // Chosen in full screen, it ends the full screen.
     void SetVelikost(int zoom);
+    // The windowed size chosen, also while the screen is full.
     int Velikost() const;
     QAction* VelikostAkce(int zoom) const { return velikosti_[zoom - 1]; }
+    // The whole screen (F11): menu bar, status line and the board as large as fits.
+    void SetCelaObrazovka(bool cela);
+    bool CelaObrazovka() const { return cela_; }
+    QAction* CelaObrazovkaAkce() const { return celaAkce_; }
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
@@ -98,6 +104,8 @@ private:
     std::array<QLabel*, 4> panely_{};
     QLabel* poznamka_ = nullptr;
     std::array<QAction*, 3> velikosti_{};
+    QAction* celaAkce_ = nullptr;
+    bool cela_ = false;
     QString souborNastaveni_;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;

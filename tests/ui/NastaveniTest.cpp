@@ -72,7 +72,7 @@ void NastaveniTest::choicesSurviveARestart()
     QSettings soubor(t.nastaveni, QSettings::IniFormat);
     QStringList klice = soubor.allKeys();
     klice.sort();
-    QCOMPARE(klice, QStringList({"Hudba", "Velikost", "Zvuky"}));
+    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hudba", "Velikost", "Zvuky"}));
 }
 
 void NastaveniTest::aMissingOrDamagedFileGivesTheDefaults_data()
