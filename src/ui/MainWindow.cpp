@@ -333,6 +333,7 @@ void MainWindow::SetCelaObrazovka(bool cela)
     if (cela == cela_) return;
     cela_ = cela;
     if (cela) {
+        if (isVisible()) poziceOkna_ = geometry().topLeft();
         // The fixed size would keep the window manager from growing the window.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         deska_->SetCelaPlocha(true);
@@ -347,6 +348,15 @@ void MainWindow::SetCelaObrazovka(bool cela)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     adjustSize();
+    // Otherwise it keeps the full screen's corner, its title bar above the screen's edge. The
+    // place of its inside, not of its frame: the frame has no size while the screen is full.
+    if (poziceOkna_) {
+        setGeometry(QRect(*poziceOkna_, size()));
+    } else if (QScreen* obrazovka = screen(); obrazovka && isVisible()) {
+        QRect r = frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
+        move(r.topLeft());
+    }
 }
 
 std::unique_ptr<QSettings> MainWindow::OtevriNastaveni() const

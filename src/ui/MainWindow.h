@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -106,6 +107,8 @@ private:
     std::array<QAction*, 3> velikosti_{};
     QAction* celaAkce_ = nullptr;
     bool cela_ = false;
+    // Where the window stood before the screen was filled; none when it started full.
+    std::optional<QPoint> poziceOkna_;
     QString souborNastaveni_;
     QTimer* gameTimer_ = nullptr;
     QTimer* demoTimer_ = nullptr;

@@ -59,6 +59,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QTest::keyClick(w.windowHandle(), Qt::Key_2, Qt::ControlModifier);
     QTRY_COMPARE(w.DeskaOkna().Zoom(), 2);
     const QSize okno = w.size();
+    const QRect ramecek = w.frameGeometry();
 
     QTest::keyClick(w.windowHandle(), Qt::Key_F11);
     QVERIFY(w.CelaObrazovka());
@@ -126,6 +127,8 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QVERIFY(!w.CelaObrazovka());
     QTRY_COMPARE(w.size(), okno);
     QTRY_VERIFY(!w.isFullScreen());
+    // Where it stood, its title bar on the screen.
+    QTRY_COMPARE(w.frameGeometry(), ramecek);
     QCOMPARE(w.DeskaOkna().Zoom(), 2);
     QCOMPARE(w.DeskaOkna().Posun(), QPoint());
     QCOMPARE(w.minimumSize(), w.maximumSize());
