@@ -76,7 +76,8 @@ void Ovladace::SpustPozdeji()
         std::string chyba;
         NactiSdl(chyba);
         // Dropped with this object if it is gone before the event loop gets here.
-        QMetaObject::invokeMethod(this, [this] { Spust(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Spust(); }, Qt::QueuedConnection);
     });
 }
 
@@ -182,14 +183,16 @@ void Ovladace::Paka(Stav& stav, int osa, int hodnota)
 
 void Ovladace::Tlacitko(int tlacitko)
 {
-    QMetaObject::invokeMethod(this, [this, tlacitko] { Povel(tlacitko); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, tlacitko] { Povel(tlacitko); }, Qt::QueuedConnection);
 }
 
 void Ovladace::Povel(int tlacitko)
 {
     if (QWidget* okno = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : QApplication::activeModalWidget()) {
-        if (const Qt::Key k = KlavesaTlacitka(tlacitko); k != Qt::Key_unknown) PosliKlavesu(okno, k);
+        if (const Qt::Key k = KlavesaTlacitka(tlacitko); k != Qt::Key_unknown)
+            PosliKlavesu(okno, k);
         return;
     }
     TMainForm& hra = okno_.Hra();

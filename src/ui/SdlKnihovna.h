@@ -48,6 +48,8 @@
     X(SDL_JoystickAttachVirtualEx)                                                                 \
     X(SDL_JoystickClose)                                                                           \
     X(SDL_JoystickDetachVirtual)                                                                   \
+    X(SDL_JoystickGetDeviceGUID)                                                                   \
+    X(SDL_JoystickGetGUIDString)                                                                   \
     X(SDL_JoystickGetDeviceInstanceID)                                                             \
     X(SDL_JoystickInstanceID)                                                                      \
     X(SDL_JoystickNameForIndex)                                                                    \

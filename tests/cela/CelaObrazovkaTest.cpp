@@ -30,10 +30,17 @@ QString OverDlazdici(const QImage& obraz, QPoint roh, int zoom, int x, int y, in
         for (int px = 0; px < 10; ++px)
             for (int dy = 0; dy < zoom; ++dy)
                 for (int dx = 0; dx < zoom; ++dx) {
-                    const QPoint p = roh + QPoint(zoom * (10 * x + px) + dx, zoom * (10 * y + py) + dy);
+                    const QPoint p =
+                        roh + QPoint(zoom * (10 * x + px) + dx, zoom * (10 * y + py) + dy);
                     if ((obraz.pixel(p) & 0xFFFFFF) != Obrazky()[v].Pixel(px, py))
                         return QString("tile %1 at (%2,%3): pixel %4,%5 block %6,%7")
-                            .arg(v).arg(x).arg(y).arg(px).arg(py).arg(dx).arg(dy);
+                            .arg(v)
+                            .arg(x)
+                            .arg(y)
+                            .arg(px)
+                            .arg(py)
+                            .arg(dx)
+                            .arg(dy);
                 }
     return {};
 }
@@ -102,8 +109,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
     const QRect deska(roh, QSize(620, 380) * zoom);
     for (QPoint okraj : {deska.topLeft() - QPoint(1, 0), deska.bottomRight() + QPoint(1, 0),
                          deska.bottomLeft() + QPoint(0, 1), deska.topRight() - QPoint(0, 1)})
-        if (w.DeskaOkna().geometry().contains(okraj))
-            QCOMPARE(obraz.pixel(okraj) & 0xFFFFFF, 0u);
+        if (w.DeskaOkna().geometry().contains(okraj)) QCOMPARE(obraz.pixel(okraj) & 0xFFFFFF, 0u);
 
     // The editor's mouse at this factor and offset: the last pixel of cell (20, 10), the first
     // of cell (40, 30).

@@ -53,6 +53,16 @@ public:
         for (int i = 0; i < sdl_.SDL_NumJoysticks(); ++i)
             if (sdl_.SDL_JoystickGetDeviceInstanceID(i) == id_) sdl_.SDL_JoystickDetachVirtual(i);
     }
+    // SDL's identification of its kind, as a mapping names it.
+    QByteArray Guid() const
+    {
+        char text[33] = {};
+        for (int i = 0; i < sdl_.SDL_NumJoysticks(); ++i)
+            if (sdl_.SDL_JoystickGetDeviceInstanceID(i) == id_)
+                sdl_.SDL_JoystickGetGUIDString(sdl_.SDL_JoystickGetDeviceGUID(i), text,
+                                               sizeof text);
+        return text;
+    }
     void Tlacitko(SDL_GameControllerButton b, bool stisk)
     {
         sdl_.SDL_JoystickSetVirtualButton(joystick_, b, stisk ? 1 : 0);
@@ -126,6 +136,7 @@ private slots:
     void boxesTakeAAsOkAndBAsCancel();
     void controllersComeAndGoUnpluggingPauses();
     void joystickWithoutMappingIsIgnoredAndNamed();
+    void theMappingsOfTheEnvironmentAreUsed();
 };
 
 void OvladacTest::dpadAndStickTurnTheSnakeOncePerPush_data()
@@ -148,8 +159,11 @@ void OvladacTest::dpadAndStickTurnTheSnakeOncePerPush_data()
         << std::vector<Krok>{{true, X, 20000}, {true, X, 32767}, {true, X, 25000}}
         << std::vector<int>{39};
     QTest::newRow("stick wobbling between the zones turns once")
-        << std::vector<Krok>{{true, Y, 20000}, {true, Y, 12000}, {true, Y, 20000},
-                             {true, Y, 9000}, {true, Y, 17000}}
+        << std::vector<Krok>{{true, Y, 20000},
+                             {true, Y, 12000},
+                             {true, Y, 20000},
+                             {true, Y, 9000},
+                             {true, Y, 17000}}
         << std::vector<int>{40};
     QTest::newRow("stick wobbling inside the dead zone turns never")
         << std::vector<Krok>{{true, X, 10000}, {true, X, 16000}, {true, X, -16000}, {true, X, 0}}
@@ -236,7 +250,8 @@ void OvladacTest::boxesTakeAAsOkAndBAsCancel()
     QVERIFY(hodiny.elapsed() < 2500);
 
     stiskniVBoxu(SDL_CONTROLLER_BUTTON_A);
-    QCOMPARE(o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"), std::optional<std::string>("Karel"));
+    QCOMPARE(o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"),
+             std::optional<std::string>("Karel"));
     stiskniVBoxu(SDL_CONTROLLER_BUTTON_B);
     hodiny.restart();
     QCOMPARE(o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"), std::nullopt);
@@ -325,6 +340,34 @@ void OvladacTest::joystickWithoutMappingIsIgnoredAndNamed()
     const QStringList radky = QString::fromUtf8(vypis.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(radky.size(), 1);
     QVERIFY2(radky[0].contains("Zkušební volant"), qPrintable(radky[0]));
+}
+
+void OvladacTest::theMappingsOfTheEnvironmentAreUsed()
+{
+    // The wheel's identification first, from SDL started without the controllers.
+    std::string chyba;
+    const SdlKnihovna* sdl = NactiSdl(chyba);
+    QVERIFY2(sdl, chyba.c_str());
+    QCOMPARE(sdl->SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    QByteArray guid = VirtualniOvladac(*sdl, "Volant s mapováním", SDL_JOYSTICK_TYPE_WHEEL).Guid();
+    sdl->SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    QCOMPARE(guid.size(), 32);
+    // Mappings name a kind of device without the checksum of its name, as the database does.
+    guid.replace(4, 4, "0000");
+
+    // Mapped by the player, the same wheel steers with its first axis.
+    qputenv("SDL_GAMECONTROLLERCONFIG", guid + ",Volant s mapováním,a:b0,b:b1,leftx:a0,lefty:a1,");
+    OknoSOvladaci o;
+    const bool spusteno = o.Vytvor();
+    qunsetenv("SDL_GAMECONTROLLERCONFIG");
+    QVERIFY(spusteno);
+    VirtualniOvladac volant(o.Sdl(), "Volant s mapováním", SDL_JOYSTICK_TYPE_WHEEL);
+    o.Precti();
+    QCOMPARE(o.ovladace->Pocet(), 1);
+    o.okno->Hra().Klavesnice->SetPovoleno(true);
+    volant.Osa(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    o.Precti();
+    QCOMPARE(o.Fronta(), std::vector<int>{37});
 }
 
 QTEST_MAIN(OvladacTest)
