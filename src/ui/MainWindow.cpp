@@ -285,8 +285,7 @@ void MainWindow::VytvorStavovyRadek()
 void MainWindow::RozmistiStavovyRadek()
 {
     // Placed by hand rather than by the status bar's layout, which would add gaps between them;
-    // on a larger board the panels widen with it.
-    // In full screen they stand under the board.
+    // on a larger board the panels widen with it, and in full screen they stand under it.
     const int zoom = deska_->Zoom();
     const int x0 = deska_->Posun().x();
     int x = x0;
