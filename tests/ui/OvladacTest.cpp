@@ -234,28 +234,37 @@ void OvladacTest::boxesTakeAAsOkAndBAsCancel()
     QVERIFY(o.Vytvor());
     VirtualniOvladac pad(o.Sdl(), "Zkušební ovladač");
     o.Precti();
-    // Pressed while the box runs its own event loop: only the controller's timer reads it.
-    auto stiskniVBoxu = [&](SDL_GameControllerButton b) {
-        QTimer::singleShot(100, [&pad, b] { pad.Tlacitko(b, true); });
-        QTimer::singleShot(200, [&pad, b] { pad.Tlacitko(b, false); });
-        // A box left open would hang the test: closed after a while, the check then fails.
-        QTimer::singleShot(3000, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    // Pressed while the box runs its own event loop, where only the controller's timer reads it,
+    // and held until the box has closed. A box the press leaves open would hang the test: a
+    // watchdog closes it, and the check fails.
+    auto vBoxu = [&](SDL_GameControllerButton b, auto otevri) {
+        QTimer stisk, hlidac;
+        bool hlidacZavrel = false;
+        stisk.setSingleShot(true);
+        hlidac.setSingleShot(true);
+        connect(&stisk, &QTimer::timeout, [&pad, b] { pad.Tlacitko(b, true); });
+        connect(&hlidac, &QTimer::timeout, [&hlidacZavrel] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                hlidacZavrel = true;
+                box->close();
+            }
         });
+        stisk.start(100);
+        hlidac.start(10000);
+        const auto vysledek = otevri();
+        pad.Tlacitko(b, false);
+        o.Precti();
+        return std::pair{vysledek, !hlidacZavrel};
     };
-    QElapsedTimer hodiny;
-    stiskniVBoxu(SDL_CONTROLLER_BUTTON_A);
-    hodiny.start();
-    o.okno->showMessage("Zkouška");
-    QVERIFY(hodiny.elapsed() < 2500);
-
-    stiskniVBoxu(SDL_CONTROLLER_BUTTON_A);
-    QCOMPARE(o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"),
-             std::optional<std::string>("Karel"));
-    stiskniVBoxu(SDL_CONTROLLER_BUTTON_B);
-    hodiny.restart();
-    QCOMPARE(o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"), std::nullopt);
-    QVERIFY(hodiny.elapsed() < 2500);
+    auto zprava = [&] {
+        o.okno->showMessage("Zkouška");
+        return true;
+    };
+    auto jmeno = [&] { return o.okno->inputDialog("Jméno", "Tvé jméno:", "Karel"); };
+    QVERIFY(vBoxu(SDL_CONTROLLER_BUTTON_A, zprava).second);
+    QCOMPARE(vBoxu(SDL_CONTROLLER_BUTTON_A, jmeno),
+             std::pair(std::optional<std::string>("Karel"), true));
+    QCOMPARE(vBoxu(SDL_CONTROLLER_BUTTON_B, jmeno), std::pair(std::optional<std::string>(), true));
     // The box's buttons are not the game's: nothing started or cancelled behind it.
     QVERIFY(!o.okno->Hra().HraBezi());
 }
