@@ -63,10 +63,14 @@ void CelaObrazovkaTest::fullScreenAndBack()
     TMapa& mapa = *w.Hra().Mapa;
     for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
     mapa.Nastav(SIRKA - 1, VYSKA - 1, 9);
-    QTest::keyClick(w.windowHandle(), Qt::Key_2, Qt::ControlModifier);
-    QTRY_COMPARE(w.DeskaOkna().Zoom(), 2);
+    // A windowed size other than the first where the screen has room for it (×2 with its frame
+    // is taller than 800 pixels).
+    const int okenni = w.screen()->geometry().height() >= 1000 ? 2 : 1;
+    QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + okenni),
+                    Qt::ControlModifier);
+    QTRY_COMPARE(w.DeskaOkna().Zoom(), okenni);
     const QSize okno = w.size();
-    const QRect ramecek = w.frameGeometry();
+    const QRect vnitrek = w.geometry();
 
     QTest::keyClick(w.windowHandle(), Qt::Key_F11);
     QVERIFY(w.CelaObrazovka());
@@ -83,7 +87,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QCOMPARE(zoom, qEnvironmentVariableIntValue("KOLVAR_OCEKAVANY_ZOOM"));
     qInfo("%dx%d: %d pixels under the menu bar, the board at x%d", obrazovka.width(),
           obrazovka.height(), volno, zoom);
-    QCOMPARE(w.Velikost(), 2); // the windowed choice stays
+    QCOMPARE(w.Velikost(), okenni); // the windowed choice stays
     const QPoint posun = w.DeskaOkna().Posun();
     QCOMPARE(posun, QPoint((obrazovka.width() - 620 * zoom) / 2, (volno - 380 * zoom) / 2));
     QCOMPARE(w.Panel(0)->geometry(), QRect(posun.x(), 0, 250 * zoom, 19));
@@ -133,14 +137,17 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QVERIFY(!w.CelaObrazovka());
     QTRY_COMPARE(w.size(), okno);
     QTRY_VERIFY(!w.isFullScreen());
-    // Where it stood, its title bar on the screen.
-    QTRY_COMPARE(w.frameGeometry(), ramecek);
-    QCOMPARE(w.DeskaOkna().Zoom(), 2);
+    // Where it stood: its inside, placed by the program (the frame's extents are the window
+    // manager's and come later).
+    QTRY_COMPARE(w.geometry(), vnitrek);
+    QCOMPARE(w.DeskaOkna().Zoom(), okenni);
     QCOMPARE(w.DeskaOkna().Posun(), QPoint());
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QCOMPARE(w.Panel(0)->geometry(), QRect(0, 0, 500, 19));
+    QCOMPARE(w.Panel(0)->geometry(), QRect(0, 0, 250 * okenni, 19));
 
-    // A size chosen in full screen ends it, at that size.
+    // A size chosen in full screen ends it, at that size. The window manager finishes taking
+    // the window back first: asked again within milliseconds, openbox at times leaves it small.
+    QTest::qWait(300);
     w.CelaObrazovkaAkce()->trigger();
     QTRY_COMPARE(w.geometry(), obrazovka);
     QTest::keyClick(w.windowHandle(), Qt::Key_1, Qt::ControlModifier);
