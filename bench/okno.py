@@ -251,6 +251,9 @@ def main():
     ap.add_argument("--json", action="store_true", help="print one JSON document")
     ap.add_argument("--runs", type=int, default=5, help="measured runs of each program")
     ap.add_argument("--build", default="build", help="the build folder")
+    ap.add_argument("--before", metavar="BUILD",
+                    help="a build of the game before a change, run alternately too: its "
+                         "attract-mode and play CPU are shown beside the game's")
     a = ap.parse_args()
 
     for tool in ("Xvfb", "xdotool"):
@@ -261,7 +264,8 @@ def main():
               file=sys.stderr)
     game = os.path.abspath(os.path.join(a.build, "bin", "kolvar"))
     floor = os.path.abspath(os.path.join(a.build, "bench", "hole_okno"))
-    for exe in (game, floor):
+    before = os.path.abspath(os.path.join(a.before, "bin", "kolvar")) if a.before else None
+    for exe in (game, floor) + ((before,) if before else ()):
         if not os.access(exe, os.X_OK):
             raise SystemExit(f"build it first: {exe} is missing")
 
@@ -287,7 +291,11 @@ def main():
         watcher = MapWatcher(display)
 
         programs = {"game": [os.path.join(folder, "kolvar")], "floor": [floor]}
-        samples = {"game": [], "floor": []}
+        if before:
+            # Beside the game's own data: only the program differs.
+            shutil.copy(before, os.path.join(folder, "kolvar-before"))
+            programs["before"] = [os.path.join(folder, "kolvar-before")]
+        samples = {n: [] for n in programs}
         for run in range(1 + a.runs):
             for name, cmd in programs.items():
                 r = one_run(cmd, scratch, env, watcher)
@@ -295,7 +303,7 @@ def main():
                     samples[name].append(r)
                 if not a.json:
                     tag = "warm-up" if run == 0 else f"run {run}"
-                    print(f"{tag:8} {name:5} " + "  ".join(
+                    print(f"{tag:8} {name:6} " + "  ".join(
                         f"{k}={v:.3f}" for k, v in r.items()), file=sys.stderr)
     finally:
         for server in (bus, xvfb):
@@ -319,14 +327,19 @@ def main():
         return
     print(f"Medians of {a.runs} runs each after a warm-up, alternately, on Xvfb.")
     print()
-    print("| figure | game | bare window | ratio |")
-    print("|---|---|---|---|")
+    ped = "before" in med
+    print("| figure | game | bare window | ratio |" + (" game before the change |" if ped else ""))
+    print("|---|---|---|---|" + ("---|" if ped else ""))
     for k, label, fmt in FIGURES:
         q = f"{ratio[k]:.2f} ×" if ratio[k] is not None else "—"
-        print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['floor'][k])} | {q} |")
+        print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['floor'][k])} | {q} |"
+              + (f" {fmt.format(med['before'][k])} |" if ped else ""))
     print()
     print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.3f} s "
           f"in the attract mode, {med['game']['audio_play_s']:.3f} s in play.")
+    if ped:
+        print(f"The game before the change: {a.before}/bin/kolvar, run alternately with the others "
+              "on the same data.")
     print(audio + ".")
     print("Both programs run with " + session + ".")
 

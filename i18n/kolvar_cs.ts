@@ -230,6 +230,10 @@ Prosím kontaktujte autora na  %2
         <source>Uložit</source>
         <translation>Uložit</translation>
     </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Celá obrazovka</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -278,6 +282,21 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>nelze přečíst pracovní kopii</source>
         <translation>nelze přečíst pracovní kopii</translation>
+    </message>
+</context>
+<context>
+    <name>Ovladace</name>
+    <message>
+        <source>ovladače nelze použít: %1</source>
+        <translation>ovladače nelze použít: %1</translation>
+    </message>
+    <message>
+        <source>ovladač bez mapování se nepoužije: %1</source>
+        <translation>ovladač bez mapování se nepoužije: %1</translation>
+    </message>
+    <message>
+        <source>ovladač nelze otevřít: %1</source>
+        <translation>ovladač nelze otevřít: %1</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,10 @@ Please contact the author at  %2
         <source>Uložit</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -278,6 +282,21 @@ Please contact the author at  %2
     <message>
         <source>nelze přečíst pracovní kopii</source>
         <translation>cannot read the working copy</translation>
+    </message>
+</context>
+<context>
+    <name>Ovladace</name>
+    <message>
+        <source>ovladače nelze použít: %1</source>
+        <translation>game controllers cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>ovladač bez mapování se nepoužije: %1</source>
+        <translation>a controller without a mapping is not used: %1</translation>
+    </message>
+    <message>
+        <source>ovladač nelze otevřít: %1</source>
+        <translation>the controller cannot be opened: %1</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,8 @@ public:
     void PauzaProDialog();
     // The player resumes a paused game.
     void KonecPauzy();
+    // A game is being played, paused or not.
+    bool HraBezi() const;
 
     // Music and sound.
     void menuHudbaClick();
@@ -106,7 +108,6 @@ public:
 
 private:
     void ZrusHru();
-    bool HraBezi() const;
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
 

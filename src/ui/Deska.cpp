@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -110,20 +111,47 @@ void Deska::OhlasZmeny()
     zmeny_.clear();
     QRegion oblast;
     oblast.setRects(pasy.data(), static_cast<int>(pasy.size()));
+    oblast.translate(posun_);
     update(oblast);
 }
 
 void Deska::SetZoom(int zoom)
 {
-    if (zoom < 1 || zoom > 3 || zoom == zoom_) return;
+    if (zoom < 1 || cela_) return;
     zoom_ = zoom;
+    posun_ = {};
     setFixedSize(SIRKA * VELIKOST_DLAZDICE * zoom_, VYSKA * VELIKOST_DLAZDICE * zoom_);
     update();
+    emit Presazena();
+}
+
+void Deska::SetCelaPlocha(bool cela)
+{
+    if (cela == cela_) return;
+    cela_ = cela;
+    if (cela) {
+        setMinimumSize(SIRKA * VELIKOST_DLAZDICE, VYSKA * VELIKOST_DLAZDICE);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+}
+
+void Deska::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!cela_) return;
+    const int sirka = SIRKA * VELIKOST_DLAZDICE, vyska = VYSKA * VELIKOST_DLAZDICE;
+    zoom_ = std::max(1, std::min(width() / sirka, height() / vyska));
+    posun_ = {(width() - sirka * zoom_) / 2, (height() - vyska * zoom_) / 2};
+    update();
+    emit Presazena();
 }
 
 QPoint Deska::NaDesce(const QPointF& pozice) const
 {
-    const QPoint p = pozice.toPoint();
+    const QPoint p = pozice.toPoint() - posun_;
     return {p.x() / zoom_, p.y() / zoom_};
 }
 
@@ -148,15 +176,21 @@ void Deska::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage& sada = Sada();
     const int strana = VELIKOST_DLAZDICE * zoom_;
+    const QRect deska(posun_, QSize(SIRKA * strana, VYSKA * strana));
     // Only the changed tiles, not their bounding box: two snakes far apart would otherwise
     // repaint most of the board. Small blits also stay on this thread, where one tall one is
     // split among Qt's pool threads, waking them every frame.
     for (const QRect& r : event->region()) {
-        const int x0 = std::max(0, r.left() / strana), x1 = std::min(SIRKA - 1, r.right() / strana);
-        const int y0 = std::max(0, r.top() / strana), y1 = std::min(VYSKA - 1, r.bottom() / strana);
+        // Around the board in full screen: black.
+        if (!deska.contains(r))
+            for (const QRect& okraj : QRegion(r).subtracted(deska)) p.fillRect(okraj, Qt::black);
+        const QRect naDesce = r.intersected(deska).translated(-posun_);
+        if (naDesce.isEmpty()) continue;
+        const int x0 = naDesce.left() / strana, x1 = std::min(SIRKA - 1, naDesce.right() / strana);
+        const int y0 = naDesce.top() / strana, y1 = std::min(VYSKA - 1, naDesce.bottom() / strana);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                const QRect cil(x * strana, y * strana, strana, strana);
+                const QRect cil(posun_.x() + x * strana, posun_.y() + y * strana, strana, strana);
                 const std::uint8_t v = dlazdice_[y * SIRKA + x];
                 if (v == Nic)
                     p.fillRect(cil, Qt::black);

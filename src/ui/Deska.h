@@ -23,15 +23,27 @@ public:
 
     // Tile v at the board pixel (px, py), the top left corner of a cell.
     void KresliDlazdici(int v, int px, int py);
-    // Every pixel of the board shown as a zoom x zoom block (1-3); the widget grows with it.
+    // Every pixel of the board shown as a zoom x zoom block; the widget grows with it.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
+    // Full screen: the widget takes the size it is given and shows the board at the largest whole
+    // factor that fits, centred on black. Off, it has the fixed size of the board again.
+    void SetCelaPlocha(bool cela);
+    bool CelaPlocha() const { return cela_; }
+    // Where the board's top left corner lies in the widget.
+    QPoint Posun() const { return posun_; }
+
     // Called when the right button is released while the colour pop-up is switched on.
     std::function<void(const QPoint&)> otevriPopup;
+
+signals:
+    // The factor or the board's place changed: the status line follows it.
+    void Presazena();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,6 +65,8 @@ private:
     // event draws the tiles of its region straight from the tile set.
     std::array<std::uint8_t, POCET_BUNEK> dlazdice_;
     int zoom_ = 1;
+    bool cela_ = false;
+    QPoint posun_;
     bool vykreslen_ = false;
     // While the whole board is drawn at once: one repaint for all, not one per tile.
     bool celaDeska_ = false;

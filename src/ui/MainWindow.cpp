@@ -108,6 +108,7 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     // Each tick due at start + n · interval: the toolkit's timers are counted in whole
     // milliseconds from the last firing and wander by several.
     gameTimer_ = new Tikac(80, this);
+    connect(deska_, &Deska::Presazena, this, [this] { RozmistiStavovyRadek(); });
     connect(gameTimer_, &Tikac::timeout, this, [this] { hra_.GameTimerTimer(); });
     demoTimer_ = new Tikac(50, this);
     connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
@@ -209,6 +210,15 @@ void MainWindow::VytvorMenu()
         velikosti_[zoom - 1] = a;
     }
     velikosti_[0]->setChecked(true);
+    celaAkce_ = velikost->addAction(QString());
+    Oznac(celaAkce_, QT_TRANSLATE_NOOP("MainWindow", "Celá obrazovka"));
+    celaAkce_->setCheckable(true);
+    celaAkce_->setShortcut(Qt::Key_F11);
+    // Like the sizes, it leaves a paused game paused and a running one running.
+    connect(celaAkce_, &QAction::triggered, this, [this](bool cela) {
+        SetCelaObrazovka(cela);
+        UlozNastaveni();
+    });
     // Each language named in itself, so that a player finds his own whatever the game speaks.
     QMenu* jazyk = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Jazyk"));
     hra->addMenu(jazyk);
@@ -321,6 +331,7 @@ void MainWindow::VytvorMenu()
     for (QAction* a : akce_)
         if (a) addAction(a);
     for (QAction* a : velikosti_) addAction(a);
+    addAction(celaAkce_);
 
     // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
     // visible sign, and the arrows would walk the menu bar instead of steering the snake.
@@ -363,21 +374,31 @@ void MainWindow::VytvorStavovyRadek()
 void MainWindow::RozmistiStavovyRadek()
 {
     // Placed by hand rather than by the status bar's layout, which would add gaps between them;
-    // on a larger board the panels widen with it.
-    const int zoom = Velikost();
-    int x = 0;
+    // on a larger board the panels widen with it, and in full screen they stand under it.
+    const int zoom = deska_->Zoom();
+    const int x0 = deska_->Posun().x();
+    int x = x0;
     for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
         panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, 19);
-    poznamka_->setGeometry(x, 0, 620 * zoom - x, 19);
+    poznamka_->setGeometry(x, 0, x0 + 620 * zoom - x, 19);
 }
 
-int MainWindow::Velikost() const { return deska_->Zoom(); }
+int MainWindow::Velikost() const
+{
+    for (int zoom = 1; zoom <= 3; ++zoom)
+        if (velikosti_[zoom - 1]->isChecked()) return zoom;
+    return 1;
+}
 
 void MainWindow::SetVelikost(int zoom)
 {
     if (zoom < 1 || zoom > 3 || !velikosti_[zoom - 1]->isEnabled()) return;
     velikosti_[zoom - 1]->setChecked(true);
-    if (zoom == Velikost()) return;
+    if (cela_) {
+        SetCelaObrazovka(false);
+        return;
+    }
+    if (zoom == deska_->Zoom()) return;
     deska_->SetZoom(zoom);
     RozmistiStavovyRadek();
     layout()->activate();
@@ -390,6 +411,38 @@ void MainWindow::SetVelikost(int zoom)
         r.moveBottom(std::min(r.bottom(), plocha.bottom()));
         r.moveLeft(std::max(r.left(), plocha.left()));
         r.moveTop(std::max(r.top(), plocha.top()));
+        move(r.topLeft());
+    }
+}
+
+void MainWindow::SetCelaObrazovka(bool cela)
+{
+    celaAkce_->setChecked(cela);
+    if (cela == cela_) return;
+    cela_ = cela;
+    if (cela) {
+        if (isVisible()) poziceOkna_ = geometry().topLeft();
+        // The fixed size would keep the window manager from growing the window.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        deska_->SetCelaPlocha(true);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    deska_->SetCelaPlocha(false);
+    deska_->SetZoom(Velikost());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    adjustSize();
+    // Otherwise it keeps the full screen's corner, its title bar above the screen's edge. The
+    // place of its inside, not of its frame: the frame has no size while the screen is full.
+    if (poziceOkna_) {
+        setGeometry(QRect(*poziceOkna_, size()));
+    } else if (QScreen* obrazovka = screen(); obrazovka && isVisible()) {
+        QRect r = frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
         move(r.topLeft());
     }
 }
@@ -423,6 +476,7 @@ void MainWindow::NactiNastaveni()
         hra_.TopForm->Jmeno = jmeno.toStdString();
         jmenoZadano_ = true;
     }
+    if (nastaveni->value("CelaObrazovka").toString() == "true") SetCelaObrazovka(true);
 }
 
 void MainWindow::UlozNastaveni() const
@@ -434,6 +488,7 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Jazyk", TextVolby(jazyk_));
     // The account's name is offered afresh until the player enters one.
     if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
+    nastaveni->setValue("CelaObrazovka", cela_);
 }
 
 void MainWindow::PovolVelikosti()
@@ -477,7 +532,7 @@ void MainWindow::showEvent(QShowEvent* event)
     PovolVelikosti();
     if (zobrazeno_) return;
     zobrazeno_ = true;
-    if (QScreen* obrazovka = screen()) {
+    if (QScreen* obrazovka = screen(); obrazovka && !cela_) {
         adjustSize();
         QRect r = frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());

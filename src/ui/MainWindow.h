@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -49,13 +50,19 @@ public:
     // three costs the start-up several milliseconds.
     QDialog* DialogOkno(Dialog d);
     // The board shown at zoom 1-3 (Hra → Velikost); the window keeps its fixed size for it.
+    // Chosen in full screen, it ends the full screen.
     void SetVelikost(int zoom);
+    // The windowed size chosen, also while the screen is full.
     int Velikost() const;
     QAction* VelikostAkce(int zoom) const { return velikosti_[zoom - 1]; }
     // The language chosen in Hra → Jazyk, spoken at once.
     void SetJazyk(VolbaJazyka volba);
     VolbaJazyka JazykHry() const { return jazyk_; }
     QAction* JazykAkce(VolbaJazyka volba) const { return jazyky_[static_cast<int>(volba)]; }
+    // The whole screen (F11): menu bar, status line and the board as large as fits.
+    void SetCelaObrazovka(bool cela);
+    bool CelaObrazovka() const { return cela_; }
+    QAction* CelaObrazovkaAkce() const { return celaAkce_; }
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
@@ -118,6 +125,10 @@ private:
     QString jazykTextu_;
     // Whether the game has written the status panel, or it still shows its first text.
     std::array<bool, 4> panelOdHry_{};
+    QAction* celaAkce_ = nullptr;
+    bool cela_ = false;
+    // Where the window stood before the screen was filled; none when it started full.
+    std::optional<QPoint> poziceOkna_;
     QString souborNastaveni_;
     Tikac* gameTimer_ = nullptr;
     Tikac* demoTimer_ = nullptr;

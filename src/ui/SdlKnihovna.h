@@ -8,7 +8,8 @@
 
 #include <string>
 
-// Every function the media players call.
+// Every function the media players and the game controllers call (the virtual joystick's for
+// the tests).
 #define KOLVAR_SDL_FUNKCE(X)                                                                       \
     X(Mix_AllocateChannels)                                                                        \
     X(Mix_ChannelFinished)                                                                         \
@@ -39,7 +40,25 @@
     X(Mix_SetSoundFonts)                                                                           \
     X(SDL_AllocRW)                                                                                 \
     X(SDL_FreeRW)                                                                                  \
+    X(SDL_GameControllerClose)                                                                     \
+    X(SDL_GameControllerGetJoystick)                                                               \
+    X(SDL_GameControllerOpen)                                                                      \
     X(SDL_GetError)                                                                                \
+    X(SDL_IsGameController)                                                                        \
+    X(SDL_JoystickAttachVirtualEx)                                                                 \
+    X(SDL_JoystickClose)                                                                           \
+    X(SDL_JoystickDetachVirtual)                                                                   \
+    X(SDL_JoystickGetDeviceGUID)                                                                   \
+    X(SDL_JoystickGetGUIDString)                                                                   \
+    X(SDL_JoystickGetDeviceInstanceID)                                                             \
+    X(SDL_JoystickInstanceID)                                                                      \
+    X(SDL_JoystickNameForIndex)                                                                    \
+    X(SDL_JoystickOpen)                                                                            \
+    X(SDL_JoystickSetVirtualAxis)                                                                  \
+    X(SDL_JoystickSetVirtualButton)                                                                \
+    X(SDL_NumJoysticks)                                                                            \
+    X(SDL_PeepEvents)                                                                              \
+    X(SDL_PumpEvents)                                                                              \
     X(SDL_InitSubSystem)                                                                           \
     X(SDL_Quit)                                                                                    \
     X(SDL_QuitSubSystem)                                                                           \

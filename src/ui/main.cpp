@@ -1,6 +1,7 @@
 // KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
 #include "ui/MainWindow.h"
 #include "ui/Moduly.h"
+#include "ui/Ovladace.h"
 #include "ui/SdlMediaPlayer.h"
 #include "ui/Slozky.h"
 #include "ui/Spusteni.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
         kolvar::SpustZvukPozdeji(&okno, [&okno] { okno.Hra().HudbaNotify(); });
+        // Game controllers, from the same library once it is loaded.
+        kolvar::Ovladace ovladace(okno);
+        ovladace.SpustPozdeji();
         vysledek = app.exec();
         // A report still on its way must not reach a window that is gone.
         hudba.onNotify = nullptr;

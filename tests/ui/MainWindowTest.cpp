@@ -99,6 +99,7 @@ void MainWindowTest::menuTreeAtStartUp()
         {"    ×1", "Ctrl+1", true, true},
         {"    ×2", "Ctrl+2", false, false}, // the test screen is 800 x 600
         {"    ×3", "Ctrl+3", false, false},
+        {"    Celá obrazovka", "F11", true, false},
         {"  &Jazyk", "", true, false},
         {"    &Podle systému", "", true, true},
         {"    &Čeština", "", true, false},

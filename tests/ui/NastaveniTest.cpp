@@ -150,7 +150,7 @@ void NastaveniTest::choicesSurviveARestart()
     QSettings soubor(t.nastaveni, QSettings::IniFormat);
     QStringList klice = soubor.allKeys();
     klice.sort();
-    QCOMPARE(klice, QStringList({"Hudba", "Jazyk", "Velikost", "Zvuky"}));
+    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hudba", "Jazyk", "Velikost", "Zvuky"}));
     QCOMPARE(soubor.value("Jazyk").toString(), QString("system"));
 }
 

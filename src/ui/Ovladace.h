@@ -1,0 +1,68 @@
+// Game controllers through SDL's game-controller API: the D-pad, the left stick and the face
+// buttons become the same calls as the keyboard's arrows, P, F2 and Esc.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <thread>
+
+namespace kolvar {
+
+class MainWindow;
+struct SdlKnihovna;
+
+class Ovladace : public QObject {
+    Q_OBJECT
+public:
+    // SDL's queue is read this often: rarely while no controller is attached (only to notice
+    // one), often enough while one is that a press reaches the game within a few milliseconds.
+    static constexpr int IntervalBezOvladace = 500;
+    static constexpr int IntervalSOvladacem = 4;
+    // The left stick counts as pushed past half its travel, as let go only back within a quarter:
+    // one push is one turn, a wobble between the two none.
+    static constexpr int PakaStisknuta = 16384;
+    static constexpr int PakaUvolnena = 8192;
+
+    explicit Ovladace(MainWindow& okno);
+    ~Ovladace() override;
+
+    // SDL is loaded on a worker thread (the sound loads the same library); the controllers are
+    // then watched from this thread.
+    void SpustPozdeji();
+    // Starts watching at once; false when SDL cannot be loaded or has no controller support.
+    bool Spust();
+    // Reads what SDL has gathered: controllers come and go, presses reach the game.
+    void Prohledej();
+    int Pocet() const { return static_cast<int>(ovladace_.size()); }
+    const QTimer& Casovac() const { return casovac_; }
+    const SdlKnihovna* Sdl() const { return sdl_; }
+
+private:
+    struct Stav {
+        SDL_GameController* ovladac = nullptr;
+        std::array<int, 2> paka{}; // the left stick per axis: -1, 0 or +1
+    };
+
+    void Udalost(const SDL_Event& e);
+    void Pripoj(int index);
+    void Odpoj(SDL_JoystickID id);
+    void Paka(Stav& stav, int osa, int hodnota);
+    // Carried out from the event loop, not inside the timer's call: a box opened by the command
+    // runs a nested loop in which this timer must go on reading the controller.
+    void Tlacitko(int tlacitko);
+    void Povel(int tlacitko);
+
+    MainWindow& okno_;
+    const SdlKnihovna* sdl_ = nullptr;
+    bool spusteno_ = false;
+    QTimer casovac_;
+    std::map<SDL_JoystickID, Stav> ovladace_;
+    std::thread nacitani_;
+};
+
+} // namespace kolvar

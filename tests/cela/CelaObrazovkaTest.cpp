@@ -1,0 +1,184 @@
+// The whole screen (F11) under a real X server and window manager: the largest whole factor that
+// fits, the board centred on black and crisp, the editor's mouse on the right cells, the windowed
+// size back afterwards and the choice remembered. Run by na_obrazovce.sh on screens of several
+// sizes; KOLVAR_OCEKAVANY_ZOOM names the factor expected on this one.
+#define QTEST_QPA_MOUSE_HANDLING // events go the way the windowing system sends them
+
+#include "TestovaciOkno.h"
+
+#include "board/Obrazky.h"
+#include "board/TMapa.h"
+#include "ui/Deska.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QtTest>
+
+using namespace kolvar;
+using namespace kolvar::test;
+
+namespace {
+
+// Every pixel of tile v shown as a zoom x zoom block of one colour at cell (x, y) of a board
+// whose top left corner lies at roh of the picture.
+QString OverDlazdici(const QImage& obraz, QPoint roh, int zoom, int x, int y, int v)
+{
+    for (int py = 0; py < 10; ++py)
+        for (int px = 0; px < 10; ++px)
+            for (int dy = 0; dy < zoom; ++dy)
+                for (int dx = 0; dx < zoom; ++dx) {
+                    const QPoint p =
+                        roh + QPoint(zoom * (10 * x + px) + dx, zoom * (10 * y + py) + dy);
+                    if ((obraz.pixel(p) & 0xFFFFFF) != Obrazky()[v].Pixel(px, py))
+                        return QString("tile %1 at (%2,%3): pixel %4,%5 block %6,%7")
+                            .arg(v)
+                            .arg(x)
+                            .arg(y)
+                            .arg(px)
+                            .arg(py)
+                            .arg(dx)
+                            .arg(dy);
+                }
+    return {};
+}
+
+} // namespace
+
+class CelaObrazovkaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fullScreenAndBack();
+    void rememberedForTheNextStart();
+};
+
+void CelaObrazovkaTest::fullScreenAndBack()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setTimer(Casovac::DemoTimer, false);
+    TMapa& mapa = *w.Hra().Mapa;
+    for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
+    mapa.Nastav(SIRKA - 1, VYSKA - 1, 9);
+    // A windowed size other than the first where the screen has room for it (×2 with its frame
+    // is taller than 800 pixels).
+    const int okenni = w.screen()->geometry().height() >= 1000 ? 2 : 1;
+    QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + okenni),
+                    Qt::ControlModifier);
+    QTRY_COMPARE(w.DeskaOkna().Zoom(), okenni);
+    const QSize okno = w.size();
+    const QRect vnitrek = w.geometry();
+
+    QTest::keyClick(w.windowHandle(), Qt::Key_F11);
+    QVERIFY(w.CelaObrazovka());
+    QVERIFY(w.CelaObrazovkaAkce()->isChecked());
+    const QRect obrazovka = w.screen()->geometry();
+    QTRY_COMPARE(w.geometry(), obrazovka);
+    QTRY_COMPARE(w.DeskaOkna().size(),
+                 QSize(obrazovka.width(), obrazovka.height() - w.menuBar()->height() - 19));
+
+    // The largest whole factor below the menu bar and above the status line.
+    const int zoom = w.DeskaOkna().Zoom();
+    const int volno = w.DeskaOkna().height();
+    QCOMPARE(zoom, std::min(obrazovka.width() / 620, volno / 380));
+    QCOMPARE(zoom, qEnvironmentVariableIntValue("KOLVAR_OCEKAVANY_ZOOM"));
+    qInfo("%dx%d: %d pixels under the menu bar, the board at x%d", obrazovka.width(),
+          obrazovka.height(), volno, zoom);
+    QCOMPARE(w.Velikost(), okenni); // the windowed choice stays
+    const QPoint posun = w.DeskaOkna().Posun();
+    QCOMPARE(posun, QPoint((obrazovka.width() - 620 * zoom) / 2, (volno - 380 * zoom) / 2));
+    QCOMPARE(w.Panel(0)->geometry(), QRect(posun.x(), 0, 250 * zoom, 19));
+    QCOMPARE(w.Panel(3)->geometry(), QRect(posun.x() + 450 * zoom, 0, 100 * zoom, 19));
+
+    // What the X server shows: crisp tiles where the board lies, black around it; also a cell
+    // changed in full screen, repainted on its own.
+    QTest::qWait(200);
+    mapa.Nastav(30, 30, 9);
+    QTest::qWait(200);
+    const QImage obraz = w.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(obraz.size(), obrazovka.size());
+    if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty()) obraz.save(snimek);
+    const QPoint roh = w.DeskaOkna().mapTo(&w, posun);
+    for (int i = 0; i < 121; ++i) {
+        const QString chyba = OverDlazdici(obraz, roh, zoom, i % SIRKA, i / SIRKA, i);
+        QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    }
+    for (auto [x, y] : {std::pair{SIRKA - 1, VYSKA - 1}, std::pair{30, 30}}) {
+        const QString chyba = OverDlazdici(obraz, roh, zoom, x, y, 9);
+        QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    }
+    const QRect deska(roh, QSize(620, 380) * zoom);
+    for (QPoint okraj : {deska.topLeft() - QPoint(1, 0), deska.bottomRight() + QPoint(1, 0),
+                         deska.bottomLeft() + QPoint(0, 1), deska.topRight() - QPoint(0, 1)})
+        if (w.DeskaOkna().geometry().contains(okraj)) QCOMPARE(obraz.pixel(okraj) & 0xFFFFFF, 0u);
+
+    // The editor's mouse at this factor and offset: the last pixel of cell (20, 10), the first
+    // of cell (40, 30).
+    w.Akce(Polozka::menuEditovat)->trigger();
+    w.Akce(Polozka::menuCervena)->trigger();
+    const QPoint konec = posun + QPoint(zoom * 210 - 1, zoom * 110 - 1);
+    const QPoint zacatek = posun + QPoint(zoom * 400, zoom * 300);
+    QTest::mouseClick(&w.DeskaOkna(), Qt::LeftButton, {}, konec);
+    QTest::mouseClick(&w.DeskaOkna(), Qt::LeftButton, {}, zacatek);
+    QCOMPARE(int(mapa.Data(20, 10)), 4);
+    QCOMPARE(int(mapa.Data(40, 30)), 4);
+    QCOMPARE(int(mapa.Data(21, 11)) + int(mapa.Data(39, 29)), 0);
+    w.Akce(Polozka::menuEditovat)->trigger();
+
+    // Esc is still the game's: the screen stays full.
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    QVERIFY(w.CelaObrazovka());
+
+    // Back to the window of the size chosen before.
+    QTest::keyClick(w.windowHandle(), Qt::Key_F11);
+    QVERIFY(!w.CelaObrazovka());
+    QTRY_COMPARE(w.size(), okno);
+    QTRY_VERIFY(!w.isFullScreen());
+    // Where it stood: its inside, placed by the program (the frame's extents are the window
+    // manager's and come later).
+    QTRY_COMPARE(w.geometry(), vnitrek);
+    QCOMPARE(w.DeskaOkna().Zoom(), okenni);
+    QCOMPARE(w.DeskaOkna().Posun(), QPoint());
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.Panel(0)->geometry(), QRect(0, 0, 250 * okenni, 19));
+
+    // A size chosen in full screen ends it, at that size. The window manager finishes taking
+    // the window back first: asked again within milliseconds, openbox at times leaves it small.
+    QTest::qWait(300);
+    w.CelaObrazovkaAkce()->trigger();
+    QTRY_COMPARE(w.geometry(), obrazovka);
+    QTest::keyClick(w.windowHandle(), Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(!w.CelaObrazovka());
+    QVERIFY(!w.CelaObrazovkaAkce()->isChecked());
+    QTRY_COMPARE(w.DeskaOkna().size(), QSize(620, 380));
+    QTRY_COMPARE(w.width(), 620);
+}
+
+void CelaObrazovkaTest::rememberedForTheNextStart()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.CelaObrazovkaAkce()->trigger();
+    QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
+             QString("true"));
+    t.okno.reset();
+
+    TestovaciOkno znovu;
+    znovu.nastaveni = t.nastaveni;
+    MainWindow& w2 = znovu.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w2));
+    QVERIFY(w2.CelaObrazovka());
+    QTRY_COMPARE(w2.geometry(), w2.screen()->geometry());
+    QTRY_VERIFY(w2.DeskaOkna().Zoom() >= 1);
+    w2.CelaObrazovkaAkce()->trigger();
+    QTRY_COMPARE(w2.DeskaOkna().size(), QSize(620, 380));
+    QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
+             QString("false"));
+}
+
+QTEST_MAIN(CelaObrazovkaTest)
+#include "CelaObrazovkaTest.moc"
