@@ -310,7 +310,7 @@ TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
     struct Pripad {
         std::optional<std::string> napsano;
         std::string prvni;
-        std::optional<std::string> chyba; // the name a "File not found" box names
+        std::optional<std::string> chyba; // the name a "Soubor nenalezen" box names
     };
     const Pripad pripady[] = {
         {"/jinde/MOJE.MAP", "MOJE.MAP", std::nullopt},
@@ -329,7 +329,7 @@ TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
         // A name no folder holds gets the map reader's own box.
         ASSERT_EQ(okno.chyby.size(), p.chyba ? 1u : 0u) << p.napsano.value_or("(cancel)");
         if (p.chyba) {
-            EXPECT_EQ(okno.chyby[0], ErrorMsgText(1003, "File not found  (" + *p.chyba + ")"));
+            EXPECT_EQ(okno.chyby[0], ErrorMsgText(1003, "Soubor nenalezen  (" + *p.chyba + ")"));
         }
     }
     EXPECT_TRUE(okno.zpravy.empty());
