@@ -39,7 +39,11 @@ sleep 0.5
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-okno() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true; }
+# The rules share the main window's title: a window already found is not found again.
+hlavni=""
+okno() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${hlavni:-none}" | head -n1 || true
+}
 pockej() {
     local id=""
     for _ in $(seq 50); do id=$(okno "$1"); [ -n "$id" ] && break; sleep 0.1; done
@@ -50,7 +54,7 @@ pockej() {
 
 "$program/kolvar" >/dev/null 2>&1 &
 pids+=($!)
-hlavni=$(pockej '^ KOLVAR pro Windows$')
+hlavni=$(pockej '^KOLVAR pro Linux$')
 xdotool windowfocus --sync "$hlavni" 2>/dev/null || true
 xdotool key --clearmodifiers F2
 sleep 0.5
@@ -77,7 +81,7 @@ snimej "p" '^Nejlepší hráči$' "$pracovni/2.png"
 xdotool key --clearmodifiers alt+v
 sleep 0.5
 snimej "o" '^O hře KOLVAR$' "$pracovni/3.png"
-snimej "F1" '^KOLVAR pro Windows$' "$pracovni/4.png"
+snimej "F1" '^KOLVAR pro Linux$' "$pracovni/4.png"
 
 mkdir -p "$(dirname "$vystup")"
 convert -background '#303030' \( "$pracovni/1.png" \( "$pracovni/2.png" "$pracovni/3.png" \
