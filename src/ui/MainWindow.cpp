@@ -80,6 +80,16 @@ QMenu* Podmenu(QWidget* rodic, const char* text)
     return menu;
 }
 
+// An input box of the game: its texts, and no more than a map name's 255 characters.
+void PripravVstup(QInputDialog& d, const std::string& titulek, const std::string& vyzva,
+                  const std::string& hodnota)
+{
+    d.setWindowTitle(Q(titulek));
+    d.setLabelText(Q(vyzva));
+    d.setTextValue(Q(hodnota));
+    if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
@@ -702,10 +712,7 @@ std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,
                                                    const std::string& hodnota)
 {
     QInputDialog d(this);
-    d.setWindowTitle(Q(titulek));
-    d.setLabelText(Q(vyzva));
-    d.setTextValue(Q(hodnota));
-    if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
+    PripravVstup(d, titulek, vyzva, hodnota);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     // A name read from a map file need not be UTF-8: left as it was, it stays byte for byte.
     if (d.textValue() == Q(hodnota)) return hodnota;
@@ -717,10 +724,7 @@ std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
                                                   const std::string& hodnota)
 {
     QInputDialog d(this);
-    d.setWindowTitle(Q(titulek));
-    d.setLabelText(Q(vyzva));
-    d.setTextValue(Q(hodnota));
-    if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
+    PripravVstup(d, titulek, vyzva, hodnota);
     // The dialog lays itself out, buttons included, when first asked for its size.
     d.sizeHint();
     if (auto* tlacitka = d.findChild<QDialogButtonBox*>()) {

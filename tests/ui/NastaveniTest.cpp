@@ -1,5 +1,6 @@
 // The Hudba and Zvuky marks and the board size are kept between runs in the player's settings
 // file; a missing or damaged file gives the defaults.
+#include "Stderr.h"
 #include "TestovaciOkno.h"
 
 #include "ui/Deska.h"
@@ -71,43 +72,6 @@ std::map<std::string, std::tuple<ino_t, mode_t, dev_t, off_t>> Polozky(const QSt
     ::closedir(d);
     return polozky;
 }
-
-// The game's own lines on stderr while it lives.
-class Stderr {
-public:
-    Stderr() : soubor_(std::tmpfile())
-    {
-        std::fflush(stderr);
-        puvodni_ = ::dup(2);
-        ::dup2(::fileno(soubor_), 2);
-    }
-    ~Stderr()
-    {
-        Obnov();
-        std::fclose(soubor_);
-    }
-    QStringList Radky()
-    {
-        Obnov();
-        std::rewind(soubor_);
-        QByteArray text;
-        char kus[512];
-        for (size_t n; (n = std::fread(kus, 1, sizeof kus, soubor_)) > 0;) text.append(kus, n);
-        return QString::fromUtf8(text).split('\n').filter(QRegularExpression("^kolvar: "));
-    }
-
-private:
-    void Obnov()
-    {
-        if (puvodni_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(puvodni_, 2);
-        ::close(puvodni_);
-        puvodni_ = -1;
-    }
-    FILE* soubor_;
-    int puvodni_ = -1;
-};
 
 } // namespace
 

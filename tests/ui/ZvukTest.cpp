@@ -1,5 +1,7 @@
 // The real players on SDL's disk audio driver: the music loop through the window, the ring
 // sound, and a game without media files or without a sound device.
+#include "Stderr.h"
+
 #include "base/VykreslenaHudba.h"
 #include "game/TMainForm.h"
 #include "ui/MainWindow.h"
@@ -31,6 +33,7 @@
 #include <unistd.h>
 
 using namespace kolvar;
+using kolvar::test::Stderr;
 
 namespace {
 
@@ -81,44 +84,6 @@ QByteArray MalyZvuk()
     }
     return wav;
 }
-
-// Collects what the program writes to stderr while it lives.
-class Stderr {
-public:
-    Stderr() : soubor_(std::tmpfile())
-    {
-        std::fflush(stderr);
-        puvodni_ = ::dup(2);
-        ::dup2(::fileno(soubor_), 2);
-    }
-    ~Stderr()
-    {
-        Obnov();
-        std::fclose(soubor_);
-    }
-    // The program's own lines, not those of the libraries.
-    QStringList Radky()
-    {
-        Obnov();
-        std::rewind(soubor_);
-        QByteArray text;
-        char kus[512];
-        for (size_t n; (n = std::fread(kus, 1, sizeof kus, soubor_)) > 0;) text.append(kus, n);
-        return QString::fromUtf8(text).split('\n').filter(QRegularExpression("^kolvar: "));
-    }
-
-private:
-    void Obnov()
-    {
-        if (puvodni_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(puvodni_, 2);
-        ::close(puvodni_);
-        puvodni_ = -1;
-    }
-    FILE* soubor_;
-    int puvodni_ = -1;
-};
 
 // The window with real players in a program directory of its own; every end report of the music
 // is recorded with its thread before it reaches HudbaNotify, as main() wires it.
