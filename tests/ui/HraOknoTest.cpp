@@ -8,6 +8,7 @@
 #include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"
 #include "ui/Deska.h"
+#include "ui/Jazyk.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,6 +46,7 @@ private slots:
     void f2AndAnArrowSetTheSnakeGoing();
     void dialogsPauseTheGameUntilResumed_data();
     void dialogsPauseTheGameUntilResumed();
+    void choicesLeaveThePauseAsItWas();
     void arrowsReachTheBoardAfterAMenuClosesByEscape_data();
     void arrowsReachTheBoardAfterAMenuClosesByEscape();
     void pauseByKeysMenuAndFocusLoss();
@@ -140,6 +142,41 @@ void HraOknoTest::dialogsPauseTheGameUntilResumed()
     QVERIFY(!w.Hra().Pauza);
     QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 1000);
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
+}
+
+// The size, full screen, Hudba, Zvuky and the language change nothing of the game: a paused
+// game stays paused, a running one runs on.
+void HraOknoTest::choicesLeaveThePauseAsItWas()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F2);
+    TMapa& mapa = *w.Hra().Mapa;
+    THad& hrac = *w.Hra().Hrac;
+    const bool nahoru =
+        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    const std::pair<const char*, QAction*> volby[] = {
+        {"×2", w.VelikostAkce(2)},
+        {"×1", w.VelikostAkce(1)},
+        {"full screen", w.CelaObrazovkaAkce()},
+        {"full screen off", w.CelaObrazovkaAkce()},
+        {"Hudba", w.Akce(Polozka::menuHudba)},
+        {"Zvuky", w.Akce(Polozka::menuZvuky)},
+        {"English", w.JazykAkce(VolbaJazyka::Anglictina)},
+        {"Čeština", w.JazykAkce(VolbaJazyka::Cestina)},
+    };
+    for (const bool pauza : {true, false}) {
+        if (w.Hra().Pauza != pauza) w.Akce(Polozka::menuPauza)->trigger();
+        for (const auto& [nazev, akce] : volby) {
+            const QByteArray jak = QByteArray(nazev) + (pauza ? ", paused" : ", running");
+            akce->trigger();
+            QVERIFY2(w.Hra().Pauza == pauza, jak);
+            QVERIFY2(w.Timer(Casovac::GameTimer)->isActive() != pauza, jak);
+        }
+    }
 }
 
 void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape_data()
