@@ -38,6 +38,13 @@ bool BunkaNamalovana(MainWindow& w, int x, int y)
     return true;
 }
 
+// Whether the player's snake at x, y has more room upwards than downwards: the first arrow of a
+// test goes there, so that the snake runs a while before it meets a wall.
+bool NahoruJeVic(const TMapa& mapa, int x, int y)
+{
+    return mapa.KolikMistaVeSmeru(x, y, 1) > mapa.KolikMistaVeSmeru(x, y, 3);
+}
+
 } // namespace
 
 class HraOknoTest : public QObject {
@@ -72,7 +79,7 @@ void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
     QCOMPARE(int(hrac.X), x0); // nothing moves before the first arrow
     // Up or down, whichever has more room, so the snake runs for a while.
     TMapa& mapa = *w.Hra().Mapa;
-    const bool nahoru = mapa.KolikMistaVeSmeru(x0, y0, 1) > mapa.KolikMistaVeSmeru(x0, y0, 3);
+    const bool nahoru = NahoruJeVic(mapa, x0, y0);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
     QVERIFY(BunkaNamalovana(w, x0, y0));         // the knot where it started
@@ -102,8 +109,7 @@ void HraOknoTest::dialogsPauseTheGameUntilResumed()
     QTest::keyClick(&w, Qt::Key_F2);
     TMapa& mapa = *w.Hra().Mapa;
     THad& hrac = *w.Hra().Hrac;
-    const bool nahoru =
-        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTest::qWait(100);
 
@@ -155,8 +161,7 @@ void HraOknoTest::choicesLeaveThePauseAsItWas()
     QTest::keyClick(&w, Qt::Key_F2);
     TMapa& mapa = *w.Hra().Mapa;
     THad& hrac = *w.Hra().Hrac;
-    const bool nahoru =
-        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
     const std::pair<const char*, QAction*> volby[] = {
         {"×2", w.VelikostAkce(2)},
@@ -212,8 +217,7 @@ void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape()
     THad& hrac = *w.Hra().Hrac;
     const int y0 = hrac.Y;
     TMapa& mapa = *w.Hra().Mapa;
-    const bool nahoru =
-        mapa.KolikMistaVeSmeru(hrac.X, y0, 1) > mapa.KolikMistaVeSmeru(hrac.X, y0, 3);
+    const bool nahoru = NahoruJeVic(mapa, hrac.X, y0);
     QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3);
@@ -233,8 +237,7 @@ void HraOknoTest::pauseByKeysMenuAndFocusLoss()
     QVERIFY(pauza->isEnabled());
     THad& hrac = *w.Hra().Hrac;
     TMapa& mapa = *w.Hra().Mapa;
-    const bool nahoru =
-        mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 1) > mapa.KolikMistaVeSmeru(hrac.X, hrac.Y, 3);
+    const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
     const int y0 = hrac.Y;
     QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 1, 2000);
