@@ -45,6 +45,16 @@ bool NahoruJeVic(const TMapa& mapa, int x, int y)
     return mapa.KolikMistaVeSmeru(x, y, 1) > mapa.KolikMistaVeSmeru(x, y, 3);
 }
 
+// F2, then the first arrow towards the side with more room; whether that was up.
+bool SpustHru(MainWindow& w)
+{
+    QTest::keyClick(&w, Qt::Key_F2);
+    const THad& hrac = *w.Hra().Hrac;
+    const bool nahoru = NahoruJeVic(*w.Hra().Mapa, hrac.X, hrac.Y);
+    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    return nahoru;
+}
+
 } // namespace
 
 class HraOknoTest : public QObject {
@@ -106,11 +116,8 @@ void HraOknoTest::dialogsPauseTheGameUntilResumed()
     t.PridejMapy();
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F2);
-    TMapa& mapa = *w.Hra().Mapa;
-    THad& hrac = *w.Hra().Hrac;
-    const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
-    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    const bool nahoru = SpustHru(w);
+    THad& hrac = *w.Hra().Hrac; // the new game's snake
     QTest::qWait(100);
 
     int posunuto = -1;
@@ -158,11 +165,7 @@ void HraOknoTest::choicesLeaveThePauseAsItWas()
     t.PridejMapy();
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F2);
-    TMapa& mapa = *w.Hra().Mapa;
-    THad& hrac = *w.Hra().Hrac;
-    const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
-    QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
+    SpustHru(w);
     const std::pair<const char*, QAction*> volby[] = {
         {"×2", w.VelikostAkce(2)},
         {"×1", w.VelikostAkce(1)},

@@ -2,6 +2,7 @@
 // panels, the window kept on the screen, and the editor's mouse hitting the right cells.
 #define QTEST_QPA_MOUSE_HANDLING // events go the way the windowing system sends them
 
+#include "OverDlazdici.h"
 #include "TestovaciOkno.h"
 
 #include "board/Obrazky.h"
@@ -17,31 +18,6 @@
 
 using namespace kolvar;
 using namespace kolvar::test;
-
-namespace {
-
-// Every pixel of tile v shown as a zoom x zoom block at cell (x, y) of the grabbed board.
-QString OverDlazdici(const QImage& obraz, int zoom, int x, int y, int v)
-{
-    for (int py = 0; py < 10; ++py)
-        for (int px = 0; px < 10; ++px)
-            for (int dy = 0; dy < zoom; ++dy)
-                for (int dx = 0; dx < zoom; ++dx) {
-                    const QPoint p(zoom * (10 * x + px) + dx, zoom * (10 * y + py) + dy);
-                    if ((obraz.pixel(p) & 0xFFFFFF) != Obrazky()[v].Pixel(px, py))
-                        return QString("tile %1 at (%2,%3): pixel %4,%5 block %6,%7")
-                            .arg(v)
-                            .arg(x)
-                            .arg(y)
-                            .arg(px)
-                            .arg(py)
-                            .arg(dx)
-                            .arg(dy);
-                }
-    return {};
-}
-
-} // namespace
 
 class VelikostTest : public QObject {
     Q_OBJECT
@@ -78,10 +54,10 @@ void VelikostTest::largerSizesByKeyAndMenu()
         const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(obraz.size(), QSize(620, 380) * zoom);
         for (int i : {0, 8, 57, 120}) {
-            const QString chyba = OverDlazdici(obraz, zoom, i % SIRKA, i / SIRKA, i);
+            const QString chyba = OverDlazdici(obraz, {}, zoom, i % SIRKA, i / SIRKA, i);
             QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
         }
-        const QString chyba = OverDlazdici(obraz, zoom, 30, 30, 9);
+        const QString chyba = OverDlazdici(obraz, {}, zoom, 30, 30, 9);
         QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
         mapa.Nastav(30, 30, 0);
     }
@@ -108,7 +84,7 @@ void VelikostTest::editorPaintsTheCellUnderTheMouseAtEverySize()
         QCOMPARE(int(mapa.Data(21, 11)) + int(mapa.Data(39, 29)), 0);
         const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (auto [x, y] : {std::pair{20, 10}, std::pair{40, 30}, std::pair{21, 11}}) {
-            const QString chyba = OverDlazdici(obraz, zoom, x, y, mapa.Data(x, y));
+            const QString chyba = OverDlazdici(obraz, {}, zoom, x, y, mapa.Data(x, y));
             QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
         }
         w.Akce(Polozka::menuSmazat)->trigger();
