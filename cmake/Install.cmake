@@ -5,7 +5,7 @@
 # and the Debian package (cmake/Balicek.cmake).
 
 add_executable(kolvar_ikona ${CMAKE_SOURCE_DIR}/tools/ikona/main.cpp
-                            ${CMAKE_SOURCE_DIR}/src/ui/Ikona.cpp)
+                            ${CMAKE_SOURCE_DIR}/src/ui/look/Ikona.cpp)
 target_include_directories(kolvar_ikona PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kolvar_ikona PRIVATE Qt6::Gui)
 

@@ -9,7 +9,7 @@
 
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
-#include "ui/Deska.h"
+#include "ui/window/Deska.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "TestovaciOkno.h"
 
 #include "board/Obrazky.h"
-#include "ui/Deska.h"
+#include "ui/window/Deska.h"
 
 #include <QPaintEngine>
 #include <QPaintEvent>

@@ -2,8 +2,8 @@
 // text, place, font and colour, the legend's tile pictures, the OK buttons and the icon.
 #include "TestovaciOkno.h"
 #include "board/Obrazky.h"
-#include "ui/Ikona.h"
-#include "ui/MainWindow.h"
+#include "ui/look/Ikona.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "board/Obrazky.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
-#include "ui/Deska.h"
+#include "ui/window/Deska.h"
 
 #include <QAbstractItemView>
 #include <QAction>

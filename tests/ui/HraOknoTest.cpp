@@ -7,8 +7,8 @@
 #include "board/TMapa.h"
 #include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"
-#include "ui/Deska.h"
-#include "ui/Jazyk.h"
+#include "ui/window/Deska.h"
+#include "ui/settings/Jazyk.h"
 
 #include <QApplication>
 #include <QDialog>

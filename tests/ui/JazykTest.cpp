@@ -7,10 +7,10 @@
 #include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/TUdaje.h"
-#include "ui/AboutForm.h"
-#include "ui/Jazyk.h"
-#include "ui/PopisForm.h"
-#include "ui/TopForm.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/settings/Jazyk.h"
+#include "ui/dialogs/PopisForm.h"
+#include "ui/dialogs/TopForm.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "TestovaciOkno.h"
 
 #include "snakes/TKlavesnice.h"
-#include "ui/Deska.h"
+#include "ui/window/Deska.h"
 
 #include <QKeyEvent>
 #include <QTest>

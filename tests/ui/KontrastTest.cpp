@@ -3,7 +3,7 @@
 // the theme.
 #include "TestovaciOkno.h"
 
-#include "ui/TopForm.h"
+#include "ui/dialogs/TopForm.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -3,7 +3,7 @@
 #include "Stderr.h"
 #include "TestovaciOkno.h"
 
-#include "ui/Deska.h"
+#include "ui/window/Deska.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/Nastaveni.h"
+#include "ui/settings/Nastaveni.h"
 
 #include <chrono>
 #include <csignal>

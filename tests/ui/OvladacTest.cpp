@@ -3,8 +3,8 @@
 #include "TestovaciOkno.h"
 
 #include "snakes/TKlavesnice.h"
-#include "ui/Ovladace.h"
-#include "ui/SdlKnihovna.h"
+#include "ui/controllers/Ovladace.h"
+#include "ui/sdl/SdlKnihovna.h"
 
 #include <QAction>
 #include <QElapsedTimer>

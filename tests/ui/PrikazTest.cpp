@@ -2,7 +2,7 @@
 #include "TestovaciOkno.h"
 
 #include "base/TUdaje.h"
-#include "ui/Spusteni.h"
+#include "ui/startup/Spusteni.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The rendered music's stream: what SDL2_mixer's decoders ask of it, read, seek and size, and
 // the descriptor it owns.
-#include "ui/SdlCteni.h"
-#include "ui/SdlKnihovna.h"
+#include "ui/sdl/SdlCteni.h"
+#include "ui/sdl/SdlKnihovna.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The game's folders found from the executable's path, kept as bytes: a folder named in
 // Windows-1250 (as an archive unpacked on Linux leaves it) must lead to the data all the same.
-#include "ui/Moduly.h"
-#include "ui/Slozky.h"
+#include "ui/startup/Moduly.h"
+#include "ui/settings/Slozky.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

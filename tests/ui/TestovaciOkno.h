@@ -4,8 +4,8 @@
 
 #include "base/MtNahoda.h"
 #include "base/TichyPrehravac.h"
-#include "ui/MainWindow.h"
-#include "ui/Vzhled.h"
+#include "ui/window/MainWindow.h"
+#include "ui/look/Vzhled.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 
 #include "base/VykreslenaHudba.h"
 #include "game/TMainForm.h"
-#include "ui/MainWindow.h"
-#include "ui/SdlMediaPlayer.h"
-#include "ui/SystemNahoda.h"
+#include "ui/window/MainWindow.h"
+#include "ui/sdl/SdlMediaPlayer.h"
+#include "ui/startup/SystemNahoda.h"
 
 #include <QAction>
 #include <QApplication>

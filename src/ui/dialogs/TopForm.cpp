@@ -1,0 +1,117 @@
+#include "ui/dialogs/TopForm.h"
+
+#include "game/TMainForm.h"
+#include "scores/TTopForm.h"
+#include "ui/settings/Jazyk.h"
+#include "ui/look/Vzhled.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace kolvar {
+
+namespace {
+
+const QColor Kastanova(0x80, 0x00, 0x00);
+const QColor Namornicka(0x00, 0x00, 0x80);
+
+// One cell of the table: fixed size, never wrapped. Names are shown as typed, so nothing in them
+// is taken for markup.
+QLabel* Bunka(QWidget* rodic, const QString& jmeno, const QString& text, int x, int y, int sirka,
+              Qt::Alignment zarovnani, const QColor& barva = QColor())
+{
+    QLabel* bunka = PevnyPopisek(rodic, jmeno.toLatin1().constData(), text, x, y, sirka, 13, barva);
+    bunka->setAlignment(zarovnani | Qt::AlignTop);
+    bunka->setWordWrap(false);
+    bunka->setMargin(0);
+    bunka->setIndent(0);
+    bunka->setFixedSize(sirka, 13);
+    return bunka;
+}
+
+} // namespace
+
+TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
+{
+    PripravDialog(*this, QString(), 313, 177);
+    Prekladany(this, "TopForm", QT_TRANSLATE_NOOP("TopForm", "Nejlepší hráči"));
+    setFont(PismoDialogu(true));
+    QPalette barvy = palette();
+    barvy.setColor(QPalette::WindowText, Kastanova);
+    setPalette(barvy);
+
+    for (int n = 1; n <= 5; ++n) {
+        const int y = 16 + 24 * (n - 1);
+        const QString c = QString::number(n);
+        lbl_[n - 1] = Bunka(this, "lbl" + c, c + ".", 16, y, 12, Qt::AlignLeft, Namornicka);
+        jmena_[n - 1] = QStringLiteral("==========");
+        lblJmeno_[n - 1] = Bunka(this, "lblJmeno" + c, jmena_[n - 1], 40, y, 97, Qt::AlignLeft);
+        lblBody_[n - 1] = Bunka(this, "lblBody" + c, "0", 152, y, 65, Qt::AlignRight);
+        lblDatum_[n - 1] = Bunka(this, "lblDatum" + c, "...", 232, y, 65, Qt::AlignRight);
+    }
+
+    btnOK_ = TlacitkoOK(*this, 8, 144, 297, 25);
+    btnOK_->setFont(PismoDialogu(false));
+    QPalette cerna = btnOK_->palette();
+    cerna.setColor(QPalette::ButtonText, Qt::black);
+    btnOK_->setPalette(cerna);
+}
+
+void TopForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) Obnov();
+    btnOK_->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TopForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        PrelozOkno(this);
+        PisJmena();
+        for (std::size_t i = 0; i < data_.size(); ++i)
+            if (data_[i].isValid()) lblDatum_[i]->setText(TextData(data_[i]));
+    }
+    QDialog::changeEvent(event);
+}
+
+void TopForm::PisJmena()
+{
+    if (!jmenaZeSouboru_) return;
+    for (std::size_t i = 0; i < jmena_.size(); ++i) {
+        // The file keeps the Czech word for a free place in every language.
+        const QString cele = jmena_[i] == QLatin1String("Neobsazeno")
+                                 ? QCoreApplication::translate("TopForm", "Neobsazeno")
+                                 : jmena_[i];
+        // A name wider than its column ends in an ellipsis and shows whole as a tooltip.
+        QLabel* jmeno = lblJmeno_[i];
+        const QString zkracene =
+            jmeno->fontMetrics().elidedText(cele, Qt::ElideRight, jmeno->width());
+        jmeno->setText(zkracene);
+        jmeno->setToolTip(zkracene == cele ? QString() : cele);
+    }
+}
+
+void TopForm::Obnov()
+{
+    if (hra_.TopForm) {
+        // After a failure the rows not given keep their texts.
+        const auto radky = hra_.TopForm->FormShow();
+        for (std::size_t i = 0; i < radky.size(); ++i) {
+            const TopRadek& radek = radky[i];
+            jmena_[i] = QString::fromStdString(radek.Jmeno);
+            lblBody_[i]->setText(QString::fromStdString(radek.Body));
+            const auto& d = radek.Datum;
+            data_[i] = d ? QDate(d->rok, d->mesic, d->den) : QDate();
+            lblDatum_[i]->setText(data_[i].isValid() ? TextData(data_[i]) : QStringLiteral("..."));
+        }
+        if (!radky.empty()) jmenaZeSouboru_ = true;
+        PisJmena();
+    }
+}
+
+} // namespace kolvar

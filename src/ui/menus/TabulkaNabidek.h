@@ -1,0 +1,27 @@
+// The table of the game's menus: every item of the menu bar and of the board's pop-up in one place.
+#pragma once
+
+#include "ui/menus/RadekNabidky.h"
+#include "ui/settings/Jazyk.h"
+
+#include <vector>
+
+namespace kolvar {
+
+class TMainForm;
+
+// What the menus ask of the window itself rather than of the game.
+class CilNabidek {
+public:
+    virtual ~CilNabidek() = default;
+    virtual void SetVelikost(int zoom) = 0;
+    // Whether the window at this zoom fits the screen's available area.
+    virtual bool VelikostSeVejde(int zoom) const = 0;
+    virtual void SetCelaObrazovka(bool cela) = 0;
+    virtual void SetJazyk(VolbaJazyka volba) = 0;
+};
+
+// jazyk: the language chosen at start-up, checked in Hra → Jazyk.
+std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, VolbaJazyka jazyk);
+
+} // namespace kolvar

@@ -1,0 +1,112 @@
+#include "ui/window/VelikostOkna.h"
+
+#include "ui/menus/Nabidky.h"
+#include "ui/window/Deska.h"
+#include "ui/window/StavovyRadek.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace kolvar {
+
+VelikostOkna::VelikostOkna(QMainWindow& okno, Deska& deska, StavovyRadek& radek, Nabidky& nabidky)
+    : okno_(okno), deska_(deska), radek_(radek), nabidky_(nabidky)
+{
+}
+
+QAction* VelikostOkna::VelikostAkce(int zoom) const
+{
+    return nabidky_.Akce("Velikost", QString::number(zoom));
+}
+
+QAction* VelikostOkna::CelaObrazovkaAkce() const { return nabidky_.Akce("CelaObrazovka"); }
+
+int VelikostOkna::Velikost() const
+{
+    for (int zoom = 1; zoom <= 3; ++zoom)
+        if (VelikostAkce(zoom)->isChecked()) return zoom;
+    return 1;
+}
+
+bool VelikostOkna::SeVejde(int zoom) const
+{
+    QScreen* obrazovka = okno_.screen();
+    if (!obrazovka || zoom == 1) return true;
+    const QSize plocha = obrazovka->availableGeometry().size();
+    const QSize ramecek = okno_.frameGeometry().size() - okno_.geometry().size();
+    const int lista = okno_.menuBar()->sizeHint().height();
+    const QSize okno = QSize(620 * zoom, lista + 380 * zoom + 19) + ramecek;
+    return okno.width() <= plocha.width() && okno.height() <= plocha.height();
+}
+
+void VelikostOkna::SetVelikost(int zoom)
+{
+    if (zoom < 1 || zoom > 3 || !VelikostAkce(zoom)->isEnabled()) return;
+    VelikostAkce(zoom)->setChecked(true);
+    if (cela_) {
+        SetCelaObrazovka(false);
+        return;
+    }
+    if (zoom == deska_.Zoom()) return;
+    deska_.SetZoom(zoom);
+    radek_.Rozmisti(deska_.Zoom(), deska_.Posun().x());
+    okno_.layout()->activate();
+    okno_.adjustSize();
+    // Grown to the right and down from where it stood: pulled back inside the screen.
+    if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        QRect r = okno_.frameGeometry();
+        r.moveRight(std::min(r.right(), plocha.right()));
+        r.moveBottom(std::min(r.bottom(), plocha.bottom()));
+        r.moveLeft(std::max(r.left(), plocha.left()));
+        r.moveTop(std::max(r.top(), plocha.top()));
+        okno_.move(r.topLeft());
+    }
+}
+
+void VelikostOkna::SetCelaObrazovka(bool cela)
+{
+    CelaObrazovkaAkce()->setChecked(cela);
+    if (cela == cela_) return;
+    cela_ = cela;
+    if (cela) {
+        if (okno_.isVisible()) poziceOkna_ = okno_.geometry().topLeft();
+        // The fixed size would keep the window manager from growing the window.
+        okno_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        deska_.SetCelaPlocha(true);
+        okno_.setMinimumSize(0, 0);
+        okno_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        okno_.setWindowState(okno_.windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    okno_.setWindowState(okno_.windowState() & ~Qt::WindowFullScreen);
+    deska_.SetCelaPlocha(false);
+    deska_.SetZoom(Velikost());
+    okno_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    okno_.layout()->activate();
+    okno_.adjustSize();
+    // Otherwise it keeps the full screen's corner, its title bar above the screen's edge. The
+    // place of its inside, not of its frame: the frame has no size while the screen is full.
+    if (poziceOkna_) {
+        okno_.setGeometry(QRect(*poziceOkna_, okno_.size()));
+    } else if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
+        QRect r = okno_.frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
+        okno_.move(r.topLeft());
+    }
+}
+
+void VelikostOkna::PrvniZobrazeni()
+{
+    if (QScreen* obrazovka = okno_.screen(); obrazovka && !cela_) {
+        okno_.adjustSize();
+        QRect r = okno_.frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
+        okno_.move(r.topLeft());
+    }
+}
+
+} // namespace kolvar

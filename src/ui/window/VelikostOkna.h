@@ -1,0 +1,46 @@
+// The window's size: the board at ×1, ×2 or ×3 in a window of fixed size kept on its screen, or the
+// whole screen (F11) with the board as large as fits; the menu items mark the choice.
+#pragma once
+
+#include <QPoint>
+
+#include <optional>
+
+class QAction;
+class QMainWindow;
+
+namespace kolvar {
+
+class Deska;
+class Nabidky;
+class StavovyRadek;
+
+class VelikostOkna {
+public:
+    VelikostOkna(QMainWindow& okno, Deska& deska, StavovyRadek& radek, Nabidky& nabidky);
+
+    // Zoom 1-3; chosen in full screen, it ends the full screen. A size the screen has no room
+    // for is not taken.
+    void SetVelikost(int zoom);
+    // The windowed size chosen, also while the screen is full.
+    int Velikost() const;
+    bool SeVejde(int zoom) const;
+    void SetCelaObrazovka(bool cela);
+    bool CelaObrazovka() const { return cela_; }
+    // The window is shown for the first time: centred on its screen unless the screen is full.
+    void PrvniZobrazeni();
+
+    QAction* VelikostAkce(int zoom) const;
+    QAction* CelaObrazovkaAkce() const;
+
+private:
+    QMainWindow& okno_;
+    Deska& deska_;
+    StavovyRadek& radek_;
+    Nabidky& nabidky_;
+    bool cela_ = false;
+    // Where the window stood before the screen was filled; none when it started full.
+    std::optional<QPoint> poziceOkna_;
+};
+
+} // namespace kolvar
