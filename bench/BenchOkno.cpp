@@ -3,9 +3,9 @@
 #include "Podpora.h"
 
 #include "board/TMapa.h"
-#include "ui/Deska.h"
-#include "ui/MainWindow.h"
-#include "ui/Vzhled.h"
+#include "ui/window/Deska.h"
+#include "ui/window/MainWindow.h"
+#include "ui/look/Vzhled.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "Podpora.h"
 
 #include "snakes/TKlavesnice.h"
-#include "ui/MainWindow.h"
-#include "ui/Ovladace.h"
-#include "ui/SdlKnihovna.h"
-#include "ui/Vzhled.h"
+#include "ui/window/MainWindow.h"
+#include "ui/controllers/Ovladace.h"
+#include "ui/sdl/SdlKnihovna.h"
+#include "ui/look/Vzhled.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "base/TichyPrehravac.h"
-#include "ui/MainWindow.h"
-#include "ui/Vzhled.h"
+#include "ui/window/MainWindow.h"
+#include "ui/look/Vzhled.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files into a hicolor icon-theme tree for installation:
 // <directory>/<n>x<n>/apps/kolvar.png for 32, 64, 128 and 256 pixels.
-#include "ui/Ikona.h"
+#include "ui/look/Ikona.h"
 
 #include <QDir>
 #include <QString>
