@@ -6,6 +6,7 @@
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
+#include "game/PozorovatelHry.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/THad.h"
@@ -47,6 +48,12 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
                                               : std::vector{AdresarHrace, Adresar};
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
+        Klavesnice->Prijata = [this](std::uint16_t klavesa) {
+            if (Pozorovatel && hraSledovana_) Pozorovatel->Klavesa(0, klavesa);
+        };
+        Klavesnice->Vyprazdnena = [this] {
+            if (Pozorovatel && hraSledovana_) Pozorovatel->FrontaVyprazdnena(0);
+        };
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
         TopForm = std::make_unique<TTopForm>(okno_, AdresarHrace, stareTabulky);
@@ -64,6 +71,7 @@ void TMainForm::FormShow()
 
 void TMainForm::FormClose()
 {
+    HraSkoncilaPredKoncem();
     okno_.setTimer(Casovac::GameTimer, false);
     okno_.setTimer(Casovac::DemoTimer, false);
     Hrac.reset();

@@ -19,6 +19,7 @@ class TMapa;
 class TEditor;
 class THad;
 class TTopForm;
+class PozorovatelHry;
 struct Hriste;
 
 class TMainForm {
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<TTopForm> TopForm;
     // The chain of snakes of the level in play, headed by the player's snake.
     std::unique_ptr<THad> Hrac;
+    // Watches every game (the recorder); none by default. Not owned.
+    PozorovatelHry* Pozorovatel = nullptr;
 
     // Window events.
     // stareTabulky: tables of best players left by earlier installs, copied into the player's
@@ -110,6 +113,9 @@ private:
     void ZrusHru();
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
+    // A game that a watcher saw start and not yet end is told to it as cancelled.
+    void HraSkoncilaPredKoncem();
+    bool hraSledovana_ = false;
 
     Okno& okno_;
     Nahoda& nahoda_;
