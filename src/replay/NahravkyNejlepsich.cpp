@@ -134,6 +134,7 @@ void NahravkyNejlepsich::ZapisIndex(const std::vector<Polozka>& polozky) const
                 HexBajty(p.Jmeno) + ' ' + p.Soubor + '\n';
     ZapisSoubor(adresar_ + JmenoIndexu,
                 {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (PoKroku) PoKroku();
 }
 
 void NahravkyNejlepsich::PredUlozenim(const TZaznam& z, const Nahravka& nahravka)
@@ -143,6 +144,7 @@ void NahravkyNejlepsich::PredUlozenim(const TZaznam& z, const Nahravka& nahravka
         nova.Soubor = std::string(PredponaNahravky) + Hex(nova.Datum, 16) +
                       Hex(static_cast<std::uint32_t>(nova.Body), 8) + PriponaNahravky;
         UlozNahravku(adresar_ + nova.Soubor, nahravka);
+        if (PoKroku) PoKroku();
         auto polozky = Index();
         std::erase_if(polozky, [&](const Polozka& p) { return p.Soubor == nova.Soubor; });
         polozky.push_back(nova);
@@ -184,6 +186,7 @@ void NahravkyNejlepsich::PoUlozeni()
         struct stat st {};
         const std::string cesta = adresar_ + jmeno;
         if (::lstat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(cesta.c_str());
+        if (PoKroku) PoKroku();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     std::optional<std::string> NahravkaRadku(const TZaznam& z) const;
     // The same for the rows 1-5 of the table as stored (index 0 unused).
     std::array<std::optional<std::string>, 6> NahravkyTabulky() const;
+
+    // Told after every file this writes or removes, so that a test can stop a save between any
+    // two of them.
+    std::function<void()> PoKroku;
 
     // Whether a file name is one of the recordings kept here.
     static bool JeNahravkaTabulky(const std::string& jmeno);

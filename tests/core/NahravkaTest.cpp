@@ -10,6 +10,7 @@
 #include "game/PozorovatelHry.h"
 #include "game/TMainForm.h"
 #include "replay/NahravkaSoubor.h"
+#include "replay/NahravkyNejlepsich.h"
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
 #include "snakes/THad.h"
@@ -154,7 +155,8 @@ struct Odehrana {
 };
 
 // Plays a whole game of the scripted player on the shipped maps; 'data' is where its maps were.
-Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr)
+Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
+                 const std::function<void(Hra&)>& poHre = {})
 {
     Hra h(zarodek);
     if (data) *data = h.data.Cesta();
@@ -172,6 +174,7 @@ Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr)
     EXPECT_FALSE(h.okno.Timer(Casovac::GameTimer)) << "the game came to its end";
     EXPECT_TRUE(h.okno.chyby.empty());
     h.hra.Pozorovatel = &nahravac;
+    if (poHre) poHre(h);
     const auto& posledni = nahravac.Posledni();
     if (!posledni) {
         ADD_FAILURE() << "no recording";
@@ -301,6 +304,25 @@ TEST_F(NahravkaHry, RecordingCarriesItsMapsAndNoPathOrLocale)
     const auto prehrana = Prehraj(prenesena);
     std::setlocale(LC_ALL, puvodniLocale.c_str());
     EXPECT_TRUE(prehrana.vysledek.Shoda) << prehrana.vysledek.Text;
+}
+
+TEST_F(NahravkaHry, GameThatEntersTheBestPlayersKeepsItsRecordingUnderThePlayersName)
+{
+    std::optional<std::string> cesta;
+    Odehraj(30, nullptr, [&](Hra& h) {
+        cesta = NahravkyNejlepsich(h.hrac.Cesta()).NahravkyTabulky()[1];
+        ASSERT_TRUE(cesta);
+        // The recording stands on its own: the game's folders are gone when it is read.
+        DocasnyAdresar jinde;
+        jinde.Zapis("hra.kolvarrec", DocasnyAdresar::PrectiCestu(*cesta));
+        *cesta = jinde / "hra.kolvarrec";
+        const Nahravka ulozena = NactiNahravku(*cesta);
+        EXPECT_EQ(ulozena.Hraci.front().Jmeno, "Hráč");
+        EXPECT_EQ(ulozena.Hraci.front().Body, h.hra.Udaje->Body);
+        const auto v = PrehrajBezOkna(ulozena, jinde.Cesta());
+        EXPECT_TRUE(v.Shoda) << v.Text;
+    });
+    EXPECT_TRUE(cesta);
 }
 
 // A short but whole recording to damage.
