@@ -49,10 +49,10 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
         Klavesnice->Prijata = [this](std::uint16_t klavesa) {
-            if (Pozorovatel && hraSledovana_) Pozorovatel->Klavesa(0, klavesa);
+            if (Pozorovatel && hraProbiha_) Pozorovatel->Klavesa(0, klavesa);
         };
         Klavesnice->Vyprazdnena = [this] {
-            if (Pozorovatel && hraSledovana_) Pozorovatel->FrontaVyprazdnena(0);
+            if (Pozorovatel && hraProbiha_) Pozorovatel->FrontaVyprazdnena(0);
         };
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
@@ -97,7 +97,9 @@ void TMainForm::FormKeyDown(std::uint16_t klavesa)
 
 void TMainForm::DemoTimerTimer()
 {
-    if (!Mapa) return;
+    // A late frame of the attract mode must not take draws from a game under way: its recording
+    // would no longer replay.
+    if (!Mapa || hraProbiha_) return;
     for (int i = 0; i < 20; ++i) {
         const int x = nahoda_.Random(SIRKA);
         const int y = nahoda_.Random(VYSKA);

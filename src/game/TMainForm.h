@@ -113,9 +113,10 @@ private:
     void ZrusHru();
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
-    // A game that a watcher saw start and not yet end is told to it as cancelled.
+    // Ends a game that is under way (not yet over) as cancelled, and tells the watcher so.
     void HraSkoncilaPredKoncem();
-    bool hraSledovana_ = false;
+    // From a new game to its end or cancelling, between levels and in its boxes too.
+    bool hraProbiha_ = false;
 
     Okno& okno_;
     Nahoda& nahoda_;

@@ -58,17 +58,15 @@ void TMainForm::menuNovaClick()
     Udaje->SetBody(0);
     Udaje->SetMapa(Udaje->PrvniMapa);
     HraSkoncilaPredKoncem();
-    if (Pozorovatel) {
-        Pozorovatel->ZacatekHry(nahoda_, Udaje->PrvniMapa);
-        hraSledovana_ = true;
-    }
+    hraProbiha_ = true;
+    if (Pozorovatel) Pozorovatel->ZacatekHry(nahoda_, Udaje->PrvniMapa);
     Udaje->SetHraje(true);
 }
 
 void TMainForm::HraSkoncilaPredKoncem()
 {
-    if (!hraSledovana_) return;
-    hraSledovana_ = false;
+    if (!hraProbiha_) return;
+    hraProbiha_ = false;
     if (Pozorovatel) Pozorovatel->HraZrusena(okno_.now());
 }
 
@@ -91,7 +89,7 @@ void TMainForm::PripravUroven()
     // The path is not cut to 255 bytes: the folder alone may be longer than that.
     const std::string cesta = Udaje->CestaMapy(Udaje->MapaUrovne);
     Mapa->Load(cesta);
-    if (Pozorovatel && hraSledovana_) Pozorovatel->MapaNactena(Udaje->MapaUrovne, cesta);
+    if (Pozorovatel && hraProbiha_) Pozorovatel->MapaNactena(Udaje->MapaUrovne, cesta);
 
     Hrac.reset();
     int vytvoreno = 0;
@@ -150,7 +148,7 @@ void TMainForm::GameTimerTimer()
     if (!hriste_) return;
     if (Udaje->Hraje) {
         if (!Hrac) return;
-        if (Pozorovatel && hraSledovana_) Pozorovatel->Tik();
+        if (Pozorovatel && hraProbiha_) Pozorovatel->Tik();
         if (Hrac->Smer == SmerNecinny) {
             // Nothing moves until the player's first arrow key.
             Hrac->OvladejSe();
@@ -161,7 +159,7 @@ void TMainForm::GameTimerTimer()
     }
 
     // The end of a round is a tick too: a replay must call it as the game did.
-    if (Pozorovatel && hraSledovana_) {
+    if (Pozorovatel && hraProbiha_) {
         Pozorovatel->Tik();
         Pozorovatel->KonecKola(*Mapa);
     }
@@ -188,8 +186,8 @@ void TMainForm::GameTimerTimer()
         okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
         okno_.setItemEnabled(Polozka::menuZrusit, false);
         okno_.setTimer(Casovac::DemoTimer, true);
-        const bool sledovana = Pozorovatel && hraSledovana_;
-        hraSledovana_ = false;
+        const bool sledovana = Pozorovatel && hraProbiha_;
+        hraProbiha_ = false;
         if (sledovana) Pozorovatel->KonecHry(Udaje->Body, Udaje->Uroven, okno_.now());
         // The game is over: nothing is left to pause behind the name box and the table.
         if (TopForm->ZadejJmeno(Udaje->Body))

@@ -166,11 +166,19 @@ Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
     h.hra.Pozorovatel = &svedek;
     h.okno.odpovediVstupu.push_back("Hráč");
     Hrac hrac(zarodek);
+    // While the box between levels is open, the window's event loop runs on: an arrow pressed
+    // and a late frame of the attract mode must not reach the game.
+    h.okno.behemModalu = [&] {
+        h.hra.FormKeyDown(38);
+        h.hra.DemoTimerTimer();
+    };
     h.hra.menuNovaClick();
     for (int i = 0; i < 200000 && h.okno.Timer(Casovac::GameTimer); ++i) {
         hrac.PredTikem(h.hra);
+        if (i % 97 == 0) h.hra.DemoTimerTimer(); // a frame that came after the timer stopped
         h.hra.GameTimerTimer();
     }
+    h.okno.behemModalu = nullptr;
     EXPECT_FALSE(h.okno.Timer(Casovac::GameTimer)) << "the game came to its end";
     EXPECT_TRUE(h.okno.chyby.empty());
     h.hra.Pozorovatel = &nahravac;
