@@ -96,16 +96,16 @@ VysledekPrehrani TPrehravac::Vysledek() const
     v.Shoda = kola && dohrano_ == nahravka_.Dohrana && v.Body == nahrano &&
               v.Uroven == nahravka_.Uroven && tik_ == nahravka_.Tiku();
     if (v.Shoda) {
-        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo stejně jako nahraná hra: %1 bodů."),
+        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo stejně jako nahraná hra (body: %1)."),
                      {std::to_string(v.Body)});
     } else if (!kola) {
         const std::size_t kolo = odchylka_.value_or(std::min(kol_, nahravka_.Kola.size()));
-        v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole: "
-                                      "nahráno %2 bodů, přehráno %3 bodů."),
+        v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
+                                      "(body v záznamu: %2, v přehrání: %3)."),
                      {std::to_string(kolo + 1), std::to_string(nahrano), std::to_string(v.Body)});
     } else {
-        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra: "
-                                      "nahráno %1 bodů, přehráno %2 bodů."),
+        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra "
+                                      "(body v záznamu: %1, v přehrání: %2)."),
                      {std::to_string(nahrano), std::to_string(v.Body)});
     }
     return v;

@@ -275,7 +275,7 @@ TEST_F(NahravkaHry, ReplayThatGoesAnotherWaySaysSo)
         p.zmen(n);
         const auto v = Prehraj(n).vysledek;
         EXPECT_FALSE(v.Shoda);
-        EXPECT_NE(v.Text.find("nahráno"), std::string::npos) << v.Text;
+        EXPECT_NE(v.Text.find("v záznamu"), std::string::npos) << v.Text;
     }
 }
 
