@@ -71,7 +71,8 @@ protected:
         zarodek_ = zarodek;
         mt_[0] = zarodek;
         for (int i = 1; i < N; ++i)
-            mt_[i] = 1812433253u * (mt_[i - 1] ^ (mt_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+            mt_[i] =
+                1812433253u * (mt_[i - 1] ^ (mt_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
         index_ = N;
     }
 

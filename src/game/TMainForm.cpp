@@ -44,8 +44,8 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
     try {
         // The player's own maps go before the shipped ones of the same name. Without a player's
         // folder only the shipped ones: an empty folder would be the current one.
-        auto slozkyMap = AdresarHrace.empty() ? std::vector{Adresar}
-                                              : std::vector{AdresarHrace, Adresar};
+        auto slozkyMap =
+            AdresarHrace.empty() ? std::vector{Adresar} : std::vector{AdresarHrace, Adresar};
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
         Klavesnice->Prijata = [this](std::uint16_t klavesa) {

@@ -67,8 +67,10 @@ std::optional<std::string> ZHexBajtu(std::string_view s)
 
 NahravkyNejlepsich::Polozka Radek(const TZaznam& z)
 {
-    return {z.Body, std::bit_cast<std::uint64_t>(z.Datum),
-            std::string(reinterpret_cast<const char*>(z.Jmeno.data() + 1), z.Jmeno[0]), {}};
+    return {z.Body,
+            std::bit_cast<std::uint64_t>(z.Datum),
+            std::string(reinterpret_cast<const char*>(z.Jmeno.data() + 1), z.Jmeno[0]),
+            {}};
 }
 
 bool StejnyRadek(const NahravkyNejlepsich::Polozka& a, const NahravkyNejlepsich::Polozka& b)
@@ -119,8 +121,8 @@ std::vector<NahravkyNejlepsich::Polozka> NahravkyNejlepsich::Index() const
         const auto d = ZHex(datum);
         const auto j = ZHexBajtu(jmeno);
         if (!b || *b > 0xFFFFFFFFu || !d || !j || !JeNahravkaTabulky(soubor)) continue;
-        polozky.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(*b)), *d, *j,
-                           soubor});
+        polozky.push_back(
+            {static_cast<std::int32_t>(static_cast<std::uint32_t>(*b)), *d, *j, soubor});
     }
     return polozky;
 }
@@ -210,7 +212,9 @@ std::array<std::optional<std::string>, 6> NahravkyNejlepsich::NahravkyTabulky() 
 {
     std::array<std::optional<std::string>, 6> vysledek;
     if (const auto tabulka = Tabulka(adresar_))
-        for (int i = 1; i <= 5; ++i) vysledek[static_cast<std::size_t>(i)] = NahravkaRadku((*tabulka)[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= 5; ++i)
+            vysledek[static_cast<std::size_t>(i)] =
+                NahravkaRadku((*tabulka)[static_cast<std::size_t>(i)]);
     return vysledek;
 }
 

@@ -19,8 +19,8 @@ TPrehravac::TPrehravac(Okno& okno, Nahravka nahravka, const std::string& docasna
     if (!nahoda_.ObnovStav(nahravka_.StavNahody) || nahravka_.Hraci.empty())
         throw ChybaNahravky(Tr("Nahravka", "Tento záznam hry nelze přehrát: chybí v něm "
                                            "počáteční stav náhody."));
-    std::string sablona = (docasna.empty() ? std::string("/tmp") : docasna) +
-                          "/kolvar-prehravani-XXXXXX";
+    std::string sablona =
+        (docasna.empty() ? std::string("/tmp") : docasna) + "/kolvar-prehravani-XXXXXX";
     if (!::mkdtemp(sablona.data())) throw ChybaSouboru(TextChyby(errno, sablona));
     slozka_ = sablona + "/";
     for (const auto& mapa : nahravka_.Mapy)
@@ -72,9 +72,9 @@ void TPrehravac::KonecKola(const TMapa& mapa)
 {
     const std::size_t kolo = kol_++;
     if (odchylka_) return;
-    const bool shoda = kolo < nahravka_.Kola.size() &&
-                       nahravka_.Kola[kolo].Tik + 1 == odehranoTiku_ &&
-                       nahravka_.Kola[kolo].OtiskDesky == OtiskDesky(mapa.Pole.data(), mapa.Pole.size());
+    const bool shoda =
+        kolo < nahravka_.Kola.size() && nahravka_.Kola[kolo].Tik + 1 == odehranoTiku_ &&
+        nahravka_.Kola[kolo].OtiskDesky == OtiskDesky(mapa.Pole.data(), mapa.Pole.size());
     if (!shoda) odchylka_ = kolo;
 }
 

@@ -18,8 +18,8 @@ class Okno;
 class TKlavesnice;
 
 struct VysledekPrehrani {
-    bool Shoda = false;   // the same rounds, boards, ending and points as recorded
-    std::string Text;     // for the player: the same ending, or where and how it differed
+    bool Shoda = false; // the same rounds, boards, ending and points as recorded
+    std::string Text;   // for the player: the same ending, or where and how it differed
     std::int32_t Body = 0;
     std::int32_t Uroven = 0;
     std::size_t Tiku = 0; // ticks played

@@ -18,10 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <fstream>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include <sys/stat.h>

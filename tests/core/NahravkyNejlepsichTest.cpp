@@ -121,7 +121,9 @@ TEST(NahravkyNejlepsich, DamagedOrMissingRecordingOnlyMarksItsRow)
     for (const int body : {500, 400, 300, 200, 100}) ASSERT_TRUE(t.Zapis(body));
     const auto cesty = t.nahravky.NahravkyTabulky();
     std::filesystem::remove(*cesty[2]);
-    { std::ofstream(*cesty[4], std::ios::binary | std::ios::trunc) << "KOLVAREC to neni"; }
+    {
+        std::ofstream(*cesty[4], std::ios::binary | std::ios::trunc) << "KOLVAREC to neni";
+    }
     const auto ted = t.nahravky.NahravkyTabulky();
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(ted[i].has_value(), i != 2 && i != 4) << "row " << i;
 
