@@ -47,6 +47,11 @@ public:
     bool ObnovStav(const std::vector<std::uint32_t>& stav) override
     {
         if (stav.size() != N + 2 || stav.back() > static_cast<std::uint32_t>(N)) return false;
+        // Only the top bit of the first word counts: without it and any other bit the twister
+        // gives zeros for ever, and a draw that waits for a free cell would never end.
+        if ((stav[1] & 0x80000000u) == 0 &&
+            std::all_of(stav.begin() + 2, stav.end() - 1, [](std::uint32_t w) { return w == 0; }))
+            return false;
         zarodek_ = stav.front();
         std::copy(stav.begin() + 1, stav.end() - 1, mt_.begin());
         index_ = static_cast<int>(stav.back());

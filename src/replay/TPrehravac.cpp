@@ -50,7 +50,7 @@ TKlavesnice* TPrehravac::Fronta(int hrac) { return hrac == 0 ? hra_.Klavesnice.g
 bool TPrehravac::Krok()
 {
     const std::size_t hracu = nahravka_.Hraci.size();
-    if (tik_ >= nahravka_.Tiku()) return false;
+    if (tik_ >= nahravka_.Tiku() || skoncila_ || !hra_.Udaje) return false;
     for (std::size_t h = 0; h < hracu; ++h) {
         TKlavesnice* fronta = Fronta(static_cast<int>(h));
         const std::size_t i = tik_ * hracu + h;
@@ -81,6 +81,7 @@ void TPrehravac::KonecKola(const TMapa& mapa)
 void TPrehravac::KonecHry(std::int32_t body, std::int32_t uroven, double)
 {
     dohrano_ = true;
+    skoncila_ = true;
     body_ = body;
     uroven_ = uroven;
 }

@@ -38,7 +38,7 @@ public:
     // Starts the recorded game: its first level is laid out, as F2 lays it out.
     void Zacni();
     // Plays the next recorded tick with the keys its queues took before it; false when none is
-    // left.
+    // left, or when the replayed game has ended before the recording did.
     bool Krok();
     std::size_t Tik() const { return tik_; }
     VysledekPrehrani Vysledek() const;
@@ -54,7 +54,7 @@ private:
     void FrontaVyprazdnena(int) override {}
     void KonecKola(const TMapa& mapa) override;
     void KonecHry(std::int32_t body, std::int32_t uroven, double datum) override;
-    void HraZrusena(double) override {}
+    void HraZrusena(double) override { skoncila_ = true; }
 
     // The key queue of player hrac; one today.
     TKlavesnice* Fronta(int hrac);
@@ -71,6 +71,8 @@ private:
     // The first round whose tick or board differed from the recording.
     std::optional<std::size_t> odchylka_;
     bool dohrano_ = false;
+    // The replayed game is over or was cancelled: a tick more would be one the game never had.
+    bool skoncila_ = false;
     std::int32_t body_ = 0;
     std::int32_t uroven_ = 0;
 };

@@ -48,7 +48,10 @@ TEST(MtNahoda, StateGivenBackDrawsTheSameAndAForeignOneIsRefused)
     kratky.pop_back();
     auto mimo = stav;
     mimo.back() = MtNahoda::N + 1;
-    for (const auto& spatny : {std::vector<std::uint32_t>{}, kratky, mimo}) {
+    // A state that gives only zeros: a draw waiting for a free cell would wait for ever.
+    std::vector<std::uint32_t> nuly(MtNahoda::N + 2, 0);
+    nuly[1] = 0x7FFFFFFF;
+    for (const auto& spatny : {std::vector<std::uint32_t>{}, kratky, mimo, nuly}) {
         EXPECT_FALSE(c.ObnovStav(spatny));
         EXPECT_EQ(c.Stav(), predtim);
     }
