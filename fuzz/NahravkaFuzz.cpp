@@ -5,14 +5,19 @@
 #include "replay/NahravkaSoubor.h"
 #include "replay/TPrehravac.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kolvar;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void Zkus(std::span<const std::uint8_t> data)
 {
     static const std::string adresar = [] {
         std::string a = "/tmp/kolvar-fuzz-rec-" + std::to_string(::getpid());
@@ -21,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     Nahravka nahravka;
     try {
-        nahravka = DekodujNahravku({data, size}, "fuzz.kolvarrec");
+        nahravka = DekodujNahravku(data, "fuzz.kolvarrec");
     } catch (const ChybaNahravky& e) {
         if (std::string(e.what()).empty()) __builtin_trap();
-        return 0;
+        return;
     }
     // One way to write each recording: a reader that took anything else would let two files
     // mean the same game.
     const auto znovu = ZakodujNahravku(nahravka);
-    if (znovu.size() != size || !std::equal(znovu.begin(), znovu.end(), data)) __builtin_trap();
+    if (!std::equal(znovu.begin(), znovu.end(), data.begin(), data.end())) __builtin_trap();
     try {
         fuzz::TicheOkno okno;
         TPrehravac prehravac(okno, nahravka, adresar);
@@ -38,6 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (prehravac.Vysledek().Text.empty()) __builtin_trap();
     } catch (const ChybaNahravky&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Zkus({data, size});
+    // The same bytes with a check sum that fits them, so that what lies behind it is fuzzed too
+    // and not only refused as damaged.
+    if (size >= 4) {
+        std::vector<std::uint8_t> opravena(data, data + size);
+        const std::uint32_t soucet = SoucetNahravky({opravena.data(), size - 4});
+        for (int i = 0; i < 4; ++i)
+            opravena[size - 4 + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(soucet >> (8 * i));
+        Zkus(opravena);
     }
     return 0;
 }

@@ -21,7 +21,9 @@ constexpr std::size_t NejvicSlovNahody = 1024;
 constexpr std::size_t NejvicMap = 1024;
 constexpr std::uint32_t NejvyssiUdalost = 0x10000; // a key 0xFFFF, plus one
 
-std::uint32_t Crc32(std::span<const std::uint8_t> data)
+} // namespace
+
+std::uint32_t SoucetNahravky(std::span<const std::uint8_t> data)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (const std::uint8_t b : data) {
@@ -30,6 +32,8 @@ std::uint32_t Crc32(std::span<const std::uint8_t> data)
     }
     return ~crc;
 }
+
+namespace {
 
 // A map or file name as the game uses it: a bare name, never a path.
 bool HoleJmeno(std::string_view jmeno)
@@ -180,7 +184,7 @@ std::vector<std::uint8_t> ZakodujNahravku(const Nahravka& n)
         z.U32(k.Tik);
         z.U32(k.OtiskDesky);
     }
-    z.U32(Crc32(z.data));
+    z.U32(SoucetNahravky(z.data));
     return std::move(z.data);
 }
 
@@ -203,7 +207,7 @@ Nahravka DekodujNahravku(std::span<const std::uint8_t> data, const std::string& 
         Kontroluj(data.size() >= Podpis.size() + 8);
         const auto telo = data.first(data.size() - 4);
         Cteni soucet(data.last(4));
-        Kontroluj(Crc32(telo) == soucet.U32());
+        Kontroluj(SoucetNahravky(telo) == soucet.U32());
         c = Cteni(telo);
         c.Bajty(Podpis.size() + 4);
 

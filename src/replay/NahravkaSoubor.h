@@ -24,6 +24,8 @@ inline constexpr const char* PriponaNahravky = ".kolvarrec";
 inline constexpr std::size_t NejvetsiNahravka = 4u << 20;
 
 std::vector<std::uint8_t> ZakodujNahravku(const Nahravka& nahravka);
+// The check sum that ends a recording (CRC-32), over the bytes before it.
+std::uint32_t SoucetNahravky(std::span<const std::uint8_t> data);
 // Throws ChybaNahravky, naming the file as jmeno, for anything but a whole, checked recording.
 Nahravka DekodujNahravku(std::span<const std::uint8_t> data, const std::string& jmeno);
 
