@@ -258,6 +258,33 @@ Prosím kontaktujte autora na  %2
     </message>
 </context>
 <context>
+    <name>Nahravka</name>
+    <message>
+        <source>Záznam hry %1 je poškozený nebo neúplný.</source>
+        <translation>Záznam hry %1 je poškozený nebo neúplný.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 je příliš velký.</source>
+        <translation>Záznam hry %1 je příliš velký.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není záznam hry KOLVAR.</source>
+        <translation>Soubor %1 není záznam hry KOLVAR.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 má verzi %2, kterou tato hra neumí přehrát.</source>
+        <translation>Záznam hry %1 má verzi %2, kterou tato hra neumí přehrát.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přečíst: %2</source>
+        <translation>Záznam hry %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</translation>
+    </message>
+</context>
+<context>
     <name>Nastaveni</name>
     <message>
         <source>nastavení se neukládá (%1)</source>
@@ -380,6 +407,21 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Tým KOLVAR pro Linux</source>
         <translation>Tým KOLVAR pro Linux</translation>
+    </message>
+</context>
+<context>
+    <name>Prehravani</name>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body: %1).</source>
+        <translation>Přehrání skončilo stejně jako nahraná hra (body: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body v záznamu: %2, v přehrání: %3).</source>
+        <translation>Přehrání se rozešlo s nahranou hrou v %1. kole (body v záznamu: %2, v přehrání: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
+        <translation>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,33 @@ Please contact the author at  %2
     </message>
 </context>
 <context>
+    <name>Nahravka</name>
+    <message>
+        <source>Záznam hry %1 je poškozený nebo neúplný.</source>
+        <translation>The game recording %1 is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 je příliš velký.</source>
+        <translation>The game recording %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není záznam hry KOLVAR.</source>
+        <translation>The file %1 is not a KOLVAR game recording.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 má verzi %2, kterou tato hra neumí přehrát.</source>
+        <translation>The game recording %1 has version %2, which this game cannot replay.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přečíst: %2</source>
+        <translation>The game recording %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>This game recording cannot be replayed: it lacks the starting state of the random source.</translation>
+    </message>
+</context>
+<context>
     <name>Nastaveni</name>
     <message>
         <source>nastavení se neukládá (%1)</source>
@@ -380,6 +407,21 @@ Please contact the author at  %2
     <message>
         <source>Tým KOLVAR pro Linux</source>
         <translation>KOLVAR for Linux team</translation>
+    </message>
+</context>
+<context>
+    <name>Prehravani</name>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body: %1).</source>
+        <translation>The replay ended as the recorded game did (points: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body v záznamu: %2, v přehrání: %3).</source>
+        <translation>The replay went another way than the recorded game in round %1 (points recorded: %2, replayed: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
+        <translation>The replay ended otherwise than the recorded game (points recorded: %1, replayed: %2).</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
+#include "game/PozorovatelHry.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/THad.h"
@@ -43,10 +44,16 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
     try {
         // The player's own maps go before the shipped ones of the same name. Without a player's
         // folder only the shipped ones: an empty folder would be the current one.
-        auto slozkyMap = AdresarHrace.empty() ? std::vector{Adresar}
-                                              : std::vector{AdresarHrace, Adresar};
+        auto slozkyMap =
+            AdresarHrace.empty() ? std::vector{Adresar} : std::vector{AdresarHrace, Adresar};
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
+        Klavesnice->Prijata = [this](std::uint16_t klavesa) {
+            if (Pozorovatel && hraProbiha_) Pozorovatel->Klavesa(0, klavesa);
+        };
+        Klavesnice->Vyprazdnena = [this] {
+            if (Pozorovatel && hraProbiha_) Pozorovatel->FrontaVyprazdnena(0);
+        };
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
         TopForm = std::make_unique<TTopForm>(okno_, AdresarHrace, stareTabulky);
@@ -64,6 +71,7 @@ void TMainForm::FormShow()
 
 void TMainForm::FormClose()
 {
+    HraSkoncilaPredKoncem();
     okno_.setTimer(Casovac::GameTimer, false);
     okno_.setTimer(Casovac::DemoTimer, false);
     Hrac.reset();
@@ -89,7 +97,9 @@ void TMainForm::FormKeyDown(std::uint16_t klavesa)
 
 void TMainForm::DemoTimerTimer()
 {
-    if (!Mapa) return;
+    // A late frame of the attract mode must not take draws from a game under way: its recording
+    // would no longer replay.
+    if (!Mapa || hraProbiha_) return;
     for (int i = 0; i < 20; ++i) {
         const int x = nahoda_.Random(SIRKA);
         const int y = nahoda_.Random(VYSKA);

@@ -19,6 +19,7 @@ class TMapa;
 class TEditor;
 class THad;
 class TTopForm;
+class PozorovatelHry;
 struct Hriste;
 
 class TMainForm {
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<TTopForm> TopForm;
     // The chain of snakes of the level in play, headed by the player's snake.
     std::unique_ptr<THad> Hrac;
+    // Watches every game (the recorder); none by default. Not owned.
+    PozorovatelHry* Pozorovatel = nullptr;
 
     // Window events.
     // stareTabulky: tables of best players left by earlier installs, copied into the player's
@@ -110,6 +113,10 @@ private:
     void ZrusHru();
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
+    // Ends a game that is under way (not yet over) as cancelled, and tells the watcher so.
+    void HraSkoncilaPredKoncem();
+    // From a new game to its end or cancelling, between levels and in its boxes too.
+    bool hraProbiha_ = false;
 
     Okno& okno_;
     Nahoda& nahoda_;

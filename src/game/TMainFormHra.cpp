@@ -6,6 +6,7 @@
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
+#include "game/PozorovatelHry.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/TCPU1.h"
@@ -56,7 +57,17 @@ void TMainForm::menuNovaClick()
     chybejicichHadu_ = 0;
     Udaje->SetBody(0);
     Udaje->SetMapa(Udaje->PrvniMapa);
+    HraSkoncilaPredKoncem();
+    hraProbiha_ = true;
+    if (Pozorovatel) Pozorovatel->ZacatekHry(nahoda_, Udaje->PrvniMapa);
     Udaje->SetHraje(true);
+}
+
+void TMainForm::HraSkoncilaPredKoncem()
+{
+    if (!hraProbiha_) return;
+    hraProbiha_ = false;
+    if (Pozorovatel) Pozorovatel->HraZrusena(okno_.now());
 }
 
 void TMainForm::StartUrovne()
@@ -76,7 +87,9 @@ void TMainForm::StartUrovne()
 void TMainForm::PripravUroven()
 {
     // The path is not cut to 255 bytes: the folder alone may be longer than that.
-    Mapa->Load(Udaje->CestaMapy(Udaje->MapaUrovne));
+    const std::string cesta = Udaje->CestaMapy(Udaje->MapaUrovne);
+    Mapa->Load(cesta);
+    if (Pozorovatel && hraProbiha_) Pozorovatel->MapaNactena(Udaje->MapaUrovne, cesta);
 
     Hrac.reset();
     int vytvoreno = 0;
@@ -135,6 +148,7 @@ void TMainForm::GameTimerTimer()
     if (!hriste_) return;
     if (Udaje->Hraje) {
         if (!Hrac) return;
+        if (Pozorovatel && hraProbiha_) Pozorovatel->Tik();
         if (Hrac->Smer == SmerNecinny) {
             // Nothing moves until the player's first arrow key.
             Hrac->OvladejSe();
@@ -144,6 +158,11 @@ void TMainForm::GameTimerTimer()
         return;
     }
 
+    // The end of a round is a tick too: a replay must call it as the game did.
+    if (Pozorovatel && hraProbiha_) {
+        Pozorovatel->Tik();
+        Pozorovatel->KonecKola(*Mapa);
+    }
     okno_.setTimer(Casovac::GameTimer, false);
     Klavesnice->SetPovoleno(false);
     okno_.setItemEnabled(Polozka::menuPauza, false);
@@ -167,6 +186,9 @@ void TMainForm::GameTimerTimer()
         okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
         okno_.setItemEnabled(Polozka::menuZrusit, false);
         okno_.setTimer(Casovac::DemoTimer, true);
+        const bool sledovana = Pozorovatel && hraProbiha_;
+        hraProbiha_ = false;
+        if (sledovana) Pozorovatel->KonecHry(Udaje->Body, Udaje->Uroven, okno_.now());
         // The game is over: nothing is left to pause behind the name box and the table.
         if (TopForm->ZadejJmeno(Udaje->Body))
             okno_.showModal(Dialog::TopForm);
@@ -180,6 +202,7 @@ void TMainForm::menuZrusitClick() { ZrusHru(); }
 void TMainForm::ZrusHru()
 {
     if (!hriste_) return;
+    HraSkoncilaPredKoncem();
     ZapomenPauzu();
     okno_.setItemEnabled(Polozka::menuPauza, false);
     okno_.setTimer(Casovac::GameTimer, false);

@@ -121,10 +121,12 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         }
         if (tabulka.NactiZnovu()) tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
+        if (PredUlozenimZaznamu) PredUlozenimZaznamu(z);
         tabulka.VlozZaznam(z);
         tabulka.XORData();
         // A failed save has been reported; the name was taken all the same.
         tabulka.Save();
+        if (PoUlozeniZaznamu) PoUlozeniZaznamu();
         return true;
     } catch (const std::exception& e) {
         ErrorMsg(okno_, 1000, e.what());

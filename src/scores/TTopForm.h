@@ -10,6 +10,7 @@
 namespace kolvar {
 
 class Okno;
+struct TZaznam;
 
 struct KalendarniDen {
     int rok;
@@ -49,6 +50,11 @@ public:
     std::string Jmeno;
     // Told every name entered, to keep it.
     std::function<void(const std::string&)> JmenoZadano;
+    // Told under the table's lock, before a new entry is saved (the entry, its name plain) and
+    // after the save (whether it succeeded or not), so that what belongs to the rows (their
+    // games' recordings) changes with them.
+    std::function<void(const TZaznam&)> PredUlozenimZaznamu;
+    std::function<void()> PoUlozeniZaznamu;
 
 private:
     Okno& okno_;

@@ -7,6 +7,7 @@ void TKlavesnice::AddKey(std::uint16_t klavesa)
     if (!Povoleno || Pocet == 100) return;
     ++Pocet;
     Klavesy[Pocet] = klavesa;
+    if (Prijata) Prijata(klavesa);
 }
 
 std::uint16_t TKlavesnice::ReadKey()
@@ -21,7 +22,10 @@ std::uint16_t TKlavesnice::ReadKey()
 void TKlavesnice::SetPovoleno(bool hodnota)
 {
     // Switching on throws away what was pressed while play was stopped.
-    if (hodnota) Pocet = 0;
+    if (hodnota && Pocet > 0) {
+        Pocet = 0;
+        if (Vyprazdnena) Vyprazdnena();
+    }
     Povoleno = hodnota;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace kolvar {
 
@@ -11,6 +12,10 @@ public:
     std::array<std::uint16_t, 101> Klavesy{}; // indexed 1-100, oldest at 1
     std::uint8_t Pocet = 0;
     bool Povoleno = false;
+    // Told every key the queue takes, and when it throws away keys it still held: a recording
+    // keeps both, so that a replay finds the queue as the game did.
+    std::function<void(std::uint16_t)> Prijata;
+    std::function<void()> Vyprazdnena;
 
     void AddKey(std::uint16_t klavesa);
     std::uint16_t ReadKey();

@@ -1,0 +1,134 @@
+#include "replay/TNahravac.h"
+
+#include "base/Nahoda.h"
+#include "base/Soubor.h"
+#include "base/TUdaje.h"
+#include "board/TMapa.h"
+#include "game/TMainForm.h"
+#include "scores/TTopForm.h"
+#include "scores/TZaznam.h"
+#include "scores/Win1250.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kolvar {
+
+TNahravac::TNahravac(TMainForm& hra) : hra_(hra)
+{
+    hra_.Pozorovatel = this;
+    if (!hra_.TopForm || hra_.AdresarHrace.empty()) return;
+    nejlepsi_.emplace(hra_.AdresarHrace);
+    hra_.TopForm->PredUlozenimZaznamu = [this](const TZaznam& z) {
+        if (!doTabulky_ || !posledni_) return;
+        const auto* znaky = reinterpret_cast<const char*>(z.Jmeno.data() + 1);
+        posledni_->Hraci.front().Jmeno = Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
+        posledni_->Datum = z.Datum;
+        nejlepsi_->PredUlozenim(z, *posledni_);
+    };
+    hra_.TopForm->PoUlozeniZaznamu = [this] {
+        doTabulky_ = false;
+        nejlepsi_->PoUlozeni();
+    };
+}
+
+TNahravac::~TNahravac()
+{
+    if (hra_.Pozorovatel == this) hra_.Pozorovatel = nullptr;
+    if (hra_.TopForm && nejlepsi_) {
+        hra_.TopForm->PredUlozenimZaznamu = nullptr;
+        hra_.TopForm->PoUlozeniZaznamu = nullptr;
+    }
+}
+
+void TNahravac::ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa)
+{
+    hra_nahravka_ = Nahravka{};
+    hra_nahravka_.StavNahody = nahoda.Stav();
+    hra_nahravka_.PrvniMapa = prvniMapa;
+    // One key queue, one player.
+    hra_nahravka_.Hraci.resize(1);
+    for (auto& c : cekajici_) c.clear();
+    nahrava_ = true;
+    doTabulky_ = false;
+}
+
+void TNahravac::MapaNactena(const std::string& jmeno, const std::string& cesta)
+{
+    if (!nahrava_ || hra_nahravka_.Mapa(jmeno)) return;
+    NahranaMapa mapa{jmeno, std::nullopt};
+    try {
+        // What the map reader takes: the cells and the next map's name, nothing past them.
+        Soubor soubor(cesta, Pristup::Cteni);
+        const auto delka = std::min<std::uint64_t>(soubor.Velikost(), TMapa::DELKA_SOUBORU);
+        mapa.Data = soubor.Precti(static_cast<std::size_t>(delka));
+    } catch (const std::exception&) {
+        mapa.Data.reset();
+    }
+    hra_nahravka_.Mapy.push_back(std::move(mapa));
+}
+
+void TNahravac::Tik()
+{
+    if (!nahrava_) return;
+    auto& n = hra_nahravka_;
+    for (std::size_t h = 0; h < n.Hraci.size(); ++h) {
+        n.Udalosti.insert(n.Udalosti.end(), cekajici_[h].begin(), cekajici_[h].end());
+        n.Zacatky.push_back(static_cast<std::uint32_t>(n.Udalosti.size()));
+        cekajici_[h].clear();
+    }
+}
+
+void TNahravac::Klavesa(int hrac, std::uint16_t klavesa)
+{
+    if (!nahrava_ || hrac < 0 || static_cast<std::size_t>(hrac) >= hra_nahravka_.Hraci.size())
+        return;
+    cekajici_[static_cast<std::size_t>(hrac)].push_back(std::uint32_t{klavesa} + 1);
+}
+
+void TNahravac::FrontaVyprazdnena(int hrac)
+{
+    if (!nahrava_ || hrac < 0 || static_cast<std::size_t>(hrac) >= hra_nahravka_.Hraci.size())
+        return;
+    cekajici_[static_cast<std::size_t>(hrac)].push_back(Nahravka::Vyprazdneni);
+}
+
+void TNahravac::KonecKola(const TMapa& mapa)
+{
+    if (!nahrava_ || hra_nahravka_.Tiku() == 0) return;
+    hra_nahravka_.Kola.push_back({static_cast<std::uint32_t>(hra_nahravka_.Tiku() - 1),
+                                  OtiskDesky(mapa.Pole.data(), mapa.Pole.size())});
+}
+
+void TNahravac::KonecHry(std::int32_t body, std::int32_t uroven, double datum)
+{
+    if (!nahrava_) return;
+    hra_nahravka_.Hraci.front().Body = body;
+    hra_nahravka_.Uroven = uroven;
+    hra_nahravka_.Datum = datum;
+    hra_nahravka_.Dohrana = true;
+    Dokonci();
+    doTabulky_ = true;
+}
+
+void TNahravac::HraZrusena(double datum)
+{
+    if (!nahrava_) return;
+    hra_nahravka_.Datum = datum;
+    if (hra_.Udaje) {
+        hra_nahravka_.Hraci.front().Body = hra_.Udaje->Body;
+        hra_nahravka_.Uroven = hra_.Udaje->Uroven;
+    }
+    hra_nahravka_.Dohrana = false;
+    Dokonci();
+}
+
+void TNahravac::Dokonci()
+{
+    nahrava_ = false;
+    if (hra_.TopForm) hra_nahravka_.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
+    posledni_ = std::move(hra_nahravka_);
+    hra_nahravka_ = Nahravka{};
+}
+
+} // namespace kolvar

@@ -1,0 +1,50 @@
+// Records every game of a TMainForm as it is played; a game whose result enters the best players
+// keeps its recording beside the table.
+#pragma once
+
+#include "game/PozorovatelHry.h"
+#include "replay/Nahravka.h"
+#include "replay/NahravkyNejlepsich.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace kolvar {
+
+class TMainForm;
+
+class TNahravac : public PozorovatelHry {
+public:
+    // Starts watching hra, whose objects FormCreate has made; stops when destroyed.
+    explicit TNahravac(TMainForm& hra);
+    ~TNahravac() override;
+    TNahravac(const TNahravac&) = delete;
+    TNahravac& operator=(const TNahravac&) = delete;
+
+    // The last game that ended, played out or cancelled; none before the first.
+    const std::optional<Nahravka>& Posledni() const { return posledni_; }
+
+    void ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa) override;
+    void MapaNactena(const std::string& jmeno, const std::string& cesta) override;
+    void Tik() override;
+    void Klavesa(int hrac, std::uint16_t klavesa) override;
+    void FrontaVyprazdnena(int hrac) override;
+    void KonecKola(const TMapa& mapa) override;
+    void KonecHry(std::int32_t body, std::int32_t uroven, double datum) override;
+    void HraZrusena(double datum) override;
+
+private:
+    void Dokonci();
+
+    TMainForm& hra_;
+    Nahravka hra_nahravka_;
+    bool nahrava_ = false;
+    std::array<std::vector<std::uint32_t>, Nahravka::NejvicHracu> cekajici_;
+    std::optional<Nahravka> posledni_;
+    // Whether posledni_ is the game whose result the table is being offered.
+    bool doTabulky_ = false;
+    std::optional<NahravkyNejlepsich> nejlepsi_;
+};
+
+} // namespace kolvar

@@ -1,0 +1,125 @@
+#include "replay/TPrehravac.h"
+
+#include "base/Preklad.h"
+#include "base/Soubor.h"
+#include "base/TUdaje.h"
+#include "base/TicheOkno.h"
+#include "board/TMapa.h"
+#include "replay/NahravkaSoubor.h"
+#include "snakes/TKlavesnice.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace kolvar {
+
+TPrehravac::TPrehravac(Okno& okno, Nahravka nahravka, const std::string& docasna)
+    : nahravka_(std::move(nahravka)), hra_(okno, nahoda_, hudba_, zvuk_)
+{
+    if (!nahoda_.ObnovStav(nahravka_.StavNahody) || nahravka_.Hraci.empty())
+        throw ChybaNahravky(Tr("Nahravka", "Tento záznam hry nelze přehrát: chybí v něm "
+                                           "počáteční stav náhody."));
+    std::string sablona =
+        (docasna.empty() ? std::string("/tmp") : docasna) + "/kolvar-prehravani-XXXXXX";
+    if (!::mkdtemp(sablona.data())) throw ChybaSouboru(TextChyby(errno, sablona));
+    slozka_ = sablona + "/";
+    for (const auto& mapa : nahravka_.Mapy)
+        if (mapa.Data) ZapisSoubor(slozka_ + mapa.Jmeno, *mapa.Data);
+}
+
+TPrehravac::~TPrehravac()
+{
+    hra_.Pozorovatel = nullptr;
+    hra_.FormClose();
+    for (const auto& mapa : nahravka_.Mapy) ::unlink((slozka_ + mapa.Jmeno).c_str());
+    ::rmdir(slozka_.c_str());
+}
+
+void TPrehravac::Zacni()
+{
+    // No player's folder: the replay keeps no table and asks for no name.
+    hra_.FormCreate(slozka_, "");
+    if (!hra_.Udaje) return;
+    hra_.Udaje->SetPrvniMapa(nahravka_.PrvniMapa);
+    hra_.Pozorovatel = this;
+    hra_.menuNovaClick();
+}
+
+TKlavesnice* TPrehravac::Fronta(int hrac) { return hrac == 0 ? hra_.Klavesnice.get() : nullptr; }
+
+bool TPrehravac::Krok()
+{
+    const std::size_t hracu = nahravka_.Hraci.size();
+    if (tik_ >= nahravka_.Tiku() || skoncila_ || !hra_.Udaje) return false;
+    for (std::size_t h = 0; h < hracu; ++h) {
+        TKlavesnice* fronta = Fronta(static_cast<int>(h));
+        const std::size_t i = tik_ * hracu + h;
+        for (std::uint32_t u = nahravka_.Zacatky[i]; u < nahravka_.Zacatky[i + 1]; ++u) {
+            if (!fronta) continue;
+            const std::uint32_t udalost = nahravka_.Udalosti[u];
+            if (udalost == Nahravka::Vyprazdneni)
+                fronta->Pocet = 0;
+            else
+                fronta->AddKey(static_cast<std::uint16_t>(udalost - 1));
+        }
+    }
+    ++tik_;
+    hra_.GameTimerTimer();
+    return true;
+}
+
+void TPrehravac::KonecKola(const TMapa& mapa)
+{
+    const std::size_t kolo = kol_++;
+    if (odchylka_) return;
+    const bool shoda =
+        kolo < nahravka_.Kola.size() && nahravka_.Kola[kolo].Tik + 1 == odehranoTiku_ &&
+        nahravka_.Kola[kolo].OtiskDesky == OtiskDesky(mapa.Pole.data(), mapa.Pole.size());
+    if (!shoda) odchylka_ = kolo;
+}
+
+void TPrehravac::KonecHry(std::int32_t body, std::int32_t uroven, double)
+{
+    dohrano_ = true;
+    skoncila_ = true;
+    body_ = body;
+    uroven_ = uroven;
+}
+
+VysledekPrehrani TPrehravac::Vysledek() const
+{
+    VysledekPrehrani v;
+    v.Tiku = tik_;
+    v.Body = dohrano_ || !hra_.Udaje ? body_ : hra_.Udaje->Body;
+    v.Uroven = dohrano_ || !hra_.Udaje ? uroven_ : hra_.Udaje->Uroven;
+    const std::int32_t nahrano = nahravka_.Hraci.front().Body;
+    const bool kola = !odchylka_ && kol_ == nahravka_.Kola.size();
+    v.Shoda = kola && dohrano_ == nahravka_.Dohrana && v.Body == nahrano &&
+              v.Uroven == nahravka_.Uroven && tik_ == nahravka_.Tiku();
+    if (v.Shoda) {
+        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo stejně jako nahraná hra (body: %1)."),
+                     {std::to_string(v.Body)});
+    } else if (!kola) {
+        const std::size_t kolo = odchylka_.value_or(std::min(kol_, nahravka_.Kola.size()));
+        v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
+                                      "(body v záznamu: %2, v přehrání: %3)."),
+                     {std::to_string(kolo + 1), std::to_string(nahrano), std::to_string(v.Body)});
+    } else {
+        v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra "
+                                      "(body v záznamu: %1, v přehrání: %2)."),
+                     {std::to_string(nahrano), std::to_string(v.Body)});
+    }
+    return v;
+}
+
+VysledekPrehrani PrehrajBezOkna(const Nahravka& nahravka, const std::string& docasna)
+{
+    TicheOkno okno;
+    TPrehravac prehravac(okno, nahravka, docasna);
+    prehravac.Zacni();
+    while (prehravac.Krok()) {
+    }
+    return prehravac.Vysledek();
+}
+
+} // namespace kolvar
