@@ -166,14 +166,22 @@ bool SpustZvuk()
 }
 
 namespace {
-std::thread nacitani;
+// Let go when the process ends another way than through UkonciZvuk: a joinable thread's
+// destructor would abort it.
+struct Nacitani {
+    std::thread vlakno;
+    ~Nacitani()
+    {
+        if (vlakno.joinable()) vlakno.detach();
+    }
+} nacitani;
 }
 
 void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo)
 {
-    if (nacitani.joinable()) return;
+    if (nacitani.vlakno.joinable()) return;
     QPointer<QObject> cil(kontext);
-    nacitani = std::thread([cil, hotovo = std::move(hotovo)] {
+    nacitani.vlakno = std::thread([cil, hotovo = std::move(hotovo)] {
         std::string chyba;
         NactiSdl(chyba);
         QMetaObject::invokeMethod(
@@ -185,9 +193,19 @@ void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo)
     });
 }
 
+void ZastavZvukIhned()
+{
+    if (!Mixer::spusten) return;
+    Mixer::spusten = false;
+    sdl->Mix_HookMusicFinished(nullptr);
+    sdl->Mix_ChannelFinished(nullptr);
+    sdl->Mix_SetPostMix(nullptr, nullptr);
+    sdl->Mix_CloseAudio();
+}
+
 void UkonciZvuk()
 {
-    if (nacitani.joinable()) nacitani.join();
+    if (nacitani.vlakno.joinable()) nacitani.vlakno.join();
     if (!Mixer::spusten) return;
     Mixer::ZavriVse();
     sdl->Mix_HookMusicFinished(nullptr);
