@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include "scores/CisteJmeno.h"
 #include "scores/TTopForm.h"
 #include "ui/AboutForm.h"
+#include "ui/CisteJmenoVBoxu.h"
 #include "ui/Deska.h"
 #include "ui/Jazyk.h"
 #include "ui/MapovyDialog.h"
@@ -483,7 +485,7 @@ void MainWindow::NactiNastaveni()
     if (cislo) SetVelikost(zoom);
     const QString jmeno = nastaveni->value("Jmeno").toString();
     if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
-        hra_.TopForm->Jmeno = jmeno.toStdString();
+        hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
         jmenoZadano_ = true;
     }
     if (nastaveni->value("CelaObrazovka").toString() == "true") SetCelaObrazovka(true);
@@ -725,6 +727,7 @@ std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
 {
     QInputDialog d(this);
     PripravVstup(d, titulek, vyzva, hodnota);
+    CistiJmenoVBoxu(d);
     // The dialog lays itself out, buttons included, when first asked for its size.
     d.sizeHint();
     if (auto* tlacitka = d.findChild<QDialogButtonBox*>()) {
@@ -745,7 +748,7 @@ QString JmenoUctu()
     // The full name is the first of the comma-separated fields of the account's comment.
     const QString cele =
         QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "").section(',', 0, 0).trimmed();
-    return cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele;
+    return Q(CisteJmeno((cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele).toStdString()));
 }
 
 double MainWindow::now() const
