@@ -1,4 +1,5 @@
 // KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
+#include "ui/BezStavuDialogu.h"
 #include "ui/Konec.h"
 #include "ui/MainWindow.h"
 #include "ui/Moduly.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     // nothing else is torn down under the threads still running.
     kolvar::HlidejKonec(kolvar::ZastavZvukIhned);
     kolvar::PripravAplikaci();
+    kolvar::BezStavuDialogu();
     // The window's first text needs the fonts.
     pisma.Pockej();
 
