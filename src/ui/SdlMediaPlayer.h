@@ -57,6 +57,7 @@ public:
 private:
     friend struct Mixer;
     friend bool SpustZvuk();
+    friend void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo);
 
     // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
     bool Rozehrano() const;
