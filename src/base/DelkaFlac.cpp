@@ -119,10 +119,10 @@ std::uint16_t Crc16(std::string_view d)
     std::uint16_t crc = 0;
     std::size_t i = 0;
     for (; i + 8 <= d.size(); i += 8) {
-        crc = static_cast<std::uint16_t>(
-            t[7][B(d, i) ^ (crc >> 8)] ^ t[6][B(d, i + 1) ^ (crc & 0xFF)] ^ t[5][B(d, i + 2)] ^
-            t[4][B(d, i + 3)] ^ t[3][B(d, i + 4)] ^ t[2][B(d, i + 5)] ^ t[1][B(d, i + 6)] ^
-            t[0][B(d, i + 7)]);
+        crc = static_cast<std::uint16_t>(t[7][B(d, i) ^ (crc >> 8)] ^
+                                         t[6][B(d, i + 1) ^ (crc & 0xFF)] ^ t[5][B(d, i + 2)] ^
+                                         t[4][B(d, i + 3)] ^ t[3][B(d, i + 4)] ^ t[2][B(d, i + 5)] ^
+                                         t[1][B(d, i + 6)] ^ t[0][B(d, i + 7)]);
     }
     for (; i < d.size(); ++i)
         crc = static_cast<std::uint16_t>((crc << 8) ^ t[0][(crc >> 8) ^ B(d, i)]);

@@ -34,9 +34,9 @@ public:
 
 private:
     struct Radek {
-        std::string text;   // the line as it was, without its line end
-        std::string klic;   // empty: a heading, a comment, an empty line
-        std::string sekce;  // the section it belongs to; "" for the top and [General]
+        std::string text;  // the line as it was, without its line end
+        std::string klic;  // empty: a heading, a comment, an empty line
+        std::string sekce; // the section it belongs to; "" for the top and [General]
     };
     const Radek* Najdi(const std::string& klic) const;
     std::vector<Radek> radky_;

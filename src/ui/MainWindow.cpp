@@ -748,7 +748,8 @@ QString JmenoUctu()
     // The full name is the first of the comma-separated fields of the account's comment.
     const QString cele =
         QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "").section(',', 0, 0).trimmed();
-    return Q(CisteJmeno((cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele).toStdString()));
+    return Q(
+        CisteJmeno((cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele).toStdString()));
 }
 
 double MainWindow::now() const

@@ -1,12 +1,11 @@
 #include "ui/Nastaveni.h"
 
 #include "base/Cesty.h"
-#include "base/KlicHodnota.h"
 #include "base/ChybaSouboru.h"
+#include "base/KlicHodnota.h"
 #include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/ZamekSouboru.h"
-
 
 #include <cerrno>
 #include <cstdio>
@@ -134,8 +133,8 @@ bool Nastaveni::sync()
         return neulozeno(Arg(Tr("Nastaveni", "nastavení by bylo větší než %1 bajtů"),
                              {std::to_string(NejvetsiSoubor)}));
     try {
-        ZapisSoubor(cesta_, std::span(reinterpret_cast<const std::uint8_t*>(novy.data()),
-                                      novy.size()));
+        ZapisSoubor(cesta_,
+                    std::span(reinterpret_cast<const std::uint8_t*>(novy.data()), novy.size()));
     } catch (const ChybaSouboru& e) {
         return neulozeno(e.what());
     }

@@ -29,7 +29,7 @@ class Nastaveni {
 public:
     static constexpr std::size_t NejvetsiSoubor = 64 * 1024;
     // The keys the game itself writes: a save that would not fit keeps these alone.
-    static inline const std::vector<std::string> KliceHry{"CelaObrazovka", "Hudba", "Jazyk",
+    static inline const std::vector<std::string> KliceHry{"CelaObrazovka", "Hudba",    "Jazyk",
                                                           "Jmeno",         "Velikost", "Zvuky"};
 
     // cesta: the file's path as bytes; empty: no file (no home), nothing read or written.

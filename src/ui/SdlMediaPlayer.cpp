@@ -1,7 +1,7 @@
 #include "ui/SdlMediaPlayer.h"
 
-#include "base/DelkaFlac.h"
 #include "base/Cesty.h"
+#include "base/DelkaFlac.h"
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
 #include "base/Preklad.h"
@@ -463,8 +463,8 @@ _Mix_Music* SdlMediaPlayer::NactiVykreslenou(double sekund)
     if (!soubor.Otevren()) {
         // None at all is a replaced MIDI file; anything else in its place is named.
         if (!NicTamNeni(cesta))
-            Vypis(Arg(Tr("SdlMediaPlayer", "%1: %2, hudba se syntetizuje"),
-                      {cesta, soubor.Chyba()}));
+            Vypis(
+                Arg(Tr("SdlMediaPlayer", "%1: %2, hudba se syntetizuje"), {cesta, soubor.Chyba()}));
         return nullptr;
     }
     const std::size_t velikost = soubor.Velikost();

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include <pwd.h>
 #include <sys/stat.h>

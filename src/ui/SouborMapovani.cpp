@@ -29,10 +29,10 @@ void ProverSouborMapovani(const SdlKnihovna& sdl)
     if (!cesta || !*cesta) return;
     const bool cist = ObycejnySoubor(cesta);
     if (!cist)
-        std::fprintf(stderr, "kolvar: %s\n",
-                     Arg(Tr("Ovladace", "%1: mapování ovladačů se nečte, není to obyčejný soubor"),
-                         {cesta})
-                         .c_str());
+        std::fprintf(
+            stderr, "kolvar: %s\n",
+            Arg(Tr("Ovladace", "%1: mapování ovladačů se nečte, není to obyčejný soubor"), {cesta})
+                .c_str());
     // The hint, set above the environment, is what SDL reads: the path checked, or none.
     sdl.SDL_SetHintWithPriority(Promenna, cist ? cesta : "", SDL_HINT_OVERRIDE);
 }

@@ -36,8 +36,8 @@ const QStringList VolbySHodnotou{"-platform",      "-platformpluginpath",
                                  "-name",          "-title"};
 
 // The toolkit's own switches without a value; any other single dash is no option of the game.
-const QStringList PrepinaceToolkitu{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
-                                    "-qmljsdebugger"};
+const QStringList PrepinaceToolkitu{"-reverse", "-widgetcount", "-nograb",
+                                    "-dograb",  "-sync",        "-qmljsdebugger"};
 
 QString HodnotaVolby(const QStringList& argumenty, const QString& volba)
 {

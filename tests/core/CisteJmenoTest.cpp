@@ -14,7 +14,9 @@ TEST(CisteJmeno, ControlsAndDirectionMarksGoEverythingElseStays)
     } pripady[] = {
         {"Bára Nováková", "Bára Nováková"},
         {"\x1b[31mRudý\x1b[0m", "[31mRudý[0m"},
-        {"a\tb\nc\rd\x7f" "e", "abcde"},
+        {"a\tb\nc\rd\x7f"
+         "e",
+         "abcde"},
         {"C1\u0085\u009b[2J", "C1[2J"},
         {"\u202Eolleh\u202C", "olleh"},
         {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069x", "x"},

@@ -397,7 +397,9 @@ void NastaveniTest::textsReadAsTheToolkitWritesThem_data()
     QTest::newRow("separators and quotes") << QString::fromUtf8("Kůň, \"Ňouma\"; =x");
     QTest::newRow("spaces at the ends") << "  Ivo ";
     QTest::newRow("a backslash and an at sign") << "@Variant(\\x)";
-    QTest::newRow("controls before hex digits") << QString("a\x01" "b\tc\n\x1f" "f");
+    QTest::newRow("controls before hex digits") << QString("a\x01"
+                                                           "b\tc\n\x1f"
+                                                           "f");
     QTest::newRow("empty") << "";
 }
 
