@@ -5,9 +5,8 @@
 
 namespace kolvar {
 
-// Points the toolkit's per-user settings at a folder that holds nothing and where nothing can
-// be made: a private folder removed at once, reached through the descriptor that keeps it.
-// Once per process; before the first dialog.
+// Points the toolkit's per-user settings at a place that holds nothing and where nothing can be
+// made. Once per process; before the first dialog.
 void BezStavuDialogu();
 
 } // namespace kolvar
