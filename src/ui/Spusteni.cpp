@@ -167,7 +167,8 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
             p.verze = true;
         else if (VolbySHodnotou.contains(a))
             ++i;
-        else if (PrepinaceToolkitu.contains(a))
+        else if (PrepinaceToolkitu.contains(a) || a.startsWith("-style=") ||
+                 a.startsWith("-stylesheet="))
             ;
         else if (a.startsWith('-') && a.size() > 1) {
             if (p.neznama.isEmpty()) p.neznama = a;
@@ -249,7 +250,7 @@ void PrvniMapaPozdeji(MainWindow& okno, const std::string& mapa)
     QTimer::singleShot(0, &okno, [&okno, mapa] { okno.Hra().PrvniMapaZCesty(mapa); });
 }
 
-bool Vypis(std::FILE* kam, const QString& text)
+bool ZapisCely(std::FILE* kam, const QString& text)
 {
     const QByteArray bajty = text.toLocal8Bit();
     const bool zapsano = std::fwrite(bajty.constData(), 1, bajty.size(), kam) ==

@@ -45,6 +45,6 @@ void PrvniMapaPozdeji(class MainWindow& okno, const std::string& mapa);
 
 // Writes text, whole, to the stream and flushes it; false when that failed (a full disk, a
 // closed pipe), which --help and --version must report in their status.
-bool Vypis(std::FILE* kam, const QString& text);
+bool ZapisCely(std::FILE* kam, const QString& text);
 
 } // namespace kolvar

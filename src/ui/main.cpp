@@ -23,17 +23,18 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
     const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
     if (!prikaz.neznama.isEmpty()) {
-        kolvar::Vypis(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
+        kolvar::ZapisCely(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
         return 2;
     }
     if (prikaz.napoveda || prikaz.verze) {
         // As the system's own tools do: text that was not written is a failure.
-        return kolvar::Vypis(stdout, prikaz.napoveda ? kolvar::TextPouziti() : kolvar::TextVerze())
+        return kolvar::ZapisCely(stdout,
+                                 prikaz.napoveda ? kolvar::TextPouziti() : kolvar::TextVerze())
                    ? 0
                    : 1;
     }
     if (!kolvar::JeDisplej(argumenty)) {
-        kolvar::Vypis(stderr, kolvar::TextBezDispleje());
+        kolvar::ZapisCely(stderr, kolvar::TextBezDispleje());
         return 1;
     }
 

@@ -41,6 +41,9 @@ private slots:
             << QStringList{"-platform", "offscreen", "-style", "fusion", "X.MAP"} << false << false
             << ""
             << "X.MAP";
+        QTest::newRow("the toolkit's value after =")
+            << QStringList{"-style=fusion", "X.MAP"} << false << false << ""
+            << "X.MAP";
         QTest::newRow("the toolkit's switch")
             << QStringList{"-reverse", "X.MAP"} << false << false << ""
             << "X.MAP";
