@@ -299,16 +299,8 @@ Prosím kontaktujte autora na  %2
         <translation>soubor je poškozen</translation>
     </message>
     <message>
-        <source>nelze vytvořit pracovní kopii</source>
-        <translation>nelze vytvořit pracovní kopii</translation>
-    </message>
-    <message>
-        <source>nelze zapsat pracovní kopii</source>
-        <translation>nelze zapsat pracovní kopii</translation>
-    </message>
-    <message>
-        <source>nelze přečíst pracovní kopii</source>
-        <translation>nelze přečíst pracovní kopii</translation>
+        <source>nastavení by bylo větší než %1 bajtů</source>
+        <translation>nastavení by bylo větší než %1 bajtů</translation>
     </message>
 </context>
 <context>
@@ -324,6 +316,10 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>ovladač nelze otevřít: %1</source>
         <translation>ovladač nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>%1: mapování ovladačů se nečte, není to obyčejný soubor</source>
+        <translation>%1: mapování ovladačů se nečte, není to obyčejný soubor</translation>
     </message>
 </context>
 <context>

@@ -299,16 +299,8 @@ Please contact the author at  %2
         <translation>the file is damaged</translation>
     </message>
     <message>
-        <source>nelze vytvořit pracovní kopii</source>
-        <translation>cannot make a working copy</translation>
-    </message>
-    <message>
-        <source>nelze zapsat pracovní kopii</source>
-        <translation>cannot write a working copy</translation>
-    </message>
-    <message>
-        <source>nelze přečíst pracovní kopii</source>
-        <translation>cannot read the working copy</translation>
+        <source>nastavení by bylo větší než %1 bajtů</source>
+        <translation>the settings would be larger than %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -324,6 +316,10 @@ Please contact the author at  %2
     <message>
         <source>ovladač nelze otevřít: %1</source>
         <translation>the controller cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>%1: mapování ovladačů se nečte, není to obyčejný soubor</source>
+        <translation>%1: the controller mappings are not read, it is not a regular file</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "base/DelkaFlac.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -96,6 +98,56 @@ std::uint64_t KonecRamce(std::string_view d, const Proud& p)
     return std::min(konec, p.vzorku > 0 ? p.vzorku : konec);
 }
 
+// CRC-16 of FLAC frames: polynomial 0x8005, from 0, most significant bit first; eight bytes a
+// step (table k: a byte followed by k zero bytes), as a whole rendering is checked at start.
+constexpr std::array<std::array<std::uint16_t, 256>, 8> TabulkyCrc16 = [] {
+    std::array<std::array<std::uint16_t, 256>, 8> t{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned crc = i << 8;
+        for (int k = 0; k < 8; ++k) crc = (crc & 0x8000) ? (crc << 1) ^ 0x8005 : crc << 1;
+        t[0][i] = static_cast<std::uint16_t>(crc);
+    }
+    for (int k = 1; k < 8; ++k)
+        for (unsigned i = 0; i < 256; ++i)
+            t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 8]);
+    return t;
+}();
+
+std::uint16_t Crc16(std::string_view d)
+{
+    const auto& t = TabulkyCrc16;
+    std::uint16_t crc = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= d.size(); i += 8) {
+        crc = static_cast<std::uint16_t>(t[7][B(d, i) ^ (crc >> 8)] ^
+                                         t[6][B(d, i + 1) ^ (crc & 0xFF)] ^ t[5][B(d, i + 2)] ^
+                                         t[4][B(d, i + 3)] ^ t[3][B(d, i + 4)] ^ t[2][B(d, i + 5)] ^
+                                         t[1][B(d, i + 6)] ^ t[0][B(d, i + 7)]);
+    }
+    for (; i < d.size(); ++i)
+        crc = static_cast<std::uint16_t>((crc << 8) ^ t[0][(crc >> 8) ^ B(d, i)]);
+    return crc;
+}
+
+// The first sample of the frame whose header starts at d's first byte (KonecRamce's reading).
+std::optional<std::uint64_t> ZacatekRamce(std::string_view d, const Proud& p)
+{
+    const std::uint64_t konec = KonecRamce(d, p);
+    if (konec == 0) return std::nullopt;
+    // The same header once more, for its own first sample: the frame's or sample's number.
+    const bool promenny = B(d, 1) & 1;
+    std::size_t i = 4;
+    const std::uint8_t prvni = B(d, i++);
+    int dalsich = 0;
+    std::uint64_t cislo = prvni;
+    if (prvni >= 0x80) {
+        while (dalsich < 7 && (prvni & (0x40 >> dalsich))) ++dalsich;
+        cislo = prvni & (0x3F >> dalsich);
+    }
+    for (int k = 0; k < dalsich; ++k) cislo = (cislo << 6) | (B(d, i++) & 0x3F);
+    return promenny ? cislo : cislo * p.blok;
+}
+
 bool CtiCele(int fd, std::string& kam, std::size_t od)
 {
     std::size_t precteno = 0;
@@ -122,6 +174,43 @@ double DelkaFlac(std::string_view zacatek, std::string_view konec)
             return static_cast<double>(vzorek) / p.frekvence;
     }
     return -1;
+}
+
+bool FlacCely(std::string_view d)
+{
+    Proud p;
+    if (!CtiProud(d, p) || p.vzorku == 0) return false;
+    // The metadata blocks, up to the one marked last.
+    std::size_t i = 4;
+    for (bool posledni = false; !posledni;) {
+        if (i + 4 > d.size()) return false;
+        posledni = B(d, i) & 0x80;
+        i += 4 + ((std::size_t{B(d, i + 1)} << 16) | (std::size_t{B(d, i + 2)} << 8) | B(d, i + 3));
+    }
+    std::uint64_t dalsi = 0; // the sample the next frame must start with
+    while (i < d.size()) {
+        const auto zacatek = ZacatekRamce(d.substr(i), p);
+        if (!zacatek || *zacatek != dalsi) return false;
+        dalsi = KonecRamce(d.substr(i), p);
+        // The last frame ends the file. Any other ends where the next one's header follows and
+        // its checksum, taken over it with the checksum's own two bytes, comes to zero.
+        if (dalsi == p.vzorku) return Crc16(d.substr(i)) == 0;
+        std::size_t j = i + 8;
+        for (;; ++j) {
+            j = d.find('\xFF', j);
+            if (j == std::string_view::npos) return false;
+            const auto nasledujici = ZacatekRamce(d.substr(j), p);
+            if (nasledujici && *nasledujici == dalsi && Crc16(d.substr(i, j - i)) == 0) break;
+        }
+        i = j;
+    }
+    return false;
+}
+
+bool FlacSouborCely(int fd, std::size_t velikost)
+{
+    std::string data(velikost, '\0');
+    return CtiCele(fd, data, 0) && FlacCely(data);
 }
 
 double DelkaFlacSouboru(int fd, std::size_t velikost)

@@ -17,4 +17,12 @@ double DelkaFlac(std::string_view zacatek, std::string_view konec);
 // bytes and up to the last 64 KiB. Negative when it cannot be read.
 double DelkaFlacSouboru(int fd, std::size_t velikost);
 
+// Whether the whole stream is intact: every frame from the first to the last follows its
+// predecessor sample for sample, each header's and each frame's checksum holds, the frames fill
+// the file to its end and reach the stated length. A stream damaged anywhere (zeroed in its
+// middle, two pieces of a file joined) is not. Any bytes are safe.
+bool FlacCely(std::string_view data);
+// The same for an open file of the given size, read whole with pread.
+bool FlacSouborCely(int fd, std::size_t velikost);
+
 } // namespace kolvar

@@ -3,6 +3,7 @@
 #include "base/ErrorMsg.h"
 #include "base/Okno.h"
 #include "base/Preklad.h"
+#include "scores/CisteJmeno.h"
 #include "scores/TTabulka.h"
 #include "scores/Win1250.h"
 
@@ -21,7 +22,8 @@ constexpr long long PosledniDen = 2'958'465; // 31 December 9999
 std::string JmenoZaznamu(const TZaznam& z)
 {
     const auto* znaky = reinterpret_cast<const char*>(z.Jmeno.data() + 1);
-    return Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
+    // A table written by anything else may hold controls: shown without them, kept as they are.
+    return CisteJmeno(Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0])));
 }
 
 void NastavJmeno(TZaznam& z, const std::string& text)
@@ -96,8 +98,9 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        const auto jmeno = okno_.nameDialog(Tr("TTopForm", "Nejlepší hráč"),
-                                            Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
+        auto jmeno = okno_.nameDialog(Tr("TTopForm", "Nejlepší hráč"),
+                                      Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
+        if (jmeno) jmeno = CisteJmeno(*jmeno);
         // A blank name would store a row that names nobody.
         if (!jmeno || Prazdne(*jmeno)) return false;
         Jmeno = *jmeno;

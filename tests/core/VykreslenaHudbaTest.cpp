@@ -89,3 +89,41 @@ TEST(VykreslenaHudba, ItsFramesReachTheEndOfTheSequenceAndACutCopyIsToldApart)
         EXPECT_LT(d, sekund - 0.1);
     }
 }
+
+// Damage inside the rendering, where its length still looks whole: the whole stream is checked
+// frame by frame before the game trusts it.
+TEST(VykreslenaHudba, DamageAnywhereInsideIsFound)
+{
+    const char* bin = std::getenv("KOLVAR_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    const std::string midi = std::string(bin) + "/GMNUTRAC.MID";
+    std::string chyba;
+    const auto data = PrectiMediaSoubor(midi, chyba);
+    ASSERT_TRUE(data) << chyba;
+    const auto flac = PrectiMediaSoubor(VykreslenaHudba(midi, *data), chyba);
+    ASSERT_TRUE(flac) << chyba;
+    EXPECT_TRUE(FlacCely(*flac));
+
+    const std::size_t n = flac->size();
+    auto zmen = [&](std::size_t od, std::size_t pocet, char bajt) {
+        std::string k = *flac;
+        std::fill_n(k.begin() + static_cast<std::ptrdiff_t>(od), pocet, bajt);
+        return k;
+    };
+    const std::size_t konec = 64 * 1024;
+    const struct {
+        const char* nazev;
+        std::string kopie;
+    } pripady[] = {
+        {"its middle half zeroed", zmen(n / 4, n / 2, '\0')},
+        {"the first half, then the last 64 KiB", flac->substr(0, n / 2) + flac->substr(n - konec)},
+        {"one byte flipped in the middle", zmen(n / 2, 1, char((*flac)[n / 2] ^ 0x10))},
+        {"one byte flipped in the last frame", zmen(n - 3, 1, char((*flac)[n - 3] ^ 1))},
+        {"a frame left out", flac->substr(0, n / 3) + flac->substr(n / 3 + 20000)},
+        {"a byte more at the end", *flac + 'x'},
+        {"cut by one byte", flac->substr(0, n - 1)},
+        {"its header alone", flac->substr(0, 8192)},
+        {"empty", std::string()},
+    };
+    for (const auto& p : pripady) EXPECT_FALSE(FlacCely(p.kopie)) << p.nazev;
+}

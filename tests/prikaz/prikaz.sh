@@ -2,12 +2,24 @@
 # The command line without a display: --help and --version answer and exit 0; with no display the
 # game says so in one line and exits 1, without an abort, a core dump or advice to reinstall.
 #
-#   prikaz.sh BUILD/bin/kolvar
+# Displays that pass a first look but fail (a server that closes every connection at once, an
+# unknown host, a compositor that never answers or answers late) end the same way: one line,
+# status 1, never an abort or a hang. The game runs from a program folder of its own, where no
+# core file may appear.
+#
+#   prikaz.sh BUILD/bin/kolvar BUILD/tests/falesny_soket
 set -uo pipefail
-hra=$1
 pracovni=$(mktemp -d)
-trap 'rm -rf "$pracovni"' EXIT
-mkdir -m 700 "$pracovni/run"
+soket=$2
+servery=()
+uklid() {
+    for s in "${servery[@]}"; do kill "$s" 2>/dev/null; done
+    rm -rf "$pracovni"
+}
+trap uklid EXIT
+mkdir -m 700 "$pracovni/run" "$pracovni/program"
+cp "$1" "$pracovni/program/kolvar"
+hra=$pracovni/program/kolvar
 selhani=0
 
 # case: name, expected status, expected start of stdout, expected stderr lines, env..., -- args...
@@ -26,7 +38,7 @@ pripad() {
     [[ "$(cat "$pracovni/out")" == "$vystup"* ]] || chyba+=" stdout: $(cat "$pracovni/out");"
     [ "$(wc -l <"$pracovni/err")" -eq "$radku" ] || chyba+=" stderr: $(cat "$pracovni/err");"
     grep -qi 'reinstall\|abort' "$pracovni/err" && chyba+=" the toolkit's abort;"
-    ls "$pracovni"/core* >/dev/null 2>&1 && chyba+=" a core dump;"
+    ls "$pracovni"/core* "$pracovni"/program/core* >/dev/null 2>&1 && chyba+=" a core dump;"
     if [ -n "$chyba" ]; then
         echo "FAIL $nazev:$chyba"
         selhani=1
@@ -48,4 +60,48 @@ pripad "Wayland named, no compositor" 1 "" 1 WAYLAND_DISPLAY=nikde --
 pripad "wayland asked for, no compositor" 1 "" 1 QT_QPA_PLATFORM=wayland --
 pripad "Wayland session type alone" 1 "" 1 XDG_SESSION_TYPE=wayland --
 pripad "an unknown option" 2 "" 7 -- --nonsense
+for volba in -v -x -version -dash.map; do
+    pripad "an unknown single-dash option $volba" 2 "" 7 -- $volba
+done
+pripad "a map named with a dash, after --" 1 "" 1 -- -- -dash.map
+
+# --help and --version whose output cannot be written: a device like /dev/full, made here.
+if mknod "$pracovni/plny" c 1 7 2>/dev/null; then
+    for volba in --help --version; do
+        (cd "$pracovni" && "$hra" $volba >"$pracovni/plny" 2>/dev/null)
+        s=$?
+        if [ "$s" -eq 1 ]; then echo "ok   $volba to a full device"; else
+            echo "FAIL $volba to a full device: status $s, not 1"
+            selhani=1
+        fi
+    done
+else
+    echo "skip --help to a full device: no device node can be made here"
+fi
+
+# A fake server on a socket: started, its first line awaited.
+server() {
+    "$soket" "$1" "$2" >"$pracovni/server-$3" &
+    servery+=($!)
+    for _ in $(seq 100); do
+        [ -s "$pracovni/server-$3" ] && return
+        sleep 0.05
+    done
+}
+x=$((5000 + $$ % 1000))
+server zavre "@/tmp/.X11-unix/X$x" x
+pripad "an X server that closes every connection" 1 "" 1 DISPLAY=:$x --
+pripad "an X server that closes every connection, a map" 1 "" 1 DISPLAY=:$x -- MAPA
+pripad "an unknown host" 1 "" 1 DISPLAY=nohost.invalid:0 --
+server mlci "$pracovni/run/wl-mlci" mlci
+pripad "a compositor that never accepts" 1 "" 1 WAYLAND_DISPLAY=wl-mlci --
+pripad "a compositor that never accepts, by path" 1 "" 1 \
+    WAYLAND_DISPLAY="$pracovni/run/wl-mlci" QT_QPA_PLATFORM=wayland --
+server pozde "$pracovni/run/wl-pozde" pozde
+pripad "a compositor that refuses, then answers" 1 "" 1 \
+    WAYLAND_DISPLAY=wl-pozde QT_QPA_PLATFORM=wayland --
+if ! grep -q obslouzen "$pracovni/server-pozde"; then
+    echo "FAIL a compositor that refuses, then answers: not asked again"
+    selhani=1
+fi
 exit $selhani

@@ -95,6 +95,7 @@ private slots:
     void openDialogListsMapsOfAnyCaseAndAllFiles();
     void saveDialogStartsInTheProgramDirectoryAndAddsTheExtension();
     void saveDialogAsksBeforeOverwritingAndNeedsAnExistingDirectory();
+    void fileDialogsKeepNoStateInTheToolkitsFile();
     void mapDialogsOpenInThePlayersFolderAndReachTheData();
     void nextMapInputDialog();
 
@@ -297,6 +298,34 @@ void EditorWindowTest::openDialogListsMapsOfAnyCaseAndAllFiles()
     QVERIFY(cesta.has_value());
     QCOMPARE(QString::fromStdString(*cesta), adresar_->filePath("README"));
     QCOMPARE(QDir::currentPath(), pracovni);
+}
+
+// The dialogs, accepted or cancelled, leave nothing in the player's configuration folder.
+void EditorWindowTest::fileDialogsKeepNoStateInTheToolkitsFile()
+{
+    const QString konfigurace = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!konfigurace.isEmpty());
+    QFile::remove(konfigurace + "/QtProject.conf");
+    Prazdny(adresar_->filePath("moje.map"));
+    for (bool prijmout : {true, false}) {
+        Hlidac hlidac([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d) return w->close(), void();
+            d->setDirectory(adresar_->path());
+            if (!prijmout) return d->reject();
+            if (auto* radek = d->findChild<QLineEdit*>("fileNameEdit")) {
+                radek->setText("moje.map");
+                QTest::keyClick(radek, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(okno_->openFileDialog("Otevřít").has_value(), prijmout);
+        Hlidac zrusit([](QWidget* w) {
+            if (auto* d = qobject_cast<QFileDialog*>(w)) return d->reject();
+            w->close();
+        });
+        QVERIFY(!okno_->saveFileDialog(QFile::encodeName(adresar_->path()).toStdString() + "/"));
+    }
+    QVERIFY(!QFile::exists(konfigurace + "/QtProject.conf"));
 }
 
 void EditorWindowTest::saveDialogStartsInTheProgramDirectoryAndAddsTheExtension()

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +88,10 @@ private slots:
     void nothingButARegularFileIsReadOrWritten();
     void aLockHeldByAnotherProgramIsGivenUp();
     void aStaleLockInAReadOnlyFolderIsNoObstacle();
+    void textsReadAsTheToolkitWritesThem_data();
+    void textsReadAsTheToolkitWritesThem();
+    void aSaveNeverWritesAFileTooLargeToRead();
+    void serializedObjectsAreNeverDecoded();
 };
 
 void NastaveniTest::choicesSurviveARestart()
@@ -382,6 +387,110 @@ void NastaveniTest::aStaleLockInAReadOnlyFolderIsNoObstacle()
     QCOMPARE(qt.value("Hudba").toString(), QString("false"));
     QCOMPARE(qt.value("Jmeno").toString(), QString("Ivo"));
     QVERIFY(::chmod(QFile::encodeName(slozka), 0755) == 0);
+}
+
+// The game writes and reads its texts in the form of QSettings' INI files, both ways.
+void NastaveniTest::textsReadAsTheToolkitWritesThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "Ivo";
+    QTest::newRow("separators and quotes") << QString::fromUtf8("Kůň, \"Ňouma\"; =x");
+    QTest::newRow("spaces at the ends") << "  Ivo ";
+    QTest::newRow("a backslash and an at sign") << "@Variant(\\x)";
+    QTest::newRow("controls before hex digits") << QString("a\x01"
+                                                           "b\tc\n\x1f"
+                                                           "f");
+    QTest::newRow("empty") << "";
+}
+
+void NastaveniTest::textsReadAsTheToolkitWritesThem()
+{
+    QFETCH(QString, text);
+    QTemporaryDir d;
+    const QString nase = d.filePath("nase.conf");
+    {
+        Nastaveni n(QFile::encodeName(nase).toStdString());
+        n.setValue("Jmeno", text);
+        QVERIFY(n.sync());
+    }
+    QSettings qt(nase, QSettings::IniFormat);
+    QCOMPARE(qt.value("Jmeno").toString(), text);
+
+    const QString jejich = d.filePath("jejich.conf");
+    {
+        QSettings zapis(jejich, QSettings::IniFormat);
+        zapis.setValue("Jmeno", text);
+    }
+    Nastaveni n(QFile::encodeName(jejich).toStdString());
+    QCOMPARE(n.status(), QSettings::NoError);
+    QCOMPARE(n.value("Jmeno").toString(), text);
+}
+
+// A file of the full 64 KB that other programs filled: a save drops their keys rather than
+// write a file the next start would refuse; a name that cannot fit even alone is not saved.
+void NastaveniTest::aSaveNeverWritesAFileTooLargeToRead()
+{
+    TestovaciOkno t;
+    QByteArray obsah = "[General]\nVelikost=2\n\n[Cizi]\n";
+    for (int i = 0; obsah.size() < qsizetype(Nastaveni::NejvetsiSoubor) - 40; ++i)
+        obsah += "klic" + QByteArray::number(i) + "=hodnota\n";
+    obsah += QByteArray(qsizetype(Nastaveni::NejvetsiSoubor) - obsah.size() - 1, '#') + '\n';
+    QCOMPARE(obsah.size(), qsizetype(Nastaveni::NejvetsiSoubor));
+    {
+        QFile f(t.nastaveni);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    }
+    {
+        MainWindow& w = t.Vytvor();
+        QCOMPARE(StavOkna(w), (Stav{true, true, 2}));
+        w.Akce(Polozka::menuHudba)->trigger();
+        t.okno.reset();
+    }
+    QVERIFY(QFileInfo(t.nastaveni).size() <= qint64(Nastaveni::NejvetsiSoubor));
+    QCOMPARE(StavOkna(t.Vytvor()), (Stav{false, true, 2}));
+    t.okno.reset();
+
+    QFile f(t.nastaveni);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pred = f.readAll();
+    f.close();
+    Stderr chyby;
+    {
+        Nastaveni n(QFile::encodeName(t.nastaveni).toStdString());
+        n.setValue("Jmeno", QString(qsizetype(Nastaveni::NejvetsiSoubor), 'x'));
+        QVERIFY(!n.sync());
+    }
+    QCOMPARE(chyby.Radky().filter("kolvar.conf").size(), 1);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), pred);
+}
+
+// What the toolkit would decode as its own objects (a list of 0xFFFFFFFF items asks for 96 GB)
+// is left alone: the game's plain keys beside it still count, and a save keeps it as it was.
+void NastaveniTest::serializedObjectsAreNeverDecoded()
+{
+    TestovaciOkno t;
+    const QByteArray objekt = "@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)";
+    {
+        QFile f(t.nastaveni);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nHudba=false\nJmeno=" + objekt + "\nSeznam=" + objekt +
+                "\nVelikost=2\n");
+    }
+    {
+        Nastaveni n(QFile::encodeName(t.nastaveni).toStdString());
+        QCOMPARE(n.status(), QSettings::NoError);
+        QVERIFY(n.contains("Seznam"));
+        QVERIFY(!n.value("Seznam").isValid());
+    }
+    MainWindow& w = t.Vytvor();
+    QCOMPARE(StavOkna(w), (Stav{false, true, 2}));
+    w.Akce(Polozka::menuZvuky)->trigger();
+    t.okno.reset();
+    QFile f(t.nastaveni);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("Seznam=" + objekt + "\n"));
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 // Game controllers steer and command the game as the keys do. Driven through SDL's virtual
 // joysticks, never a device of the machine.
+#include "Stderr.h"
 #include "TestovaciOkno.h"
 
 #include "snakes/TKlavesnice.h"
@@ -12,10 +13,12 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <unistd.h>
-
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kolvar;
 using namespace kolvar::test;
@@ -137,6 +140,7 @@ private slots:
     void controllersComeAndGoUnpluggingPauses();
     void joystickWithoutMappingIsIgnoredAndNamed();
     void theMappingsOfTheEnvironmentAreUsed();
+    void aMappingFileIsReadOnlyWhenItIsARegularFile();
 };
 
 void OvladacTest::dpadAndStickTurnTheSnakeOncePerPush_data()
@@ -377,6 +381,58 @@ void OvladacTest::theMappingsOfTheEnvironmentAreUsed()
     volant.Osa(SDL_CONTROLLER_AXIS_LEFTX, -30000);
     o.Precti();
     QCOMPARE(o.Fronta(), std::vector<int>{37});
+}
+
+// SDL_GAMECONTROLLERCONFIG_FILE naming a FIFO (no writer: opening it would wait for ever) or a
+// folder is skipped with one line; a regular file's mappings are used.
+void OvladacTest::aMappingFileIsReadOnlyWhenItIsARegularFile()
+{
+    std::string chyba;
+    const SdlKnihovna* sdl = NactiSdl(chyba);
+    QVERIFY2(sdl, chyba.c_str());
+    QCOMPARE(sdl->SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    QByteArray guid = VirtualniOvladac(*sdl, "Volant ze souboru", SDL_JOYSTICK_TYPE_WHEEL).Guid();
+    sdl->SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    guid.replace(4, 4, "0000");
+
+    QTemporaryDir d;
+    const QByteArray roura = QFile::encodeName(d.filePath("roura"));
+    QCOMPARE(::mkfifo(roura.constData(), 0600), 0);
+    QFile soubor(d.filePath("mapovani.txt"));
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write(guid + ",Volant ze souboru,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\n");
+    soubor.close();
+    const struct {
+        QByteArray cesta;
+        int radku;
+        int ovladacu;
+    } pripady[] = {
+        {roura, 1, 0},
+        {QFile::encodeName(d.path()), 1, 0},
+        {QFile::encodeName(soubor.fileName()), 0, 1},
+    };
+    for (const auto& p : pripady) {
+        qputenv("SDL_GAMECONTROLLERCONFIG_FILE", p.cesta);
+        // A window that froze on the FIFO ends the test instead of hanging it.
+        ::alarm(30);
+        std::optional<OknoSOvladaci> o(std::in_place);
+        bool spusteno = false;
+        QStringList radky;
+        {
+            test::Stderr chyby;
+            spusteno = o->Vytvor();
+            radky = chyby.Radky();
+        }
+        ::alarm(0);
+        qunsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+        QVERIFY(spusteno);
+        QCOMPARE(radky.size(), p.radku);
+        VirtualniOvladac volant(o->Sdl(), "Volant ze souboru", SDL_JOYSTICK_TYPE_WHEEL);
+        o->Precti();
+        QCOMPARE(o->ovladace->Pocet(), p.ovladacu);
+        volant.Odpoj();
+        o->Precti();
+    }
 }
 
 QTEST_MAIN(OvladacTest)

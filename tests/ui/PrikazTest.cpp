@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+#include <string>
+
 using namespace kolvar;
 
 class PrikazTest : public QObject {
@@ -38,11 +41,23 @@ private slots:
             << QStringList{"-platform", "offscreen", "-style", "fusion", "X.MAP"} << false << false
             << ""
             << "X.MAP";
+        QTest::newRow("the toolkit's value after =")
+            << QStringList{"-style=fusion", "X.MAP"} << false << false << ""
+            << "X.MAP";
         QTest::newRow("the toolkit's switch")
             << QStringList{"-reverse", "X.MAP"} << false << false << ""
             << "X.MAP";
         QTest::newRow("unknown") << QStringList{"--hlasite"} << false << false << "--hlasite"
                                  << "";
+        QTest::newRow("an unknown single dash")
+            << QStringList{"-v", "X.MAP"} << false << false << "-v"
+            << "X.MAP";
+        QTest::newRow("a map named like an option, without --")
+            << QStringList{"-dash.map"} << false << false << "-dash.map"
+            << "";
+        QTest::newRow("-version is no --version")
+            << QStringList{"-version"} << false << false << "-version"
+            << "";
         QTest::newRow("a map named like an option after --")
             << QStringList{"--", "-X.MAP"} << false << false << ""
             << "-X.MAP";
@@ -60,6 +75,8 @@ private slots:
         QCOMPARE(p.verze, verze);
         QCOMPARE(p.neznama, neznama);
         QCOMPARE(p.mapa.value_or(QString()), mapa);
+        // Where the map stands, so that its own bytes can be taken.
+        if (p.mapa) QCOMPARE(argumenty.value(p.poradiMapy - 1), mapa);
     }
 
     // A readable map becomes the first map; anything else gets the map's error box over the
@@ -90,6 +107,11 @@ private slots:
             QVERIFY2(box.contains("1003"), qPrintable(box));
             QCOMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("UROVEN1.MAP"));
         }
+        // A name that is not UTF-8 is the file of those bytes.
+        const std::string bajty = QFile::encodeName(jinde.path()).toStdString() + "/M\xe9\xff.MAP";
+        std::filesystem::copy_file(QFile::encodeName(t.Cesta("UROVEN2.MAP")).toStdString(), bajty);
+        PrvniMapaPozdeji(w, bajty);
+        QTRY_COMPARE(w.Hra().Udaje->PrvniMapa, std::string("M\xe9\xff.MAP"));
         PrvniMapaPozdeji(w, jinde.filePath("MOJE.MAP"));
         QTRY_COMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("MOJE.MAP"));
         w.Akce(Polozka::menuNova)->trigger();

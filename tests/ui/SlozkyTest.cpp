@@ -168,6 +168,12 @@ private slots:
             {"relative HOME", "HOME=x", d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
             {"the root", "HOME=/ XDG_DATA_HOME=// XDG_CONFIG_HOME=/",
              d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"the root's aliases", "HOME=/.. XDG_DATA_HOME=/./ XDG_CONFIG_HOME=/tmp/..",
+             d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"more aliases", "HOME=/./ XDG_CONFIG_HOME=/. XDG_DATA_HOME=/x/..//../",
+             d + "/.local/share/kolvar/\n" + d + "/.config/kolvar/kolvar.conf\n"},
+            {"dots that lead elsewhere", "HOME=/x/./home/../home2 XDG_DATA_HOME=/x/data/.",
+             "/x/data/kolvar/\n/x/home2/.config/kolvar/kolvar.conf\n"},
         };
         QTemporaryDir koren;
         const std::string program = Bajty(koren) + "/kolvar-slozky";

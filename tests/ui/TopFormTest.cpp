@@ -316,6 +316,36 @@ private slots:
         QCOMPARE(QString::fromStdString(okno->Hra().TopForm->Jmeno), QString("Bára"));
     }
 
+    // Control characters and direction overrides, typed or pasted into the name box or found in a
+    // table written by something else, neither show nor go into the table; the other rows of
+    // the file keep their bytes.
+    void controlsAndDirectionMarksNeitherShowNorEnter()
+    {
+        ZapisTop({{"Ad\x1b[31mam\x85", 900, 45000.5}});
+        QString videno;
+        QTimer::singleShot(0, dialog, [&] {
+            auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
+            if (!radek) return;
+            radek->clear();
+            radek->insert(QString::fromUtf8("\u202EIv\a\u2066o\u200F\u0085 \u061CNov\u202Cák"));
+            videno = radek->text();
+            QTest::keyClick(radek, Qt::Key_Return);
+        });
+        QVERIFY(okno->Hra().TopForm->ZadejJmeno(1000));
+        QCOMPARE(videno, QString::fromUtf8("Ivo Novák"));
+        dialog->show();
+        QCOMPARE(dialog->lblJmeno(1)->text(), QString::fromUtf8("Ivo Novák"));
+        // 0x85 is "…" in the code page: a letter, not a control.
+        QCOMPARE(dialog->lblJmeno(2)->text(), QString::fromUtf8("Ad[31mam…"));
+        dialog->close();
+        QFile f(adresar->filePath("KOLVAR.TOP"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        QCOMPARE(data[268], char(10));
+        QCOMPARE(quint8(data[268 + 3]), quint8(0x1b ^ TTabulka::KlicJmen));
+    }
+
 private:
     void ZapisTop(const std::vector<test::PolozkaTop>& polozky)
     {

@@ -500,6 +500,10 @@ void ZvukTest::aDamagedRenderingFallsBackToLiveSynthesis_data()
     QTest::newRow("cut to 8 KiB") << "8k";
     QTest::newRow("cut in half") << "pul";
     QTest::newRow("random bytes") << "nahodne";
+    QTest::newRow("its middle half zeroed") << "stred";
+    QTest::newRow("its first half, then its last quarter") << "slepena";
+    QTest::newRow("a FIFO in its place") << "roura";
+    QTest::newRow("a folder in its place") << "slozka";
 }
 
 // A rendering that cannot be played through (cut short by a failed copy, or garbage) would play
@@ -525,7 +529,24 @@ void ZvukTest::aDamagedRenderingFallsBackToLiveSynthesis()
         QVERIFY(f.seek(0));
         f.write(nahodne);
     }
+    if (poskozeni == "stred") {
+        QVERIFY(f.seek(velikost / 4));
+        f.write(QByteArray(velikost / 2, '\0'));
+    }
+    if (poskozeni == "slepena") {
+        QVERIFY(f.seek(0));
+        const QByteArray cela = f.readAll();
+        QVERIFY(f.resize(0) && f.seek(0));
+        f.write(cela.left(velikost / 2) + cela.right(velikost / 4));
+    }
     f.close();
+    if (poskozeni == "roura" || poskozeni == "slozka") {
+        QVERIFY(f.remove());
+        const QByteArray bajty = QFile::encodeName(cesta);
+        QCOMPARE(poskozeni == "roura" ? ::mkfifo(bajty.constData(), 0600)
+                                      : ::mkdir(bajty.constData(), 0700),
+                 0);
+    }
 
     SpustDisk();
     Stderr chyby;

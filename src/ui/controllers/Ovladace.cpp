@@ -1,8 +1,9 @@
 #include "ui/controllers/Ovladace.h"
 
 #include "base/Preklad.h"
-#include "ui/window/MainWindow.h"
+#include "ui/controllers/SouborMapovani.h"
 #include "ui/sdl/SdlKnihovna.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ bool Ovladace::Spust()
     if (!sdl_) return false; // the sound has said why
     // SDL's event loop would otherwise take SIGINT and SIGTERM.
     sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ProverSouborMapovani(*sdl_);
     if (sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Vypis(Arg(Tr("Ovladace", "ovladače nelze použít: %1"), {sdl_->SDL_GetError()}));
         return false;

@@ -1,7 +1,9 @@
 #include "ui/dialogs/Dialogy.h"
 
 #include "game/TMainForm.h"
+#include "scores/CisteJmeno.h"
 #include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/CisteJmenoVBoxu.h"
 #include "ui/dialogs/MapovyDialog.h"
 #include "ui/dialogs/PopisForm.h"
 #include "ui/dialogs/TopForm.h"
@@ -131,6 +133,7 @@ std::optional<std::string> Dialogy::Jmeno(const std::string& titulek, const std:
 {
     QInputDialog d(rodic_);
     PripravVstup(d, titulek, vyzva, hodnota);
+    CistiJmenoVBoxu(d);
     // The dialog lays itself out, buttons included, when first asked for its size.
     d.sizeHint();
     if (auto* tlacitka = d.findChild<QDialogButtonBox*>()) {
@@ -151,7 +154,8 @@ QString JmenoUctu()
     // The full name is the first of the comma-separated fields of the account's comment.
     const QString cele =
         QString::fromLocal8Bit(ucet->pw_gecos ? ucet->pw_gecos : "").section(',', 0, 0).trimmed();
-    return cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele;
+    return Q(
+        CisteJmeno((cele.isEmpty() ? QString::fromLocal8Bit(ucet->pw_name) : cele).toStdString()));
 }
 
 } // namespace kolvar

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MapovyDialog.h"
 
+#include "ui/dialogs/BezStavuDialogu.h"
 #include "ui/look/Vzhled.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,8 @@ MapovyDialog::MapovyDialog(QWidget* parent, Rezim rezim, const QString& titulek,
                            const QString& adresar)
     : QFileDialog(parent, titulek, adresar)
 {
+    // Its state would be saved, when it closes, into the toolkit's file in the player's home.
+    BezStavuDialogu();
     // Qt's own dialog on every desktop: the filters below depend on its file model.
     setOption(QFileDialog::DontUseNativeDialog);
     if (rezim == Rezim::Otevrit) {

@@ -64,6 +64,7 @@
     X(SDL_QuitSubSystem)                                                                           \
     X(SDL_RWFromConstMem)                                                                          \
     X(SDL_SetHint)                                                                                 \
+    X(SDL_SetHintWithPriority)                                                                     \
     X(SDL_WasInit)
 
 namespace kolvar {

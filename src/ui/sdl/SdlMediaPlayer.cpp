@@ -1,5 +1,6 @@
 #include "ui/sdl/SdlMediaPlayer.h"
 
+#include "base/Cesty.h"
 #include "base/DelkaFlac.h"
 #include "base/DelkaMidi.h"
 #include "base/MediaSoubor.h"
@@ -20,11 +21,13 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kolvar {
@@ -166,28 +169,108 @@ bool SpustZvuk()
 }
 
 namespace {
-std::thread nacitani;
+
+// A rendering checked whole, and which file it was: the check was made off the GUI thread while
+// the audio library loaded, and holds while the file is the same.
+struct Overeni {
+    dev_t zarizeni = 0;
+    ino_t uzel = 0;
+    off_t velikost = 0;
+    timespec zmena{};
+    bool cela = false;
+};
+// The GUI thread's alone.
+std::map<std::string, Overeni> overene;
+
+std::optional<Overeni> Identita(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return Overeni{st.st_dev, st.st_ino, st.st_size, st.st_mtim, false};
+}
+
+bool Stejny(const Overeni& a, const Overeni& b)
+{
+    return a.zarizeni == b.zarizeni && a.uzel == b.uzel && a.velikost == b.velikost &&
+           a.zmena.tv_sec == b.zmena.tv_sec && a.zmena.tv_nsec == b.zmena.tv_nsec;
+}
+
+// The rendering of a MIDI file checked whole; nothing when it has none that can be read.
+std::optional<std::pair<std::string, Overeni>> OverPredem(const std::string& midi)
+{
+    std::string chyba;
+    const auto data = PrectiMediaSoubor(midi, chyba);
+    if (!data) return std::nullopt;
+    const std::string cesta = VykreslenaHudba(midi, *data);
+    MediaSoubor soubor(cesta);
+    if (!soubor.Otevren()) return std::nullopt;
+    const std::size_t velikost = soubor.Velikost();
+    const int fd = soubor.Predej();
+    auto o = Identita(fd);
+    if (o) o->cela = FlacSouborCely(fd, velikost);
+    ::close(fd);
+    if (!o) return std::nullopt;
+    return std::pair{cesta, *o};
+}
+
+// Whether the open rendering is whole: as checked beforehand when it is the same file, else
+// checked now.
+bool VykresleniCele(const std::string& cesta, int fd, std::size_t velikost)
+{
+    const auto ted = Identita(fd);
+    if (const auto i = overene.find(cesta); ted && i != overene.end() && Stejny(i->second, *ted))
+        return i->second.cela;
+    return FlacSouborCely(fd, velikost);
+}
+
+// Let go when the process ends another way than through UkonciZvuk: a joinable thread's
+// destructor would abort it.
+struct Nacitani {
+    std::thread vlakno;
+    ~Nacitani()
+    {
+        if (vlakno.joinable()) vlakno.detach();
+    }
+} nacitani;
 }
 
 void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo)
 {
-    if (nacitani.joinable()) return;
+    if (nacitani.vlakno.joinable()) return;
     QPointer<QObject> cil(kontext);
-    nacitani = std::thread([cil, hotovo = std::move(hotovo)] {
+    // The renderings of the music opened so far are checked whole meanwhile, off this thread.
+    std::vector<std::string> hudby;
+    for (const SdlMediaPlayer* p : Mixer::prehravace)
+        if (JeMidi(p->soubor_)) hudby.push_back(p->soubor_);
+    nacitani.vlakno = std::thread([cil, hotovo = std::move(hotovo), hudby = std::move(hudby)] {
         std::string chyba;
         NactiSdl(chyba);
+        std::vector<std::pair<std::string, Overeni>> vysledky;
+        for (const std::string& midi : hudby)
+            if (auto o = OverPredem(midi)) vysledky.push_back(std::move(*o));
         QMetaObject::invokeMethod(
             qApp,
-            [cil, hotovo] {
+            [cil, hotovo, vysledky = std::move(vysledky)] {
+                for (const auto& [cesta, o] : vysledky) overene[cesta] = o;
                 if (cil && SpustZvuk() && hotovo) hotovo();
             },
             Qt::QueuedConnection);
     });
 }
 
+void ZastavZvukIhned()
+{
+    if (!Mixer::spusten) return;
+    Mixer::spusten = false;
+    sdl->Mix_HookMusicFinished(nullptr);
+    sdl->Mix_ChannelFinished(nullptr);
+    sdl->Mix_SetPostMix(nullptr, nullptr);
+    sdl->Mix_CloseAudio();
+}
+
 void UkonciZvuk()
 {
-    if (nacitani.joinable()) nacitani.join();
+    if (nacitani.vlakno.joinable()) nacitani.vlakno.join();
     if (!Mixer::spusten) return;
     Mixer::ZavriVse();
     sdl->Mix_HookMusicFinished(nullptr);
@@ -377,13 +460,20 @@ _Mix_Music* SdlMediaPlayer::NactiVykreslenou(double sekund)
     vykreslena_ = false;
     cestaVykreslene_.clear();
     MediaSoubor soubor(cesta);
-    if (!soubor.Otevren()) return nullptr;
+    if (!soubor.Otevren()) {
+        // None at all is a replaced MIDI file; anything else in its place is named.
+        if (!NicTamNeni(cesta))
+            Vypis(
+                Arg(Tr("SdlMediaPlayer", "%1: %2, hudba se syntetizuje"), {cesta, soubor.Chyba()}));
+        return nullptr;
+    }
     const std::size_t velikost = soubor.Velikost();
     const int fd = soubor.Predej();
     // A rendering cut short still states its full length and would stop early, or at once: the
     // frames it really holds must reach the end of the sequence, or the music is synthesised.
     const double delka = DelkaFlacSouboru(fd, velikost);
-    if (sekund > 0 && delka < sekund - NejvetsiChybejici) {
+    if (!VykresleniCele(cesta, fd, velikost) ||
+        (sekund > 0 && delka < sekund - NejvetsiChybejici)) {
         ::close(fd);
         Vypis(Arg(Tr("SdlMediaPlayer",
                      "%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje"),

@@ -22,6 +22,8 @@ bool SpustZvuk();
 void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo);
 // Closes every player's file and the device.
 void UkonciZvuk();
+// Closes only the device, with no report and nothing freed: for a process about to end at once.
+void ZastavZvukIhned();
 
 // One media file on the mixer; as with the media player, the file's extension chooses the
 // device: a MIDI file is music (the mixer holds one piece at a time), anything else a sound
@@ -55,6 +57,7 @@ public:
 private:
     friend struct Mixer;
     friend bool SpustZvuk();
+    friend void SpustZvukPozdeji(QObject* kontext, std::function<void()> hotovo);
 
     // Playing or stopped midway (the mixer's view: a piece past its sequence end counts).
     bool Rozehrano() const;

@@ -2,12 +2,10 @@
 
 #include "base/Cesty.h"
 #include "base/ChybaSouboru.h"
+#include "base/KlicHodnota.h"
 #include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/ZamekSouboru.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -43,42 +41,26 @@ std::optional<QByteArray> Precti(const std::string& cesta, std::string& chyba)
     }
 }
 
-// QSettings' own reading and writing of the text, on a private copy in a folder of the game's
-// own: QSettings opens the file it is given and blocks on a pipe, and waits for ever on its
-// lock file. Only the copy is ever given to it.
-class Kopie {
-public:
-    explicit Kopie(const QByteArray& obsah)
-    {
-        if (!slozka_.isValid()) return;
-        QFile f(Cesta());
-        ok_ = f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size() && f.flush();
-    }
-    bool Ok() const { return ok_; }
-    QString Cesta() const { return slozka_.filePath("kolvar.conf"); }
-    std::optional<QByteArray> Obsah() const
-    {
-        QFile f(Cesta());
-        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-        return f.readAll();
-    }
-
-private:
-    QTemporaryDir slozka_;
-    bool ok_ = false;
-};
-
-// Every key of the text, as QSettings reads it.
+// Every key of the text, each plain text as a string; a key of another kind (a list, an object
+// of the toolkit) is there but has no value.
 QSettings::Status Rozloz(const QByteArray& obsah, QVariantMap& hodnoty)
 {
     hodnoty.clear();
-    if (obsah.isEmpty()) return QSettings::NoError;
-    Kopie kopie(obsah);
-    if (!kopie.Ok()) return QSettings::AccessError;
-    QSettings ini(kopie.Cesta(), QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) return ini.status();
-    for (const QString& klic : ini.allKeys()) hodnoty.insert(klic, ini.value(klic));
+    const auto text = KlicHodnota::Rozloz(std::string_view(obsah.constData(), obsah.size()));
+    if (!text) return QSettings::FormatError;
+    for (const std::string& klic : text->Klice()) {
+        const auto hodnota = text->Text(klic);
+        hodnoty.insert(QString::fromStdString(klic),
+                       hodnota ? QVariant(QString::fromStdString(*hodnota)) : QVariant());
+    }
     return QSettings::NoError;
+}
+
+// A value as the file keeps it: true/false, a number, a text.
+std::string TextHodnoty(const QVariant& hodnota)
+{
+    if (hodnota.typeId() == QMetaType::Bool) return hodnota.toBool() ? "true" : "false";
+    return hodnota.toString().toStdString();
 }
 
 } // namespace
@@ -137,30 +119,27 @@ bool Nastaveni::sync()
     const auto obsah = Precti(cesta_, chyba);
     if (!obsah) return neulozeno(chyba);
     // A damaged file is not overwritten: what else it held would be lost without a word.
-    QVariantMap nyni;
-    if (Rozloz(*obsah, nyni) != QSettings::NoError)
-        return neulozeno(Tr("Nastaveni", "soubor je poškozen"));
-
-    Kopie kopie(*obsah);
-    if (!kopie.Ok()) return neulozeno(Tr("Nastaveni", "nelze vytvořit pracovní kopii"));
-    std::optional<QByteArray> novy;
-    {
-        QSettings ini(kopie.Cesta(), QSettings::IniFormat);
-        for (auto i = zmeny.begin(); i != zmeny.end(); ++i) ini.setValue(i.key(), i.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return neulozeno(Tr("Nastaveni", "nelze zapsat pracovní kopii"));
+    auto text = KlicHodnota::Rozloz(std::string_view(obsah->constData(), obsah->size()));
+    if (!text) return neulozeno(Tr("Nastaveni", "soubor je poškozen"));
+    for (auto i = zmeny.begin(); i != zmeny.end(); ++i)
+        text->Nastav(i.key().toStdString(), TextHodnoty(i.value()));
+    // A file this game would refuse to read is never written: the keys of others go first.
+    std::string novy = text->Obsah();
+    if (novy.size() > NejvetsiSoubor) {
+        text->Ponech(KliceHry);
+        novy = text->Obsah();
     }
-    novy = kopie.Obsah();
-    if (!novy) return neulozeno(Tr("Nastaveni", "nelze přečíst pracovní kopii"));
+    if (novy.size() > NejvetsiSoubor)
+        return neulozeno(Arg(Tr("Nastaveni", "nastavení by bylo větší než %1 bajtů"),
+                             {std::to_string(NejvetsiSoubor)}));
     try {
-        ZapisSoubor(cesta_, std::span(reinterpret_cast<const std::uint8_t*>(novy->constData()),
-                                      static_cast<std::size_t>(novy->size())));
+        ZapisSoubor(cesta_,
+                    std::span(reinterpret_cast<const std::uint8_t*>(novy.data()), novy.size()));
     } catch (const ChybaSouboru& e) {
         return neulozeno(e.what());
     }
     // What other games saved meanwhile is what this one now holds too.
-    Rozloz(*novy, hodnoty_);
+    Rozloz(QByteArray(novy.data(), static_cast<qsizetype>(novy.size())), hodnoty_);
     status_ = QSettings::NoError;
     return true;
 }

@@ -1,6 +1,7 @@
 // The player's settings file (kolvar.conf), read and written with the same care as the table of
 // best players. Its text is what QSettings writes (an INI file with a [General] section), so
-// files of earlier versions are read and other keys in it are kept.
+// files of earlier versions are read and other keys in it are kept; the game reads it itself
+// (base/KlicHodnota.h) and takes plain texts only, never an object of the toolkit.
 #pragma once
 
 #include <QSettings>
@@ -9,6 +10,7 @@
 #include <QVariantMap>
 
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -18,12 +20,17 @@ namespace kolvar {
 // Only a regular file (or a link to one) of at most NejvetsiSoubor bytes is read, opened without
 // blocking; anything else gives status() AccessError, no values, and no save. A save takes the
 // file's lock (waiting a second at most), reads the file afresh, changes the keys set here and
-// replaces the file atomically, so that keys of other versions and of other games stay. Nothing
+// replaces the file atomically, so that keys of other versions and of other games stay, unless the
+// file would then exceed NejvetsiSoubor: then they go, and if it still would, nothing is saved.
+// Nothing
 // in the way (a pipe, a device, a folder, a damaged lock) is ever opened for writing, replaced
 // or waited for. A save that is not made says so in one line on stderr.
 class Nastaveni {
 public:
     static constexpr std::size_t NejvetsiSoubor = 64 * 1024;
+    // The keys the game itself writes: a save that would not fit keeps these alone.
+    static inline const std::vector<std::string> KliceHry{"CelaObrazovka", "Hudba",    "Jazyk",
+                                                          "Jmeno",         "Velikost", "Zvuky"};
 
     // cesta: the file's path as bytes; empty: no file (no home), nothing read or written.
     explicit Nastaveni(std::string cesta);

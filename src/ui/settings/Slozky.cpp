@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -64,22 +67,53 @@ Slozky SlozkyProgramu(const std::string& cestaSpustitelneho, const std::string& 
 
 namespace {
 
-// A folder named by the environment or the password database that may hold the player's files:
-// absolute, and not the root itself, where a player's files must never go.
-bool Pouzitelna(const char* slozka)
+// The folder with its "." and ".." resolved, so that an alias of the root ("/..", "/tmp/..",
+// "/./") is known for one: as the system resolves it where it exists (links included), by its
+// names where it does not exist yet. A name without such parts stays as it was given.
+std::string BezTecek(const std::string& slozka)
 {
-    if (!slozka || slozka[0] != '/') return false;
-    for (const char* c = slozka; *c; ++c)
-        if (*c != '/') return true;
-    return false;
+    std::vector<std::string> casti;
+    bool tecky = false;
+    for (std::size_t i = 0; i < slozka.size();) {
+        const std::size_t konec = std::min(slozka.find('/', i), slozka.size());
+        const std::string cast = slozka.substr(i, konec - i);
+        i = konec + 1;
+        if (cast.empty()) continue;
+        if (cast == "." || cast == "..") {
+            tecky = true;
+            if (cast == ".." && !casti.empty()) casti.pop_back();
+        } else {
+            casti.push_back(cast);
+        }
+    }
+    if (!tecky) return slozka;
+    if (char* skutecna = ::realpath(slozka.c_str(), nullptr)) {
+        std::string vysledek = skutecna;
+        std::free(skutecna);
+        return vysledek;
+    }
+    std::string vysledek;
+    for (const std::string& cast : casti) vysledek += "/" + cast;
+    return vysledek.empty() ? "/" : vysledek;
+}
+
+// A folder named by the environment or the password database that may hold the player's files:
+// absolute, and not the root itself under any of its names, where a player's files must never
+// go. Nothing when it is not usable.
+std::optional<std::string> Pouzitelna(const char* slozka)
+{
+    if (!slozka || slozka[0] != '/') return std::nullopt;
+    std::string cesta = BezTecek(slozka);
+    if (cesta.find_first_not_of('/') == std::string::npos) return std::nullopt;
+    return cesta;
 }
 
 // The player's home: $HOME, else the password database's; empty when neither is usable.
 std::string Domov()
 {
-    if (const char* domov = std::getenv("HOME"); Pouzitelna(domov)) return domov;
-    if (const passwd* zaznam = ::getpwuid(::geteuid()); zaznam && Pouzitelna(zaznam->pw_dir))
-        return zaznam->pw_dir;
+    if (auto domov = Pouzitelna(std::getenv("HOME"))) return *domov;
+    if (const passwd* zaznam = ::getpwuid(::geteuid()))
+        if (auto domov = Pouzitelna(zaznam->pw_dir)) return *domov;
     return {};
 }
 
@@ -87,8 +121,7 @@ std::string Domov()
 // there is no home. The environment is taken as bytes, whatever their encoding.
 std::string SlozkaXdg(const char* promenna, const char* podDomovem)
 {
-    if (const char* xdg = std::getenv(promenna); Pouzitelna(xdg))
-        return std::string(xdg) + "/kolvar/";
+    if (auto xdg = Pouzitelna(std::getenv(promenna))) return *xdg + "/kolvar/";
     const std::string domov = Domov();
     if (!domov.empty()) return domov + "/" + podDomovem + "/kolvar/";
     static bool receno = false;

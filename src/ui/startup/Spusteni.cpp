@@ -9,10 +9,13 @@
 #include <QLibraryInfo>
 #include <QTimer>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #ifndef KOLVAR_VERZE
@@ -32,29 +35,79 @@ const QStringList VolbySHodnotou{"-platform",      "-platformpluginpath",
                                  "-qwindowtitle",  "-qwindowicon",
                                  "-name",          "-title"};
 
+// The toolkit's own switches without a value; any other single dash is no option of the game.
+const QStringList PrepinaceToolkitu{"-reverse", "-widgetcount", "-nograb",
+                                    "-dograb",  "-sync",        "-qmljsdebugger"};
+
 QString HodnotaVolby(const QStringList& argumenty, const QString& volba)
 {
     const int i = argumenty.indexOf(volba);
     return i > 0 && i + 1 < argumenty.size() ? argumenty[i + 1] : QString();
 }
 
-// Whether a Unix socket accepts a connection; abstract names start with '@'.
-bool SoketOdpovida(const QByteArray& cesta)
+// How long a display's socket may take to answer, refusals included: a server that resets after
+// its last client refuses for a moment, and one that never accepts must not hold the start.
+constexpr int TrpelivostMs = 1500;
+constexpr int OpakovaniMs = 50;
+
+enum class Odpoved { Prijat, Pozdeji, Nikdo };
+
+// A connection to a compositor is only queued until it is served: the toolkit would then wait
+// for its first answer for ever. Asked for a sync (wl_display 1, request 0, new callback 2), a
+// live compositor answers at once.
+bool WaylandOdpovida(int s)
+{
+    const std::uint32_t synchronizace[3] = {1, (12u << 16) | 0u, 2};
+    if (::send(s, synchronizace, sizeof synchronizace, MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(sizeof synchronizace))
+        return false;
+    pollfd p{s, POLLIN, 0};
+    if (::poll(&p, 1, TrpelivostMs) != 1) return false;
+    char odpoved[8];
+    return ::recv(s, odpoved, sizeof odpoved, 0) > 0;
+}
+
+// One try of a Unix socket; abstract names start with '@'. A server whose queue is full may take
+// the connection a moment later; so may one that refuses at a name in the file system (it
+// resets, or starts), while an abstract name that refuses has no server at all.
+Odpoved ZkusSoket(const QByteArray& cesta, bool wayland)
 {
     sockaddr_un adresa{};
     adresa.sun_family = AF_UNIX;
-    if (cesta.size() >= static_cast<qsizetype>(sizeof adresa.sun_path)) return false;
+    if (cesta.size() >= static_cast<qsizetype>(sizeof adresa.sun_path)) return Odpoved::Nikdo;
     std::memcpy(adresa.sun_path, cesta.constData(), cesta.size());
     socklen_t delka = offsetof(sockaddr_un, sun_path) + cesta.size();
-    if (cesta.startsWith('@'))
+    const bool abstraktni = cesta.startsWith('@');
+    if (abstraktni)
         adresa.sun_path[0] = '\0';
     else
         ++delka;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) return false;
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0) return Odpoved::Nikdo;
     const bool spojeno = ::connect(s, reinterpret_cast<sockaddr*>(&adresa), delka) == 0;
+    const int chyba = errno;
+    const bool odpovida = spojeno && (!wayland || WaylandOdpovida(s));
     ::close(s);
-    return spojeno;
+    if (odpovida) return Odpoved::Prijat;
+    if (spojeno) return Odpoved::Nikdo;
+    if (chyba == EAGAIN || chyba == EINTR || (chyba == ECONNREFUSED && !abstraktni))
+        return Odpoved::Pozdeji;
+    return Odpoved::Nikdo;
+}
+
+// Whether one of the sockets accepts a connection, asked again while one may do so later.
+bool SoketOdpovida(const QList<QByteArray>& cesty, bool wayland = false)
+{
+    for (int cekano = 0;; cekano += OpakovaniMs) {
+        bool pozdeji = false;
+        for (const QByteArray& c : cesty) {
+            const Odpoved o = ZkusSoket(c, wayland);
+            if (o == Odpoved::Prijat) return true;
+            pozdeji = pozdeji || o == Odpoved::Pozdeji;
+        }
+        if (!pozdeji || cekano >= TrpelivostMs) return false;
+        ::usleep(OpakovaniMs * 1000);
+    }
 }
 
 // Whether the toolkit would find the platform plugin whose file name starts so.
@@ -80,7 +133,7 @@ bool X11(const QString& displej)
     if (!pocitac.isEmpty() && pocitac != "unix") return true;
     const QString cislo = displej.mid(dvojtecka + 1).section('.', 0, 0);
     const QByteArray soket = "/tmp/.X11-unix/X" + cislo.toLatin1();
-    return SoketOdpovida("@" + soket) || SoketOdpovida(soket);
+    return SoketOdpovida({"@" + soket, soket});
 }
 
 bool Wayland()
@@ -88,9 +141,9 @@ bool Wayland()
     if (!MaPlugin("libqwayland")) return false;
     QByteArray jmeno = qgetenv("WAYLAND_DISPLAY");
     if (jmeno.isEmpty()) jmeno = "wayland-0";
-    if (jmeno.startsWith('/')) return SoketOdpovida(jmeno);
+    if (jmeno.startsWith('/')) return SoketOdpovida({jmeno}, true);
     const QByteArray slozka = qgetenv("XDG_RUNTIME_DIR");
-    return !slozka.isEmpty() && SoketOdpovida(slozka + "/" + jmeno);
+    return !slozka.isEmpty() && SoketOdpovida({slozka + "/" + jmeno}, true);
 }
 
 } // namespace
@@ -102,7 +155,10 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
     for (int i = 1; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
         if (jenMapy) {
-            if (!p.mapa) p.mapa = a;
+            if (!p.mapa) {
+                p.mapa = a;
+                p.poradiMapy = i;
+            }
         } else if (a == "--")
             jenMapy = true;
         else if (a == "--help" || a == "-h")
@@ -111,12 +167,15 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
             p.verze = true;
         else if (VolbySHodnotou.contains(a))
             ++i;
-        else if (a.startsWith("--"))
-            p.neznama = a;
-        else if (a.startsWith('-') && a.size() > 1)
-            ; // the toolkit's own switches (-reverse, …)
-        else if (!p.mapa)
+        else if (PrepinaceToolkitu.contains(a) || a.startsWith("-style=") ||
+                 a.startsWith("-stylesheet="))
+            ;
+        else if (a.startsWith('-') && a.size() > 1) {
+            if (p.neznama.isEmpty()) p.neznama = a;
+        } else if (!p.mapa) {
             p.mapa = a;
+            p.poradiMapy = i;
+        }
     }
     return p;
 }
@@ -136,11 +195,16 @@ bool JeDisplej(const QStringList& argumenty)
             nazvy << "wayland";
         nazvy << "xcb";
     }
+    bool waylandNeodpovida = false;
     for (const QString& n : nazvy) {
         if (n == "xcb") {
-            if (X11(displej)) return true;
+            if (!X11(displej)) continue;
+            // The toolkit would try the silent compositor first and wait on it for ever.
+            if (waylandNeodpovida && platformy.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
+            return true;
         } else if (n.startsWith("wayland")) {
             if (Wayland()) return true;
+            waylandNeodpovida = true;
         } else {
             return true;
         }
@@ -177,10 +241,21 @@ QString TextNeznameVolby(const QString& volba)
 
 void PrvniMapaPozdeji(MainWindow& okno, const QString& mapa)
 {
+    PrvniMapaPozdeji(okno, QFile::encodeName(mapa).toStdString());
+}
+
+void PrvniMapaPozdeji(MainWindow& okno, const std::string& mapa)
+{
     // After the window is up, so that a box about the file stands over it.
-    QTimer::singleShot(0, &okno, [&okno, cesta = QFile::encodeName(mapa).toStdString()] {
-        okno.Hra().PrvniMapaZCesty(cesta);
-    });
+    QTimer::singleShot(0, &okno, [&okno, mapa] { okno.Hra().PrvniMapaZCesty(mapa); });
+}
+
+bool ZapisCely(std::FILE* kam, const QString& text)
+{
+    const QByteArray bajty = text.toLocal8Bit();
+    const bool zapsano = std::fwrite(bajty.constData(), 1, bajty.size(), kam) ==
+                         static_cast<std::size_t>(bajty.size());
+    return std::fflush(kam) == 0 && zapsano && !std::ferror(kam);
 }
 
 } // namespace kolvar

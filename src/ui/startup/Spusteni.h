@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace kolvar {
 
@@ -15,15 +17,20 @@ struct Prikaz {
     bool verze = false;
     // An option the game does not know; the usage goes to stderr.
     QString neznama;
-    // The map file the game starts with, as given.
+    // The map file the game starts with, as given, and where it stands among the arguments
+    // (so that its bytes can be taken as they are, whatever their encoding).
     std::optional<QString> mapa;
+    int poradiMapy = -1;
 };
 
 Prikaz CtiPrikaz(const QStringList& argumenty);
 
 // Whether a platform the toolkit would try can show a window: a named one that is neither X11
 // nor Wayland (offscreen, vnc, …) is trusted; X11 needs $DISPLAY with its server reachable, Wayland
-// its compositor's socket, each its plugin.
+// its compositor's socket, each its plugin. Never blocks: a socket that does not answer within a
+// moment counts as none, and one refused (a server that resets) is tried again for a moment.
+// When the toolkit would try a Wayland socket that does not answer before a working X11 server,
+// it is told to take X11, since its own connect would wait for ever.
 bool JeDisplej(const QStringList& argumenty);
 
 // The texts of the command line, in the player's language once it is set.
@@ -34,5 +41,10 @@ QString TextNeznameVolby(const QString& volba);
 
 // The first map given on the command line, handed to the game once its window shows.
 void PrvniMapaPozdeji(class MainWindow& okno, const QString& mapa);
+void PrvniMapaPozdeji(class MainWindow& okno, const std::string& mapa);
+
+// Writes text, whole, to the stream and flushes it; false when that failed (a full disk, a
+// closed pipe), which --help and --version must report in their status.
+bool ZapisCely(std::FILE* kam, const QString& text);
 
 } // namespace kolvar

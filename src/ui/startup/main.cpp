@@ -1,23 +1,20 @@
 // KOLVAR: start-up. The application, its title and fonts, the main window and its dialogs.
-#include "ui/window/MainWindow.h"
-#include "ui/startup/Moduly.h"
 #include "ui/controllers/Ovladace.h"
+#include "ui/dialogs/BezStavuDialogu.h"
+#include "ui/look/Vzhled.h"
 #include "ui/sdl/SdlMediaPlayer.h"
 #include "ui/settings/Slozky.h"
+#include "ui/startup/Konec.h"
+#include "ui/startup/Moduly.h"
 #include "ui/startup/Spusteni.h"
 #include "ui/startup/SystemNahoda.h"
-#include "ui/look/Vzhled.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <optional>
-
-namespace {
-
-void Vypis(std::FILE* kam, const QString& text) { std::fputs(text.toLocal8Bit().constData(), kam); }
-
-} // namespace
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -26,24 +23,38 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
     const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
     if (!prikaz.neznama.isEmpty()) {
-        Vypis(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
+        kolvar::ZapisCely(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
         return 2;
     }
     if (prikaz.napoveda || prikaz.verze) {
-        Vypis(stdout, prikaz.napoveda ? kolvar::TextPouziti() : kolvar::TextVerze());
-        return 0;
+        // As the system's own tools do: text that was not written is a failure.
+        return kolvar::ZapisCely(stdout,
+                                 prikaz.napoveda ? kolvar::TextPouziti() : kolvar::TextVerze())
+                   ? 0
+                   : 1;
     }
     if (!kolvar::JeDisplej(argumenty)) {
-        Vypis(stderr, kolvar::TextBezDispleje());
+        kolvar::ZapisCely(stderr, kolvar::TextBezDispleje());
         return 1;
     }
+
+    // The map's name as the bytes given, whatever their encoding; taken before the toolkit
+    // removes its own options from argv.
+    std::optional<std::string> mapa;
+    if (prikaz.mapa) mapa = argv[prikaz.poradiMapy];
 
     // Before anything of the toolkit's: no plugin may come from the current folder.
     std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
     kolvar::PismaPredem pisma;
+    std::optional<kolvar::HlidaniStartu> start(std::in_place);
     QApplication app(argc, argv);
+    start.reset();
     moduly.reset();
+    // A display lost from now on ends the game through the toolkit's exit(): the audio stops,
+    // nothing else is torn down under the threads still running.
+    kolvar::HlidejKonec(kolvar::ZastavZvukIhned);
     kolvar::PripravAplikaci();
+    kolvar::BezStavuDialogu();
     // The window's first text needs the fonts.
     pisma.Pockej();
 
@@ -55,10 +66,14 @@ int main(int argc, char** argv)
         kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
-        if (prikaz.mapa) kolvar::PrvniMapaPozdeji(okno, *prikaz.mapa);
+        if (mapa) kolvar::PrvniMapaPozdeji(okno, *mapa);
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
-        kolvar::SpustZvukPozdeji(&okno, [&okno] { okno.Hra().HudbaNotify(); });
+        kolvar::SpustZvukPozdeji(&okno, [&okno] {
+            // The audio's libraries register exit handlers of their own: the game's goes first.
+            kolvar::HlidejKonec(kolvar::ZastavZvukIhned);
+            okno.Hra().HudbaNotify();
+        });
         // Game controllers, from the same library once it is loaded.
         kolvar::Ovladace ovladace(okno);
         ovladace.SpustPozdeji();
@@ -67,5 +82,6 @@ int main(int argc, char** argv)
         hudba.onNotify = nullptr;
     }
     kolvar::UkonciZvuk();
+    kolvar::RadnyKonec();
     return vysledek;
 }

@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include "scores/CisteJmeno.h"
 #include "scores/TTopForm.h"
 #include "ui/dialogs/Dialogy.h"
 #include "ui/menus/Nabidky.h"
@@ -163,7 +164,7 @@ void MainWindow::NactiNastaveni()
         if (nastaveni->contains(klic)) nabidky_->Obnov(klic, nastaveni->value(klic).toString());
     const QString jmeno = nastaveni->value("Jmeno").toString();
     if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
-        hra_.TopForm->Jmeno = jmeno.toStdString();
+        hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
         jmenoZadano_ = true;
     }
 }
