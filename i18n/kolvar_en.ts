@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Linuxová verze: tým KOLVAR pro Linux</source>
-        <translation>Linux version: KOLVAR for Linux team</translation>
+        <translation>Linux version by the KOLVAR for Linux team</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Neplatné jméno souboru</source>
-        <translation>Invalid filename</translation>
+        <translation>Invalid file name</translation>
     </message>
     <message>
         <source>Příliš mnoho otevřených souborů</source>
@@ -136,7 +136,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Načíst první...</source>
-        <translation>Load first map...</translation>
+        <translation>Set &amp;first map...</translation>
     </message>
     <message>
         <source>&amp;Hudba</source>
@@ -331,7 +331,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
-        <translation>up only rarely. Every further level brings more snakes and less room between the walls ...</translation>
+        <translation>up only rarely. Every further level brings more snakes and less room between the walls.</translation>
     </message>
     <message>
         <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
@@ -371,7 +371,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Pravidla hry ...</source>
-        <translation>Rules of the game ...</translation>
+        <translation>Rules of the game</translation>
     </message>
     <message>
         <source>Děkuji, že jste hrál(a) tuto hru</source>
@@ -438,7 +438,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Vlastnosti mapy</source>
-        <translation>Map properties</translation>
+        <translation>Next map</translation>
     </message>
     <message>
         <source>Zadejte jméno souboru s následující mapou:</source>
@@ -462,7 +462,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Tak to je konec, přátelé ...</source>
-        <translation>That&apos;s all, folks ...</translation>
+        <translation>That&apos;s all, folks!</translation>
     </message>
     <message>
         <source>PAUZA</source>
@@ -473,7 +473,7 @@ Please contact the author at  %2
     <name>TTopForm</name>
     <message>
         <source>Nejlepší hráč</source>
-        <translation>Best player</translation>
+        <translation>New high score!</translation>
     </message>
     <message>
         <source>Zadejte své jméno:</source>
@@ -520,7 +520,7 @@ Your result cannot be stored safely, so it will not be stored.</translation>
     </message>
     <message>
         <source>Neobsazeno</source>
-        <translation>Vacant</translation>
+        <translation>(empty)</translation>
     </message>
 </context>
 <context>
@@ -551,7 +551,7 @@ The game KOLVAR: a snake, rings and computer snakes.
     <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
-        <translation>kolvar: nowhere to show the game, there is no graphical session (X11 or Wayland).
+        <translation>kolvar: cannot open a window: no X11 or Wayland display found.
 </translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
 #include "ui/Jazyk.h"
+#include "ui/NahledJmena.h"
 #include "ui/MapovyDialog.h"
 #include "ui/Nastaveni.h"
 #include "ui/PopisForm.h"
@@ -734,6 +735,7 @@ std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
         connect(&d, &QInputDialog::textValueChanged, ok, povol);
         povol(d.textValue());
     }
+    PridejNahledJmena(d);
     if (d.exec() != QDialog::Accepted || d.textValue().trimmed().isEmpty()) return std::nullopt;
     return d.textValue().toStdString();
 }

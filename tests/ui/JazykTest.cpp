@@ -300,10 +300,10 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     QCOMPARE(w.Panel(3)->text(), QString("SCORE:  0"));
     QCOMPARE(w.Poznamka()->text(), QString("PAUSE"));
     QCOMPARE(top->windowTitle(), QString("Best players"));
-    QCOMPARE(top->lblJmeno(5)->text(), QString("Vacant"));
+    QCOMPARE(top->lblJmeno(5)->text(), QString("(empty)"));
     QCOMPARE(top->lblDatum(1)->text(), dnes.toString(Qt::ISODate));
     QCOMPARE(popis->windowTitle(), QString("KOLVAR for Linux"));
-    QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Rules of the game ..."));
+    QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Rules of the game"));
     QCOMPARE(popis->findChild<QLabel*>("lblProWins")->text(), QString("for Linux"));
     QCOMPARE(popis->findChild<QLabel*>("lblZivot")->text(), QString("extra life"));
     QCOMPARE(about->windowTitle(), QString("About KOLVAR"));
@@ -376,7 +376,7 @@ void JazykTest::chybySouboruVObouJazycich()
         {"missing file", [&] { return TextChyby(ENOENT, slozka + "/NENI.MAP"); },
          "Soubor nenalezen", "File not found"},
         {"missing folder", [&] { return TextChyby(ENOENT, slozka + "/neni/X.MAP"); },
-         "Neplatné jméno souboru", "Invalid filename"},
+         "Neplatné jméno souboru", "Invalid file name"},
         {"too many files", [] { return TextChyby(EMFILE, "x"); }, "Příliš mnoho otevřených souborů",
          "Too many open files"},
         {"denied", [] { return TextChyby(EACCES, "x"); }, "Přístup k souboru odepřen",
