@@ -170,7 +170,8 @@ void TMainForm::menuNacistPrvniClick()
     const std::string jmeno = JmenoMapy(*text);
     // A name no folder holds is a typing slip, told plainly; the first map stays.
     if (!Udaje->MapaExistuje(jmeno)) {
-        okno_.showMessage(ZpravaNacteniMapy(DruhChyby::Nenalezen, "", jmeno));
+        okno_.showMessage(ZpravaNacteniMapy(DruhChyby::Nenalezen, "",
+                                            jmeno.empty() ? BezMezer(*text) : jmeno));
         return;
     }
     Udaje->SetPrvniMapa(jmeno);

@@ -4,7 +4,9 @@
 #include "ui/AboutForm.h"
 #include "ui/Deska.h"
 #include "ui/Jazyk.h"
+#include "ui/NaObrazovce.h"
 #include "ui/NahledJmena.h"
+#include "ui/PanelStavu.h"
 #include "ui/MapovyDialog.h"
 #include "ui/Nastaveni.h"
 #include "ui/PopisForm.h"
@@ -88,6 +90,8 @@ void PripravVstup(QInputDialog& d, const std::string& titulek, const std::string
     d.setWindowTitle(Q(titulek));
     d.setLabelText(Q(vyzva));
     d.setTextValue(Q(hodnota));
+    // Window managers cut a title wider than the box: "Vlastnosti mapy" would lose its end.
+    d.setMinimumWidth(SirkaTitulku(d.windowTitle()));
     if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
 }
 
@@ -209,7 +213,7 @@ void MainWindow::VytvorMenu()
     hra->addMenu(velikost);
     auto* skupinaVelikosti = new QActionGroup(this);
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        QAction* a = velikost->addAction(QString("×%1").arg(zoom));
+        QAction* a = velikost->addAction(QString("×&%1").arg(zoom));
         a->setCheckable(true);
         a->setActionGroup(skupinaVelikosti);
         a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
@@ -222,7 +226,7 @@ void MainWindow::VytvorMenu()
     }
     velikosti_[0]->setChecked(true);
     celaAkce_ = velikost->addAction(QString());
-    Oznac(celaAkce_, QT_TRANSLATE_NOOP("MainWindow", "Celá obrazovka"));
+    Oznac(celaAkce_, QT_TRANSLATE_NOOP("MainWindow", "&Celá obrazovka"));
     celaAkce_->setCheckable(true);
     celaAkce_->setShortcut(Qt::Key_F11);
     // Like the sizes, it leaves a paused game paused and a running one running.
@@ -234,10 +238,12 @@ void MainWindow::VytvorMenu()
     QMenu* jazyk = Podmenu(this, QT_TRANSLATE_NOOP("MainWindow", "&Jazyk"));
     hra->addMenu(jazyk);
     auto* skupinaJazyku = new QActionGroup(this);
-    const std::array<std::pair<VolbaJazyka, const char*>, 3> jazyky{{
+    const std::array<std::pair<VolbaJazyka, const char*>, 5> jazyky{{
         {VolbaJazyka::PodleSystemu, QT_TRANSLATE_NOOP("MainWindow", "&Podle systému")},
         {VolbaJazyka::Cestina, "&Čeština"},
+        {VolbaJazyka::Slovenstina, "Sl&ovenčina"},
         {VolbaJazyka::Anglictina, "&English"},
+        {VolbaJazyka::Nemcina, "&Deutsch"},
     }};
     for (const auto& [volba, text] : jazyky) {
         QAction* a = jazyk->addAction(QString::fromUtf8(text));
@@ -368,10 +374,13 @@ void MainWindow::VytvorStavovyRadek()
     radek->setFixedHeight(19);
     radek->setContentsMargins(0, 0, 0, 0);
     PevneBarvy(radek, QColor(0xC0, 0xC0, 0xC0));
+    // The game's own font, as the widths of the panels were measured for: a desktop theme's label
+    // font would not fit them.
+    radek->setFont(PismoDialogu());
     // It takes no part in the game's mouse handling, yet its text stays readable.
     radek->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int n = 0; n < 4; ++n) {
-        auto* panel = new QLabel(Preloz(PocatecniTexty[n]), radek);
+        auto* panel = new PanelStavu(Preloz(PocatecniTexty[n]), radek);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
@@ -432,7 +441,13 @@ void MainWindow::SetCelaObrazovka(bool cela)
     if (cela == cela_) return;
     cela_ = cela;
     if (cela) {
-        if (isVisible()) poziceOkna_ = geometry().topLeft();
+        if (isVisible()) {
+            poziceOkna_ = geometry().topLeft();
+            const QRect g = geometry();
+            const QRect f = frameGeometry();
+            ramecekOkna_ = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                                    f.bottom() - g.bottom());
+        }
         // The fixed size would keep the window manager from growing the window.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         deska_->SetCelaPlocha(true);
@@ -450,7 +465,11 @@ void MainWindow::SetCelaObrazovka(bool cela)
     // Otherwise it keeps the full screen's corner, its title bar above the screen's edge. The
     // place of its inside, not of its frame: the frame has no size while the screen is full.
     if (poziceOkna_) {
-        setGeometry(QRect(*poziceOkna_, size()));
+        // A larger size than before the full screen may not fit where the window stood.
+        QRect r(*poziceOkna_, size());
+        if (QScreen* obrazovka = screen())
+            r = NaObrazovku(r, ramecekOkna_, obrazovka->availableGeometry());
+        setGeometry(r);
     } else if (QScreen* obrazovka = screen(); obrazovka && isVisible()) {
         QRect r = frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());

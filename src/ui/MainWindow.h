@@ -9,6 +9,7 @@
 #include "ui/Tikac.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <memory>
@@ -119,7 +120,7 @@ private:
     std::array<QLabel*, 4> panely_{};
     QLabel* poznamka_ = nullptr;
     std::array<QAction*, 3> velikosti_{};
-    std::array<QAction*, 3> jazyky_{};
+    std::array<QAction*, 5> jazyky_{};
     VolbaJazyka jazyk_ = VolbaJazyka::PodleSystemu;
     // The language the window's texts are in.
     QString jazykTextu_;
@@ -129,6 +130,9 @@ private:
     bool cela_ = false;
     // Where the window stood before the screen was filled; none when it started full.
     std::optional<QPoint> poziceOkna_;
+    // The window manager's frame around the window as it was before the full screen, which has
+    // none: what the window must still find room for on the screen when it returns.
+    QMargins ramecekOkna_;
     QString souborNastaveni_;
     Tikac* gameTimer_ = nullptr;
     Tikac* demoTimer_ = nullptr;

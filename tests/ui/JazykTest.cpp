@@ -158,31 +158,39 @@ void JazykTest::jazykProstredi_data()
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("jazyk");
-    QTest::newRow("LANGUAGE=de:en")
-        << QByteArray("de:en") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "en";
-    QTest::newRow("LANGUAGE=cs:en")
-        << QByteArray("cs:en") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << "cs";
-    QTest::newRow("LANG=cs_CZ") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("cs_CZ.UTF-8") << "cs";
-    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C")
-                            << "cs";
-    QTest::newRow("LANG=C.UTF-8") << QByteArray() << QByteArray() << QByteArray()
-                                  << QByteArray("C.UTF-8") << "cs";
-    QTest::newRow("LANG=POSIX") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("POSIX") << "cs";
-    QTest::newRow("no locale") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                               << "cs";
-    QTest::newRow("LANG=en_US") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("en_US.UTF-8") << "en";
-    QTest::newRow("LANG=de_DE") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("de_DE.UTF-8") << "en";
-    QTest::newRow("LC_ALL over LANG") << QByteArray() << QByteArray("en_GB.UTF-8") << QByteArray()
-                                      << QByteArray("cs_CZ.UTF-8") << "en";
-    QTest::newRow("LC_MESSAGES over LANG")
-        << QByteArray() << QByteArray() << QByteArray("cs_CZ.UTF-8") << QByteArray("en_US.UTF-8")
-        << "cs";
-    QTest::newRow("LANGUAGE=sk:de")
-        << QByteArray("sk:de") << QByteArray() << QByteArray() << QByteArray("sk_SK.UTF-8") << "en";
+    struct Pripad {
+        const char* nazev;
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* jazyk;
+    };
+    const Pripad pripady[] = {
+        // LANGUAGE is a list, taken in its order; a language the game lacks is passed over.
+        {"LANGUAGE=de:en", "de:en", "", "", "cs_CZ.UTF-8", "de"},
+        {"LANGUAGE=cs:en", "cs:en", "", "", "en_US.UTF-8", "cs"},
+        {"LANGUAGE=sk:de", "sk:de", "", "", "de_DE.UTF-8", "sk"},
+        {"LANGUAGE=fr:de_AT:cs", "fr:de_AT:cs", "", "", "fr_FR.UTF-8", "de"},
+        {"LANGUAGE=pl:hu", "pl:hu", "", "", "cs_CZ.UTF-8", "en"},
+        {"LANG=cs_CZ", "", "", "", "cs_CZ.UTF-8", "cs"},
+        {"LANG=sk_SK", "", "", "", "sk_SK.UTF-8", "sk"},
+        {"LANG=de_DE", "", "", "", "de_DE.UTF-8", "de"},
+        {"LANG=de_CH@euro", "", "", "", "de_CH@euro", "de"},
+        {"LANG=en_US", "", "", "", "en_US.UTF-8", "en"},
+        {"LANG=fr_FR", "", "", "", "fr_FR.UTF-8", "en"},
+        {"LANG=C", "", "", "", "C", "cs"},
+        {"LANG=C.UTF-8", "", "", "", "C.UTF-8", "cs"},
+        {"LANG=POSIX", "", "", "", "POSIX", "cs"},
+        {"no locale", "", "", "", "", "cs"},
+        {"LC_ALL over LANG", "", "en_GB.UTF-8", "", "cs_CZ.UTF-8", "en"},
+        {"LC_ALL=sk over LANG", "", "sk_SK.UTF-8", "", "en_US.UTF-8", "sk"},
+        {"LC_MESSAGES over LANG", "", "", "cs_CZ.UTF-8", "en_US.UTF-8", "cs"},
+    };
+    for (const Pripad& p : pripady)
+        QTest::newRow(p.nazev) << QByteArray(p.language) << QByteArray(p.lcAll)
+                               << QByteArray(p.lcMessages) << QByteArray(p.lang)
+                               << QString(p.jazyk);
 }
 
 void JazykTest::jazykProstredi()
@@ -232,10 +240,13 @@ void JazykTest::volbaSeZapamatuje()
         MainWindow& w = t.Vytvor(false);
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Hra"));
         // Each choice named in its own language, whatever the game speaks.
-        const QStringList nazvy{w.JazykAkce(VolbaJazyka::PodleSystemu)->text(),
-                                w.JazykAkce(VolbaJazyka::Cestina)->text(),
-                                w.JazykAkce(VolbaJazyka::Anglictina)->text()};
-        QCOMPARE(nazvy, QStringList({"&Podle systému", "&Čeština", "&English"}));
+        QStringList nazvy;
+        for (VolbaJazyka v : {VolbaJazyka::PodleSystemu, VolbaJazyka::Cestina,
+                              VolbaJazyka::Slovenstina, VolbaJazyka::Anglictina,
+                              VolbaJazyka::Nemcina})
+            nazvy << w.JazykAkce(v)->text();
+        QCOMPARE(nazvy, QStringList({"&Podle systému", "&Čeština", "Sl&ovenčina", "&English",
+                                     "&Deutsch"}));
         w.JazykAkce(VolbaJazyka::Anglictina)->trigger();
         ZpracujUdalosti();
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Game"));
@@ -329,8 +340,8 @@ void JazykTest::mnemonikyBezKolize()
 {
     TestovaciOkno t;
     MainWindow& w = t.Vytvor(false);
-    for (const char* jazyk : {"cs", "en"}) {
-        w.SetJazyk(jazyk == QLatin1String("cs") ? VolbaJazyka::Cestina : VolbaJazyka::Anglictina);
+    for (const char* jazyk : {"cs", "en", "sk", "de"}) {
+        w.SetJazyk(VolbaZTextu(jazyk));
         ZpracujUdalosti();
         QStringList lista;
         for (QAction* a : w.menuBar()->actions()) lista << Mnemonika(a->text());
@@ -458,6 +469,10 @@ void JazykTest::datumNejlepsichHracu()
     NastavJazyk("en");
     // The tests run in the C locale: no English locale of the player's, so the ISO date.
     QCOMPARE(TextData(den), QString("2026-12-17"));
+    NastavJazyk("sk");
+    QCOMPARE(TextData(den), QString("17. 12. 2026"));
+    NastavJazyk("de");
+    QCOMPARE(TextData(QDate(2023, 3, 5)), QString("05.03.2023"));
 }
 
 void JazykTest::predSpustenimOkna()
@@ -472,8 +487,8 @@ void JazykTest::predSpustenimOkna()
 void JazykTest::textySeVejdou_data()
 {
     QTest::addColumn<QString>("jazyk");
-    QTest::newRow("cs") << "cs";
-    QTest::newRow("en") << "en";
+    // Czech first: the other languages' rules are measured against it.
+    for (const char* jazyk : {"cs", "en", "sk", "de"}) QTest::newRow(jazyk) << jazyk;
 }
 
 void JazykTest::textySeVejdou()
@@ -483,7 +498,7 @@ void JazykTest::textySeVejdou()
     t.PridejMapy();
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.SetJazyk(jazyk == "cs" ? VolbaJazyka::Cestina : VolbaJazyka::Anglictina);
+    w.SetJazyk(VolbaZTextu(jazyk));
     ZpracujUdalosti();
     QCOMPARE(w.Velikost(), 1);
     // The status line at its first texts, then with the widest a game shows.
