@@ -50,6 +50,22 @@
         <source>Soubor je příliš velký</source>
         <translation>File too large</translation>
     </message>
+    <message>
+        <source>Soubor s mapou „%1“ nebyl nalezen.</source>
+        <translation>Map file &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>„%1“ není mapa hry KOLVAR.</source>
+        <translation>&apos;%1&apos; is not a KOLVAR map.</translation>
+    </message>
+    <message>
+        <source>Mapu „%1“ nelze načíst: %2.</source>
+        <translation>Cannot load the map &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>Mapu nelze uložit do „%1“: %2.</source>
+        <translation>Cannot save the map as &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -231,8 +247,8 @@ Please contact the author at  %2
         <translation>Save</translation>
     </message>
     <message>
-        <source>Celá obrazovka</source>
-        <translation>Full screen</translation>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full screen</translation>
     </message>
 </context>
 <context>
@@ -255,6 +271,13 @@ Please contact the author at  %2
     <message>
         <source>není obyčejný soubor</source>
         <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>NahledJmena</name>
+    <message>
+        <source>V tabulce bude: %1</source>
+        <translation>The table will show: %1</translation>
     </message>
 </context>
 <context>
@@ -467,6 +490,10 @@ Please contact the author at  %2
     <message>
         <source>PAUZA</source>
         <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>„%1“ není jméno souboru s mapou.</source>
+        <translation>&apos;%1&apos; is not a map file name.</translation>
     </message>
 </context>
 <context>
