@@ -250,6 +250,14 @@ Prosím kontaktujte autora na  %2
         <source>&amp;Celá obrazovka</source>
         <translation>&amp;Celá obrazovka</translation>
     </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>Moje mapy</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>Mapy hry</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>

@@ -250,6 +250,14 @@ Bitte wenden Sie sich an den Autor unter  %2
         <source>&amp;Celá obrazovka</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>Meine Karten</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>Karten des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>

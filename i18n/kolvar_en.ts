@@ -250,6 +250,14 @@ Please contact the author at  %2
         <source>&amp;Celá obrazovka</source>
         <translation>&amp;Full screen</translation>
     </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>My maps</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>The game&apos;s maps</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>

@@ -5,6 +5,7 @@
 #include "ui/Deska.h"
 #include "ui/Jazyk.h"
 #include "ui/NaObrazovce.h"
+#include "ui/NazvyMist.h"
 #include "ui/NahledJmena.h"
 #include "ui/PanelStavu.h"
 #include "ui/MapovyDialog.h"
@@ -707,14 +708,19 @@ std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek
     MapovyDialog d(this, MapovyDialog::Rezim::Otevrit, Q(titulek));
     // Maps are looked for in both folders: the dialog starts in the player's (once there is one)
     // and offers both in its side bar.
-    QList<QUrl> mista;
-    for (const std::string& s : {hra_.AdresarHrace, hra_.Adresar}) {
+    QList<std::pair<QUrl, QString>> mista;
+    const std::pair<const std::string&, const char*> slozky[] = {
+        {hra_.AdresarHrace, QT_TRANSLATE_NOOP("MainWindow", "Moje mapy")},
+        {hra_.Adresar, QT_TRANSLATE_NOOP("MainWindow", "Mapy hry")},
+    };
+    for (const auto& [s, nazev] : slozky) {
         const QString slozka = QFile::decodeName(QByteArray::fromStdString(s));
-        if (!s.empty() && QFileInfo(slozka).isDir()) mista << QUrl::fromLocalFile(slozka);
+        if (!s.empty() && QFileInfo(slozka).isDir())
+            mista.append({QUrl::fromLocalFile(slozka), Preloz(nazev)});
     }
     if (!mista.isEmpty()) {
-        d.setDirectory(mista.first().toLocalFile());
-        d.setSidebarUrls(d.sidebarUrls() + mista);
+        d.setDirectory(mista.first().first.toLocalFile());
+        PridejMista(d, mista);
     }
     return d.Vyber();
 }
