@@ -406,7 +406,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Děkuji, že jste hrál(a) tuto hru</source>
-        <translation>Danke, dass Sie dieses Spiel spielen</translation>
+        <translation>Danke fürs Spielen</translation>
     </message>
     <message>
         <source>Tým KOLVAR pro Linux</source>
@@ -537,7 +537,7 @@ Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeiche
     </message>
     <message>
         <source>BODŮ:  %1</source>
-        <translation>PUNKTE:  %1</translation>
+        <translation>PUNKTE: %1</translation>
     </message>
     <message numerus="yes">
         <source>Zbývá ti %n životů !</source>

@@ -1,6 +1,7 @@
 #include "ui/NazvyMist.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFileDialog>
 #include <QListView>
 
@@ -15,9 +16,11 @@ void Pojmenuj(QAbstractItemModel& model, const QList<std::pair<QUrl, QString>>& 
 {
     for (int radek = 0; radek < model.rowCount(); ++radek) {
         const QModelIndex i = model.index(radek, 0);
-        const QUrl adresa = i.data(RoleAdresy).toUrl();
+        // The model keeps the folders' paths cleaned: no trailing slash.
+        const QString slozka = QDir::cleanPath(i.data(RoleAdresy).toUrl().toLocalFile());
         for (const auto& [url, nazev] : mista)
-            if (adresa == url && i.data(Qt::DisplayRole).toString() != nazev)
+            if (slozka == QDir::cleanPath(url.toLocalFile()) &&
+                i.data(Qt::DisplayRole).toString() != nazev)
                 model.setData(i, nazev, Qt::DisplayRole);
     }
 }
@@ -34,8 +37,9 @@ void PridejMista(QFileDialog& dialog, const QList<std::pair<QUrl, QString>>& mis
     QAbstractItemModel* model = bocni->model();
     Pojmenuj(*model, mista);
     // The model renames a folder whenever the file model reports on it.
-    QObject::connect(model, &QAbstractItemModel::dataChanged, bocni,
-                     [model, mista] { Pojmenuj(*model, mista); });
+    auto znovu = [model, mista] { Pojmenuj(*model, mista); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, bocni, znovu);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, bocni, znovu);
 }
 
 } // namespace kolvar

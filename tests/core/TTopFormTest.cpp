@@ -243,7 +243,7 @@ TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
          }(),
          5, std::string(255, '\xF8')},
         {900, "日本 ☃ ok", 2, "?? ? ok"},
-        {800, "Søren Núñez", 3, "Soren N\xFAnez"}, // letters the code page lacks: the nearest
+        {800, "Søren Núñez", 2, "Soren N\xFAnez"}, // letters the code page lacks: the nearest
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.body);

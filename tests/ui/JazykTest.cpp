@@ -208,10 +208,20 @@ void JazykTest::podleSystemuVOkne_data()
     QTest::addColumn<QByteArray>("promenna");
     QTest::addColumn<QByteArray>("hodnota");
     QTest::addColumn<QString>("menuHra");
-    QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Game";
-    QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra";
-    QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra";
-    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game";
+    QTest::addColumn<QString>("nenalezen");
+    QTest::addColumn<QString>("titulek");
+    QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Spiel"
+                                    << "Datei nicht gefunden" << "KOLVAR für Linux";
+    QTest::newRow("LANGUAGE=fr:en") << QByteArray("LANGUAGE") << QByteArray("fr:en") << "&Game"
+                                    << "File not found" << "KOLVAR for Linux";
+    QTest::newRow("LANG=sk_SK.UTF-8") << QByteArray("LANG") << QByteArray("sk_SK.UTF-8") << "&Hra"
+                                      << "Súbor sa nenašiel" << "KOLVAR pre Linux";
+    QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra"
+                                      << "Soubor nenalezen" << "KOLVAR pro Linux";
+    QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra"
+                            << "Soubor nenalezen" << "KOLVAR pro Linux";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game"
+                                      << "File not found" << "KOLVAR for Linux";
 }
 
 void JazykTest::podleSystemuVOkne()
@@ -219,6 +229,8 @@ void JazykTest::podleSystemuVOkne()
     QFETCH(QByteArray, promenna);
     QFETCH(QByteArray, hodnota);
     QFETCH(QString, menuHra);
+    QFETCH(QString, nenalezen);
+    QFETCH(QString, titulek);
     qputenv(promenna.constData(), hodnota);
     TestovaciOkno t;
     MainWindow& w = t.Vytvor(false);
@@ -227,10 +239,8 @@ void JazykTest::podleSystemuVOkne()
     QVERIFY(w.JazykAkce(VolbaJazyka::PodleSystemu)->isChecked());
     QCOMPARE(w.Akce(Polozka::menuHra)->text(), menuHra);
     // The rules' texts follow too.
-    const bool anglicky = menuHra == "&Game";
-    QCOMPARE(QString::fromStdString(TextChyby(ENOENT, "x")),
-             anglicky ? QString("File not found") : QString("Soubor nenalezen"));
-    QCOMPARE(w.windowTitle(), anglicky ? QString("KOLVAR for Linux") : QString("KOLVAR pro Linux"));
+    QCOMPARE(QString::fromStdString(TextChyby(ENOENT, "x")), nenalezen);
+    QCOMPARE(w.windowTitle(), titulek);
 }
 
 void JazykTest::volbaSeZapamatuje()
