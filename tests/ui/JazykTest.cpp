@@ -9,6 +9,7 @@
 #include "base/TUdaje.h"
 #include "ui/AboutForm.h"
 #include "ui/Jazyk.h"
+#include "ui/PanelStavu.h"
 #include "ui/PopisForm.h"
 #include "ui/TopForm.h"
 
@@ -22,6 +23,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cerrno>
@@ -140,6 +143,8 @@ private slots:
     void predSpustenimOkna();
     void textySeVejdou_data();
     void textySeVejdou();
+    void stavovyRadekVPismuHryAZkraceny_data();
+    void stavovyRadekVPismuHryAZkraceny();
 };
 
 void JazykTest::init() { qputenv("LANG", "C.UTF-8"); }
@@ -552,6 +557,57 @@ void JazykTest::textySeVejdou()
     if (lista >= w.width()) chyby << QString("menu bar %1 wide").arg(lista);
     w.Hra().Pauza = false;
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join('\n')));
+}
+
+void JazykTest::stavovyRadekVPismuHryAZkraceny_data() { textySeVejdou_data(); }
+
+// A desktop theme's font (qt6ct sets one for the whole application) once cut the panels' texts: they keep the game's
+// own font, fit it at the widest values a game shows, and what still cannot fit ends in "…" with
+// the whole text as a tooltip.
+void JazykTest::stavovyRadekVPismuHryAZkraceny()
+{
+    QFETCH(QString, jazyk);
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // As the theme applies its settings once the application runs.
+    const QFont hry = QApplication::font();
+    QFont motiv("DejaVu Sans");
+    motiv.setPointSize(14);
+    QApplication::setFont(motiv);
+    const auto zpet = qScopeGuard([&] { QApplication::setFont(hry); });
+    w.SetJazyk(VolbaZTextu(jazyk));
+    ZpracujUdalosti();
+    QCOMPARE(w.Velikost(), 1);
+    TUdaje& u = *w.Hra().Udaje;
+    u.MapaUrovne = "UROVEN10.MAP";
+    u.SetUroven(99);
+    u.SetZivoty(99);
+    u.SetHadu(99);
+    u.SetMrtvych(0);
+    u.SetBody(9'999'999);
+    for (int n = 0; n < 4; ++n) {
+        auto* panel = qobject_cast<PanelStavu*>(w.Panel(n));
+        QVERIFY(panel);
+        QCOMPARE(panel->font().pixelSize(), 11);
+        QVERIFY2(!panel->Zkraceny(), qPrintable(panel->text() + " / " + panel->ZobrazenyText()));
+    }
+    // A long map name of the player's.
+    u.MapaUrovne = "MOJE_NEJDELSI_MAPA_SE_SPOUSTOU_ZDI_A_JESTE_DELSIM_JMENEM.MAP";
+    u.SetUroven(3);
+    auto* mapa = static_cast<PanelStavu*>(w.Panel(0));
+    QVERIFY(mapa->text().endsWith(".MAP"));
+    QVERIFY(mapa->Zkraceny());
+    QVERIFY(mapa->ZobrazenyText().endsWith(QChar(0x2026)));
+    QVERIFY(mapa->fontMetrics().horizontalAdvance(mapa->ZobrazenyText()) <=
+            mapa->contentsRect().width());
+    // The status line lets the mouse through: the window asks for the tooltip.
+    const QPoint kde = mapa->mapToGlobal(mapa->rect().center());
+    QHelpEvent dotaz(QEvent::ToolTip, w.mapFromGlobal(kde), kde);
+    QApplication::sendEvent(&w, &dotaz);
+    QTRY_COMPARE(QToolTip::text(), mapa->text());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(JazykTest)
