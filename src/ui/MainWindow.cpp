@@ -527,7 +527,10 @@ void MainWindow::PovolVelikosti()
     QScreen* obrazovka = screen();
     if (!obrazovka) return;
     const QSize plocha = obrazovka->availableGeometry().size();
-    const QSize ramecek = frameGeometry().size() - geometry().size();
+    // A full screen has no frame; the window will have its old one again.
+    const QSize ramecek = cela_ ? QSize(ramecekOkna_.left() + ramecekOkna_.right(),
+                                        ramecekOkna_.top() + ramecekOkna_.bottom())
+                                : frameGeometry().size() - geometry().size();
     const int lista = menuBar()->sizeHint().height();
     for (int zoom = 2; zoom <= 3; ++zoom) {
         const QSize okno = QSize(620 * zoom, lista + 380 * zoom + 19) + ramecek;
@@ -555,6 +558,14 @@ QDialog* MainWindow::DialogOkno(Dialog d)
         return popisForm_;
     }
     return nullptr;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame is known once it has placed the window, perhaps on another
+    // screen: the sizes that fit, for their shortcuts too, with it.
+    if (isVisible()) PovolVelikosti();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
