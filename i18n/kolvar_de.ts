@@ -334,7 +334,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     <name>PopisForm</name>
     <message>
         <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
-        <translation>Ein recht bekanntes, einfaches Spiel, das ich selbst vor einigen Jahren zum ersten Mal auf dem Amiga sah.</translation>
+        <translation>Ein recht bekanntes, einfaches Spiel, das ich selbst vor einigen Jahren zuerst auf dem Amiga sah.</translation>
     </message>
     <message>
         <source>Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je čtverečková síť. Některá</source>

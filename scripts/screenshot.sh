@@ -47,7 +47,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # The main window and the game's plain messages share the game's name (in the language of the
 # locale, LANG=en_US.UTF-8 for the English game, sk_SK or de_DE for the others): the main window
 # is the wide one.
-nazev='^KOLVAR (pro|for|pre|für) Linux$'
+nazev='^KOLVAR (pro|for|pre|f.{1,2}r) Linux$'
 sirka() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 okna() {
     local w
