@@ -4,8 +4,8 @@
 
 #include "base/Cesty.h"
 #include "base/ChybaSouboru.h"
-#include "base/Texty.h"
 #include "base/TUdaje.h"
+#include "base/Texty.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
 
@@ -136,7 +136,8 @@ void TMainForm::menuNacistClick()
 {
     if (!Mapa) return;
     PauzaProDialog();
-    if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít"))) Mapa->Load(*cesta, Puvod::Hrac);
+    if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít")))
+        Mapa->Load(*cesta, Puvod::Hrac);
 }
 
 void TMainForm::menuNasledujiciMapaClick()
@@ -170,8 +171,8 @@ void TMainForm::menuNacistPrvniClick()
     const std::string jmeno = JmenoMapy(*text);
     // A name no folder holds is a typing slip, told plainly; the first map stays.
     if (!Udaje->MapaExistuje(jmeno)) {
-        okno_.showMessage(ZpravaNacteniMapy(DruhChyby::Nenalezen, "",
-                                            jmeno.empty() ? BezMezer(*text) : jmeno));
+        okno_.showMessage(
+            ZpravaNacteniMapy(DruhChyby::Nenalezen, "", jmeno.empty() ? BezMezer(*text) : jmeno));
         return;
     }
     Udaje->SetPrvniMapa(jmeno);

@@ -1,6 +1,6 @@
-// The game's language: Czech (its own), English, Slovak or German, chosen in Hra → Jazyk or taken from the
-// player's locale. The game's texts come from i18n/kolvar_<code>.ts, built into the program; the
-// toolkit's own (buttons, file dialogs) from Qt's translations for the same language.
+// The game's language: Czech (its own), English, Slovak or German, chosen in Hra → Jazyk or taken
+// from the player's locale. The game's texts come from i18n/kolvar_<code>.ts, built into the
+// program; the toolkit's own (buttons, file dialogs) from Qt's translations for the same language.
 #pragma once
 
 #include <QByteArray>

@@ -293,7 +293,7 @@ TEST_F(EditorTest, NextMapDialogStoresTheFileNameOfWhatWasTyped)
         {dlouhaCesta, "KONEC.MAP", std::nullopt},
         {std::string(300, 'a'), std::string(255, 'a'), std::nullopt},
         {dlouheJmeno, dlouheJmeno.substr(0, 254), std::nullopt}, // never half a character
-        {"", "", std::nullopt}, // no next map
+        {"", "", std::nullopt},                                  // no next map
     };
     Edituj();
     hra.Mapa->DalsiMapa = "UROVEN2.MAP";
@@ -359,7 +359,8 @@ TEST_F(EditorTest, FirstMapFromAPathIsPlayedWithTheMapsBesideIt)
         std::optional<std::string> zprava; // none: taken
     };
     const Pripad pripady[] = {
-        {slozka + "/KRATKA.MAP", "UROVEN1.MAP", "„" + slozka + "/KRATKA.MAP“ není mapa hry KOLVAR."},
+        {slozka + "/KRATKA.MAP", "UROVEN1.MAP",
+         "„" + slozka + "/KRATKA.MAP“ není mapa hry KOLVAR."},
         {slozka + "/TEXT.MAP", "UROVEN1.MAP", "„" + slozka + "/TEXT.MAP“ není mapa hry KOLVAR."},
         {slozka + "/NENI.MAP", "UROVEN1.MAP",
          "Soubor s mapou „" + slozka + "/NENI.MAP“ nebyl nalezen."},
@@ -500,9 +501,8 @@ TEST_F(EditorTest, LoadAndSaveTellTheirFailuresPlainly)
     const std::string kam = adresar / "neni/NOVA.MAP";
     okno.odpovediUlozit = {kam};
     hra.menuUlozitClick();
-    EXPECT_EQ(okno.zpravy,
-              std::vector<std::string>{"Mapu nelze uložit do „" + kam +
-                                       "“: Neplatné jméno souboru."});
+    EXPECT_EQ(okno.zpravy, std::vector<std::string>{"Mapu nelze uložit do „" + kam +
+                                                    "“: Neplatné jméno souboru."});
     EXPECT_TRUE(okno.chyby.empty());
 }
 

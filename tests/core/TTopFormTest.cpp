@@ -562,18 +562,18 @@ TEST(Win1250Test, LettersTheCodePageLacksBecomeTheirNearestOthersAQuestionMark)
         const char* ulozeno; // UTF-8, as the table will show it
     };
     const Pripad pripady[] = {
-        {"Søren Núñez", "Soren Núnez"},          // ú is in the code page, ñ and ø are not
-        {"Æsa Þórr Ðuro", "AEsa THórr Đuro"},    // Ð looks as Đ, which the code page has
-        {"Œuvre cœur", "OEuvre coeur"},          //
-        {"Straße STRAẞE", "Straße STRASSE"},     // ß is in the code page, its capital is not
+        {"Søren Núñez", "Soren Núnez"},           // ú is in the code page, ñ and ø are not
+        {"Æsa Þórr Ðuro", "AEsa THórr Đuro"},     // Ð looks as Đ, which the code page has
+        {"Œuvre cœur", "OEuvre coeur"},           //
+        {"Straße STRAẞE", "Straße STRASSE"},      // ß is in the code page, its capital is not
         {"Đorđe Łukasz Ősz", "Đorđe Łukasz Ősz"}, // all in the code page
-        {"Nguyễn Văn Đức", "Nguyen Văn Đuc"},    // ễ is ê and a tilde, ê is e and a circumflex
-        {"ǘ ǹ ȁ", "ü n a"},                      // taken apart until the code page has the rest
+        {"Nguyễn Văn Đức", "Nguyen Văn Đuc"},     // ễ is ê and a tilde, ê is e and a circumflex
+        {"ǘ ǹ ȁ", "ü n a"},                       // taken apart until the code page has the rest
         {"c\u030C n\u0303 z\u0301\u0301", "č n ź"}, // a combining accent joins its letter
-        {"Ｋｏｌｖａｒ", "Kolvar"},               // full-width letters
-        {"ĳs ŉ ǅ ﬁ", "ijs 'n Dž fi"},             // ligatures and digraphs spelled out
-        {"ħ ı ŋ ŧ ſ", "h i n t s"},              //
-        {"日本 ☃ 😀 Ω", "?? ? ? ?"},                // no Latin letter: a question mark
+        {"Ｋｏｌｖａｒ", "Kolvar"},                 // full-width letters
+        {"ĳs ŉ ǅ ﬁ", "ijs 'n Dž fi"},               // ligatures and digraphs spelled out
+        {"ħ ı ŋ ŧ ſ", "h i n t s"},                 //
+        {"日本 ☃ 😀 Ω", "?? ? ? ?"},                 // no Latin letter: a question mark
     };
     for (const Pripad& p : pripady) {
         EXPECT_EQ(PrepisNa1250(p.napsano), p.ulozeno) << p.napsano;

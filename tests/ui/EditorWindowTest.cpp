@@ -434,7 +434,8 @@ void EditorWindowTest::mapDialogsOpenInThePlayersFolderAndReachTheData()
     QVERIFY(mista.contains(QUrl::fromLocalFile(hrace)));
     QVERIFY(mista.contains(QUrl::fromLocalFile(adresar_->path())));
     // Both folders are called "kolvar" on the disk; the side bar tells them apart.
-    QVERIFY2(nazvy.contains("Moje mapy") && nazvy.contains("Mapy hry"), qPrintable(nazvy.join('|')));
+    QVERIFY2(nazvy.contains("Moje mapy") && nazvy.contains("Mapy hry"),
+             qPrintable(nazvy.join('|')));
 }
 
 void EditorWindowTest::nextMapInputDialog()

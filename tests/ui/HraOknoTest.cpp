@@ -331,8 +331,7 @@ void HraOknoTest::escClosesTheDialogsAndBoxesNotTheGame()
         QTimer::singleShot(50, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
-            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog,
-                            Qt::Key_Escape);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
             zavrenoEsc = !dialog->isVisible();
             if (!zavrenoEsc) dialog->close();
         });

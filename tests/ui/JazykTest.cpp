@@ -20,10 +20,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
-#include <QScopeGuard>
 #include <QToolTip>
 #include <QtTest>
 
@@ -216,17 +216,23 @@ void JazykTest::podleSystemuVOkne_data()
     QTest::addColumn<QString>("nenalezen");
     QTest::addColumn<QString>("titulek");
     QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Spiel"
-                                    << "Datei nicht gefunden" << "KOLVAR für Linux";
+                                    << "Datei nicht gefunden"
+                                    << "KOLVAR für Linux";
     QTest::newRow("LANGUAGE=fr:en") << QByteArray("LANGUAGE") << QByteArray("fr:en") << "&Game"
-                                    << "File not found" << "KOLVAR for Linux";
+                                    << "File not found"
+                                    << "KOLVAR for Linux";
     QTest::newRow("LANG=sk_SK.UTF-8") << QByteArray("LANG") << QByteArray("sk_SK.UTF-8") << "&Hra"
-                                      << "Súbor sa nenašiel" << "KOLVAR pre Linux";
+                                      << "Súbor sa nenašiel"
+                                      << "KOLVAR pre Linux";
     QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra"
-                                      << "Soubor nenalezen" << "KOLVAR pro Linux";
+                                      << "Soubor nenalezen"
+                                      << "KOLVAR pro Linux";
     QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra"
-                            << "Soubor nenalezen" << "KOLVAR pro Linux";
+                            << "Soubor nenalezen"
+                            << "KOLVAR pro Linux";
     QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game"
-                                      << "File not found" << "KOLVAR for Linux";
+                                      << "File not found"
+                                      << "KOLVAR for Linux";
 }
 
 void JazykTest::podleSystemuVOkne()
@@ -256,12 +262,12 @@ void JazykTest::volbaSeZapamatuje()
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Hra"));
         // Each choice named in its own language, whatever the game speaks.
         QStringList nazvy;
-        for (VolbaJazyka v : {VolbaJazyka::PodleSystemu, VolbaJazyka::Cestina,
-                              VolbaJazyka::Slovenstina, VolbaJazyka::Anglictina,
-                              VolbaJazyka::Nemcina})
+        for (VolbaJazyka v :
+             {VolbaJazyka::PodleSystemu, VolbaJazyka::Cestina, VolbaJazyka::Slovenstina,
+              VolbaJazyka::Anglictina, VolbaJazyka::Nemcina})
             nazvy << w.JazykAkce(v)->text();
-        QCOMPARE(nazvy, QStringList({"&Podle systému", "&Čeština", "Sl&ovenčina", "&English",
-                                     "&Deutsch"}));
+        QCOMPARE(nazvy, QStringList(
+                            {"&Podle systému", "&Čeština", "Sl&ovenčina", "&English", "&Deutsch"}));
         w.JazykAkce(VolbaJazyka::Anglictina)->trigger();
         ZpracujUdalosti();
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Game"));
@@ -561,9 +567,9 @@ void JazykTest::textySeVejdou()
 
 void JazykTest::stavovyRadekVPismuHryAZkraceny_data() { textySeVejdou_data(); }
 
-// A desktop theme's font (qt6ct sets one for the whole application) once cut the panels' texts: they keep the game's
-// own font, fit it at the widest values a game shows, and what still cannot fit ends in "…" with
-// the whole text as a tooltip.
+// A desktop theme's font (qt6ct sets one for the whole application) once cut the panels' texts:
+// they keep the game's own font, fit it at the widest values a game shows, and what still cannot
+// fit ends in "…" with the whole text as a tooltip.
 void JazykTest::stavovyRadekVPismuHryAZkraceny()
 {
     QFETCH(QString, jazyk);
