@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_CONTACT "The KOLVAR for Linux developers <${KOLVAR_KONTAKT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade snake game with computer snakes and a map editor")
 # The extended description under the summary line; CPack indents it and writes "." for an
 # empty line as dpkg wants.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KOLVAR is a single-player snake game with a Czech interface. You steer a
-striped snake over a board of walls with the arrow keys; it grows at every
-step. Computer snakes of three temperaments roam the same board, and whoever
-runs into a wall or a body crashes. Rings give points and extra lives.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KOLVAR is a single-player snake game that speaks Czech, English, Slovak and
+German. You steer a striped snake over a board of walls with the arrow keys;
+it grows at every step. Computer snakes of three temperaments roam the same
+board, and whoever runs into a wall or a body crashes. Rings give points and
+extra lives.
 .
 The game has a map editor, a table of the five best players, looping music
 and a chime for every ring.")

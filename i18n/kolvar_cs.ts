@@ -50,6 +50,22 @@
         <source>Soubor je příliš velký</source>
         <translation>Soubor je příliš velký</translation>
     </message>
+    <message>
+        <source>Soubor s mapou „%1“ nebyl nalezen.</source>
+        <translation>Soubor s mapou „%1“ nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>„%1“ není mapa hry KOLVAR.</source>
+        <translation>„%1“ není mapa hry KOLVAR.</translation>
+    </message>
+    <message>
+        <source>Mapu „%1“ nelze načíst: %2.</source>
+        <translation>Mapu „%1“ nelze načíst: %2.</translation>
+    </message>
+    <message>
+        <source>Mapu nelze uložit do „%1“: %2.</source>
+        <translation>Mapu nelze uložit do „%1“: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -231,8 +247,16 @@ Prosím kontaktujte autora na  %2
         <translation>Uložit</translation>
     </message>
     <message>
-        <source>Celá obrazovka</source>
-        <translation>Celá obrazovka</translation>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>Moje mapy</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>Mapy hry</translation>
     </message>
 </context>
 <context>
@@ -255,6 +279,13 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>není obyčejný soubor</source>
         <translation>není obyčejný soubor</translation>
+    </message>
+</context>
+<context>
+    <name>NahledJmena</name>
+    <message>
+        <source>V tabulce bude: %1</source>
+        <translation>V tabulce bude: %1</translation>
     </message>
 </context>
 <context>
@@ -505,6 +536,10 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>PAUZA</source>
         <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>„%1“ není jméno souboru s mapou.</source>
+        <translation>„%1“ není jméno souboru s mapou.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Linuxová verze: tým KOLVAR pro Linux</source>
-        <translation>Linux version: KOLVAR for Linux team</translation>
+        <translation>Linux version by the KOLVAR for Linux team</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Neplatné jméno souboru</source>
-        <translation>Invalid filename</translation>
+        <translation>Invalid file name</translation>
     </message>
     <message>
         <source>Příliš mnoho otevřených souborů</source>
@@ -49,6 +49,22 @@
     <message>
         <source>Soubor je příliš velký</source>
         <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Soubor s mapou „%1“ nebyl nalezen.</source>
+        <translation>Map file &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>„%1“ není mapa hry KOLVAR.</source>
+        <translation>&apos;%1&apos; is not a KOLVAR map.</translation>
+    </message>
+    <message>
+        <source>Mapu „%1“ nelze načíst: %2.</source>
+        <translation>Cannot load the map &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>Mapu nelze uložit do „%1“: %2.</source>
+        <translation>Cannot save the map as &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +152,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Načíst první...</source>
-        <translation>Load first map...</translation>
+        <translation>Set &amp;first map...</translation>
     </message>
     <message>
         <source>&amp;Hudba</source>
@@ -231,8 +247,16 @@ Please contact the author at  %2
         <translation>Save</translation>
     </message>
     <message>
-        <source>Celá obrazovka</source>
-        <translation>Full screen</translation>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>My maps</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>The game&apos;s maps</translation>
     </message>
 </context>
 <context>
@@ -255,6 +279,13 @@ Please contact the author at  %2
     <message>
         <source>není obyčejný soubor</source>
         <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>NahledJmena</name>
+    <message>
+        <source>V tabulce bude: %1</source>
+        <translation>The table will show: %1</translation>
     </message>
 </context>
 <context>
@@ -354,7 +385,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
-        <translation>up only rarely. Every further level brings more snakes and less room between the walls ...</translation>
+        <translation>up only rarely. Every further level brings more snakes and less room between the walls.</translation>
     </message>
     <message>
         <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
@@ -394,7 +425,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Pravidla hry ...</source>
-        <translation>Rules of the game ...</translation>
+        <translation>Rules of the game</translation>
     </message>
     <message>
         <source>Děkuji, že jste hrál(a) tuto hru</source>
@@ -476,7 +507,7 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Vlastnosti mapy</source>
-        <translation>Map properties</translation>
+        <translation>Next map</translation>
     </message>
     <message>
         <source>Zadejte jméno souboru s následující mapou:</source>
@@ -500,18 +531,22 @@ Please contact the author at  %2
     </message>
     <message>
         <source>Tak to je konec, přátelé ...</source>
-        <translation>That&apos;s all, folks ...</translation>
+        <translation>That&apos;s all, folks!</translation>
     </message>
     <message>
         <source>PAUZA</source>
         <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>„%1“ není jméno souboru s mapou.</source>
+        <translation>&apos;%1&apos; is not a map file name.</translation>
     </message>
 </context>
 <context>
     <name>TTopForm</name>
     <message>
         <source>Nejlepší hráč</source>
-        <translation>Best player</translation>
+        <translation>New high score!</translation>
     </message>
     <message>
         <source>Zadejte své jméno:</source>
@@ -558,7 +593,7 @@ Your result cannot be stored safely, so it will not be stored.</translation>
     </message>
     <message>
         <source>Neobsazeno</source>
-        <translation>Vacant</translation>
+        <translation>(empty)</translation>
     </message>
 </context>
 <context>
@@ -589,7 +624,7 @@ The game KOLVAR: a snake, rings and computer snakes.
     <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
-        <translation>kolvar: nowhere to show the game, there is no graphical session (X11 or Wayland).
+        <translation>kolvar: cannot open a window: no X11 or Wayland display found.
 </translation>
     </message>
     <message>

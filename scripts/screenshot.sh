@@ -45,8 +45,9 @@ export XDG_CONFIG_HOME="$pracovni/.config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # The main window and the game's plain messages share the game's name (in the language of the
-# locale, LANG=en_US.UTF-8 for the English game): the main window is the wide one.
-nazev='^KOLVAR (pro|for) Linux$'
+# locale, LANG=en_US.UTF-8 for the English game, sk_SK or de_DE for the others): the main window
+# is the wide one.
+nazev='^KOLVAR (pro|for|pre|f.{1,2}r) Linux$'
 sirka() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 okna() {
     local w
@@ -56,7 +57,7 @@ okna() {
     done
 }
 okno_hry() { okna hlavni | head -n1; }
-chyba() { xdotool search --onlyvisible --name '^(Chyba|Error)$' 2>/dev/null | head -n1 || true; }
+chyba() { xdotool search --onlyvisible --name '^(Chyba|Error|Fehler)$' 2>/dev/null | head -n1 || true; }
 hlaseni() { okna box | head -n1; }
 
 # A random start can put the snake facing a wall; then the level restarts after a message.

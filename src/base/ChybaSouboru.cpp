@@ -42,6 +42,24 @@ std::string TextChyby(int cislo, std::string_view cesta)
     }
 }
 
+std::string ZpravaNacteniMapy(DruhChyby druh, std::string_view text, std::string_view jmeno)
+{
+    const std::string j(jmeno);
+    switch (druh) {
+    case DruhChyby::Nenalezen:
+        return Arg(Tr("ChybaSouboru", "Soubor s mapou „%1“ nebyl nalezen."), {j});
+    case DruhChyby::KratkyObsah: return Arg(Tr("ChybaSouboru", "„%1“ není mapa hry KOLVAR."), {j});
+    case DruhChyby::Jina: break;
+    }
+    return Arg(Tr("ChybaSouboru", "Mapu „%1“ nelze načíst: %2."), {j, std::string(text)});
+}
+
+std::string ZpravaUlozeniMapy(std::string_view text, std::string_view jmeno)
+{
+    return Arg(Tr("ChybaSouboru", "Mapu nelze uložit do „%1“: %2."),
+               {std::string(jmeno), std::string(text)});
+}
+
 std::string TextChybySouboru(std::string_view text, std::string_view jmeno)
 {
     std::string zprava(text);

@@ -18,7 +18,10 @@ namespace {
 
 [[noreturn]] void Selhani(int cislo, const std::string& cesta)
 {
-    throw ChybaSouboru(TextChyby(cislo, cesta));
+    const std::string text = TextChyby(cislo, cesta);
+    // ENOENT in a folder that is not there reads "Neplatné jméno souboru": no plain "not found".
+    const bool nenalezen = cislo == ENOENT && text == Tr("ChybaSouboru", "Soubor nenalezen");
+    throw ChybaSouboru(text, nenalezen ? DruhChyby::Nenalezen : DruhChyby::Jina);
 }
 
 // The directory part of a path with its trailing slash, empty for a bare name.
@@ -218,7 +221,9 @@ std::vector<std::uint8_t> Soubor::Precti(std::size_t n)
         const ssize_t r = ::read(fd_, data.data() + precteno, n - precteno);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) Selhani(errno, cesta_);
-        if (r == 0) throw ChybaSouboru(Tr("ChybaSouboru", "Čtení za koncem souboru"));
+        if (r == 0)
+            throw ChybaSouboru(Tr("ChybaSouboru", "Čtení za koncem souboru"),
+                               DruhChyby::KratkyObsah);
         precteno += static_cast<std::size_t>(r);
     }
     return data;

@@ -12,6 +12,10 @@ namespace kolvar {
 
 class Okno;
 
+// Who named a map file: the game (its own maps, a level's next map) or the player (a file chosen
+// or typed). The game's failures get the numbered error box, the player's a plain message.
+enum class Puvod { Hra, Hrac };
+
 class TMapa {
 public:
     explicit TMapa(Okno& okno);
@@ -32,12 +36,13 @@ public:
     int KolikMistaVProstoru(int x, int y, int smer, int limit);
     int KolikMistaVeSmeru(int x, int y, int smer) const;
 
-    // Map files; failures are reported with ErrorMsg, never to the caller.
-    void Load(const std::string& soubor);
-    void Save(const std::string& soubor);
+    // Map files; failures are reported to the player, never to the caller. A file the player
+    // chose must also be exactly a map's length: anything else is no map of this game.
+    void Load(const std::string& soubor, Puvod puvod = Puvod::Hra);
+    void Save(const std::string& soubor, Puvod puvod = Puvod::Hra);
     // Whether the file reads as a whole map, the board untouched; a failure is reported as Load
     // reports it.
-    bool Citelna(const std::string& soubor);
+    bool Citelna(const std::string& soubor, Puvod puvod = Puvod::Hra);
 
     static constexpr int Index(int x, int y) { return VYSKA * x + y; }
 

@@ -1,6 +1,8 @@
 #include "board/TMapa.h"
 
 #include "base/ErrorMsg.h"
+#include "base/Okno.h"
+#include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/Texty.h"
 
@@ -9,18 +11,41 @@
 
 namespace kolvar {
 
-void TMapa::Load(const std::string& soubor)
+namespace {
+
+void HlasNacteni(Okno& okno, Puvod puvod, const ChybaSouboru& e, const std::string& soubor)
+{
+    if (puvod == Puvod::Hrac)
+        okno.showMessage(ZpravaNacteniMapy(e.Druh(), e.what(), soubor));
+    else
+        ErrorMsg(okno, 1003, TextChybySouboru(e.what(), soubor));
+}
+
+// A file the player picked by mistake (a text, a picture) is not read as a map of garbage.
+void OverDelku(const Soubor& f, Puvod puvod)
+{
+    if (puvod == Puvod::Hrac && f.Velikost() != static_cast<std::uint64_t>(TMapa::DELKA_SOUBORU))
+        throw ChybaSouboru(Tr("ChybaSouboru", "Čtení za koncem souboru"), DruhChyby::KratkyObsah);
+}
+
+} // namespace
+
+void TMapa::Load(const std::string& soubor, Puvod puvod)
 {
     Vycisti(Prazdno); // the old board goes before the file is even opened
     try {
         // Read-only, so that a write-protected map still loads.
         Soubor f(soubor, Pristup::Cteni);
+        OverDelku(f, puvod);
         const auto bunky = f.Precti(POCET_BUNEK);
         for (int y = 0; y < VYSKA; ++y)
             for (int x = 0; x < SIRKA; ++x) Nastav(x, y, bunky[Index(x, y)]);
         const auto jmeno = f.Precti(DELKA_JMENA);
         DalsiMapa.assign(jmeno.begin() + 1, jmeno.begin() + 1 + jmeno[0]);
         f.Zavri();
+    } catch (const ChybaSouboru& e) {
+        Vycisti(Prazdno);
+        HlasNacteni(okno_, puvod, e, soubor);
     } catch (const std::exception& e) {
         Vycisti(Prazdno);
         ErrorMsg(okno_, 1003, TextChybySouboru(e.what(), soubor));
@@ -32,21 +57,25 @@ void TMapa::Load(const std::string& soubor)
     VytvorOkraj(BarvaOkraje);
 }
 
-bool TMapa::Citelna(const std::string& soubor)
+bool TMapa::Citelna(const std::string& soubor, Puvod puvod)
 {
     try {
         Soubor f(soubor, Pristup::Cteni);
+        OverDelku(f, puvod);
         f.Precti(POCET_BUNEK);
         f.Precti(DELKA_JMENA);
         f.Zavri();
         return true;
+    } catch (const ChybaSouboru& e) {
+        HlasNacteni(okno_, puvod, e, soubor);
+        return false;
     } catch (const std::exception& e) {
         ErrorMsg(okno_, 1003, TextChybySouboru(e.what(), soubor));
         return false;
     }
 }
 
-void TMapa::Save(const std::string& soubor)
+void TMapa::Save(const std::string& soubor, Puvod puvod)
 {
     try {
         std::vector<std::uint8_t> data(DELKA_SOUBORU, 0);
@@ -56,7 +85,10 @@ void TMapa::Save(const std::string& soubor)
         std::copy(jmeno.begin(), jmeno.end(), data.begin() + POCET_BUNEK + 1);
         ZapisSoubor(soubor, data);
     } catch (const std::exception& e) {
-        ErrorMsg(okno_, 1004, TextChybySouboru(e.what(), soubor));
+        if (puvod == Puvod::Hrac)
+            okno_.showMessage(ZpravaUlozeniMapy(e.what(), soubor));
+        else
+            ErrorMsg(okno_, 1004, TextChybySouboru(e.what(), soubor));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/Cesty.h"
 #include "base/ChybaSouboru.h"
 #include "base/TUdaje.h"
+#include "base/Texty.h"
 #include "board/TMapa.h"
 #include "editor/TEditor.h"
 
@@ -15,6 +16,14 @@
 namespace kolvar {
 
 namespace {
+
+// The text without the blanks around it.
+std::string BezMezer(const std::string& text)
+{
+    const auto zacatek = text.find_first_not_of(" \t\r\n");
+    if (zacatek == std::string::npos) return {};
+    return text.substr(zacatek, text.find_last_not_of(" \t\r\n") - zacatek + 1);
+}
 
 // A typed map name: its last path component, at most 255 bytes, never ending in half a character.
 // The directory goes first, so a long typed path still gives its file name.
@@ -120,14 +129,15 @@ void TMainForm::menuUlozitClick()
     } catch (const std::exception&) {
     }
     PauzaProDialog();
-    if (const auto cesta = okno_.saveFileDialog(AdresarHrace)) Mapa->Save(*cesta);
+    if (const auto cesta = okno_.saveFileDialog(AdresarHrace)) Mapa->Save(*cesta, Puvod::Hrac);
 }
 
 void TMainForm::menuNacistClick()
 {
     if (!Mapa) return;
     PauzaProDialog();
-    if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít"))) Mapa->Load(*cesta);
+    if (const auto cesta = okno_.openFileDialog(Tr("TMainForm", "Otevřít")))
+        Mapa->Load(*cesta, Puvod::Hrac);
 }
 
 void TMainForm::menuNasledujiciMapaClick()
@@ -137,8 +147,16 @@ void TMainForm::menuNasledujiciMapaClick()
     const auto text = okno_.inputDialog(
         Tr("TMainForm", "Vlastnosti mapy"),
         Tr("TMainForm", "Zadejte jméno souboru s následující mapou:"), Mapa->DalsiMapa);
-    // Not checked against the disk: the next map may well be drawn later.
-    if (text) Mapa->DalsiMapa = JmenoMapy(*text);
+    if (!text) return;
+    // Not checked against the disk: the next map may well be drawn later. A blank name means no
+    // next map; a name with nothing but folders in it names no file at all.
+    const std::string jmeno = JmenoMapy(*text);
+    if (!BezMezer(*text).empty() && (jmeno.empty() || jmeno == "." || jmeno == "..")) {
+        okno_.showMessage(
+            Arg(Tr("TMainForm", "„%1“ není jméno souboru s mapou."), {OrizniBajty(*text, 255)}));
+        return;
+    }
+    Mapa->DalsiMapa = jmeno;
 }
 
 void TMainForm::menuNacistPrvniClick()
@@ -148,11 +166,13 @@ void TMainForm::menuNacistPrvniClick()
     const auto text = okno_.inputDialog(Tr("TMainForm", "První mapa"),
                                         Tr("TMainForm", "Zadejte jméno souboru s první mapou:"),
                                         Udaje->PrvniMapa);
-    if (!text) return;
+    // A blank name chooses nothing, as Cancel does.
+    if (!text || BezMezer(*text).empty()) return;
     const std::string jmeno = JmenoMapy(*text);
-    // A name no folder holds is reported as the map reader would; the first map stays.
+    // A name no folder holds is a typing slip, told plainly; the first map stays.
     if (!Udaje->MapaExistuje(jmeno)) {
-        ErrorMsg(1003, TextChybySouboru(Tr("ChybaSouboru", "Soubor nenalezen"), jmeno));
+        okno_.showMessage(
+            ZpravaNacteniMapy(DruhChyby::Nenalezen, "", jmeno.empty() ? BezMezer(*text) : jmeno));
         return;
     }
     Udaje->SetPrvniMapa(jmeno);
@@ -160,7 +180,7 @@ void TMainForm::menuNacistPrvniClick()
 
 bool TMainForm::PrvniMapaZCesty(const std::string& cesta)
 {
-    if (!Udaje || !Mapa || !Mapa->Citelna(cesta)) return false;
+    if (!Udaje || !Mapa || !Mapa->Citelna(cesta, Puvod::Hrac)) return false;
     // The folder goes first, so that the maps the first one names are found beside it.
     Udaje->PridejSlozkuMap(DirSplit(cesta));
     Udaje->SetPrvniMapa(FileSplit(cesta));

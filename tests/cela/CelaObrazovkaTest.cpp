@@ -26,6 +26,7 @@ class CelaObrazovkaTest : public QObject {
 private slots:
     void fullScreenAndBack();
     void rememberedForTheNextStart();
+    void aSizeAfterFullScreenKeepsTheWindowOnScreen();
 };
 
 void CelaObrazovkaTest::fullScreenAndBack()
@@ -152,6 +153,48 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     QTRY_COMPARE(w2.DeskaOkna().size(), QSize(620, 380));
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("false"));
+}
+
+void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
+{
+    // The small window in the screen's lower right corner, then the full screen, then the
+    // largest size the screen offers: the window comes back larger than where it stood had room
+    // for, and must still be seen whole, frame, menu bar and status line included.
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setTimer(Casovac::DemoTimer, false);
+    const QRect plocha = w.screen()->availableGeometry();
+    QTRY_VERIFY(w.frameGeometry().size() != w.size()); // the frame is there
+    const QRect ramecek = w.frameGeometry();
+    w.move(w.pos() + plocha.bottomRight() - ramecek.bottomRight());
+    QTRY_COMPARE(w.frameGeometry().bottomRight(), plocha.bottomRight());
+    QTest::qWait(300);
+
+    QTest::keyClick(w.windowHandle(), Qt::Key_F11);
+    QTRY_COMPARE(w.geometry(), w.screen()->geometry());
+    QTest::qWait(300);
+    int nejvetsi = 1;
+    for (int zoom = 3; zoom >= 1; --zoom)
+        if (w.VelikostAkce(zoom)->isEnabled()) {
+            nejvetsi = zoom;
+            break;
+        }
+    QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + nejvetsi),
+                    Qt::ControlModifier);
+    QVERIFY(!w.CelaObrazovka());
+    QTRY_COMPARE(w.DeskaOkna().size(), QSize(620, 380) * nejvetsi);
+    QTRY_VERIFY(!w.isFullScreen());
+    QTest::qWait(300);
+    QTRY_VERIFY2(plocha.contains(w.frameGeometry()),
+                 qPrintable(QString("x%1: frame %2,%3 %4x%5 on %6x%7")
+                                .arg(nejvetsi)
+                                .arg(w.frameGeometry().x())
+                                .arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width())
+                                .arg(w.frameGeometry().height())
+                                .arg(plocha.width())
+                                .arg(plocha.height())));
 }
 
 QTEST_MAIN(CelaObrazovkaTest)

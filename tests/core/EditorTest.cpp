@@ -278,61 +278,65 @@ TEST_F(EditorTest, NextMapDialogStoresTheFileNameOfWhatWasTyped)
     struct Pripad {
         std::optional<std::string> napsano;
         std::string dalsi;
+        std::optional<std::string> zprava; // a name that names no file is told, not taken
     };
     const std::string dlouhaCesta = "/" + std::string(300, 'd') + "/KONEC.MAP";
     std::string dlouheJmeno;
     for (int i = 0; i < 130; ++i) dlouheJmeno += "ž"; // 260 bytes
     const Pripad pripady[] = {
-        {"MOJE.MAP", "MOJE.MAP"},
-        {"/home/hrac/mapy/MOJE2.MAP", "MOJE2.MAP"},
-        {"C:\\HRY\\MOJE3.MAP", "MOJE3.MAP"},
-        {std::nullopt, "MOJE3.MAP"}, // cancel
-        {"mapy/", ""},
-        {dlouhaCesta, "KONEC.MAP"},
-        {std::string(300, 'a'), std::string(255, 'a')},
-        {dlouheJmeno, dlouheJmeno.substr(0, 254)}, // never half a character
-        {"", ""},
+        {"MOJE.MAP", "MOJE.MAP", std::nullopt},
+        {"/home/hrac/mapy/MOJE2.MAP", "MOJE2.MAP", std::nullopt},
+        {"C:\\HRY\\MOJE3.MAP", "MOJE3.MAP", std::nullopt},
+        {std::nullopt, "MOJE3.MAP", std::nullopt}, // cancel
+        {"mapy/", "MOJE3.MAP", "„mapy/“ není jméno souboru s mapou."},
+        {"..", "MOJE3.MAP", "„..“ není jméno souboru s mapou."},
+        {dlouhaCesta, "KONEC.MAP", std::nullopt},
+        {std::string(300, 'a'), std::string(255, 'a'), std::nullopt},
+        {dlouheJmeno, dlouheJmeno.substr(0, 254), std::nullopt}, // never half a character
+        {"", "", std::nullopt},                                  // no next map
     };
     Edituj();
     hra.Mapa->DalsiMapa = "UROVEN2.MAP";
     for (const auto& p : pripady) {
+        okno.zpravy.clear();
         Napis(&TMainForm::menuNasledujiciMapaClick, p.napsano, "Vlastnosti mapy",
               "Zadejte jméno souboru s následující mapou:", hra.Mapa->DalsiMapa);
         EXPECT_EQ(hra.Mapa->DalsiMapa, p.dalsi) << p.napsano.value_or("(cancel)");
+        EXPECT_EQ(okno.zpravy, p.zprava ? std::vector{*p.zprava} : std::vector<std::string>{})
+            << p.napsano.value_or("(cancel)");
     }
     EXPECT_TRUE(okno.chyby.empty());
-    EXPECT_TRUE(okno.zpravy.empty());
 }
 
-TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapOfTheProgramDirectory)
+TEST_F(EditorTest, FirstMapDialogTakesOnlyAnExistingMapAndSaysPlainlyWhatIsMissing)
 {
     adresar.Zapis("MOJE.MAP", std::vector<unsigned char>(2612, 0));
     struct Pripad {
         std::optional<std::string> napsano;
         std::string prvni;
-        std::optional<std::string> chyba; // the name a "Soubor nenalezen" box names
+        std::optional<std::string> zprava;
     };
     const Pripad pripady[] = {
         {"/jinde/MOJE.MAP", "MOJE.MAP", std::nullopt},
-        {"NENI.MAP", "MOJE.MAP", "NENI.MAP"},
+        {"NENI.MAP", "MOJE.MAP", "Soubor s mapou „NENI.MAP“ nebyl nalezen."},
         {std::nullopt, "MOJE.MAP", std::nullopt},
+        {"", "MOJE.MAP", std::nullopt}, // blank: as Cancel
+        {"   ", "MOJE.MAP", std::nullopt},
         {"C:\\HRY\\UROVEN1.MAP", "UROVEN1.MAP", std::nullopt},
-        {"..", "UROVEN1.MAP", ".."},
-        {"/tmp/", "UROVEN1.MAP", ""},
+        {"..", "UROVEN1.MAP", "Soubor s mapou „..“ nebyl nalezen."},
+        {"/tmp/", "UROVEN1.MAP", "Soubor s mapou „/tmp/“ nebyl nalezen."},
     };
     ASSERT_EQ(hra.Udaje->PrvniMapa, "UROVEN1.MAP");
     for (const auto& p : pripady) {
-        okno.chyby.clear();
+        okno.zpravy.clear();
         Napis(&TMainForm::menuNacistPrvniClick, p.napsano, "První mapa",
               "Zadejte jméno souboru s první mapou:", hra.Udaje->PrvniMapa);
         EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni) << p.napsano.value_or("(cancel)");
-        // A name no folder holds gets the map reader's own box.
-        ASSERT_EQ(okno.chyby.size(), p.chyba ? 1u : 0u) << p.napsano.value_or("(cancel)");
-        if (p.chyba) {
-            EXPECT_EQ(okno.chyby[0], ErrorMsgText(1003, "Soubor nenalezen  (" + *p.chyba + ")"));
-        }
+        EXPECT_EQ(okno.zpravy, p.zprava ? std::vector{*p.zprava} : std::vector<std::string>{})
+            << p.napsano.value_or("(cancel)");
     }
-    EXPECT_TRUE(okno.zpravy.empty());
+    // A slip of the player's is no error of the game's.
+    EXPECT_TRUE(okno.chyby.empty());
 }
 
 TEST_F(EditorTest, FirstMapFromAPathIsPlayedWithTheMapsBesideIt)
@@ -348,27 +352,31 @@ TEST_F(EditorTest, FirstMapFromAPathIsPlayedWithTheMapsBesideIt)
     adresar.Zapis("jinde/DRUHA.MAP", std::vector<unsigned char>(2612, 0));
     adresar.Zapis("jinde/KRATKA.MAP", std::vector<unsigned char>(100, 0));
 
+    adresar.Zapis("jinde/TEXT.MAP", std::vector<unsigned char>(3000, 'x'));
     struct Pripad {
         std::string cesta;
-        bool prijata;
         std::string prvni;
+        std::optional<std::string> zprava; // none: taken
     };
     const Pripad pripady[] = {
-        {slozka + "/KRATKA.MAP", false, "UROVEN1.MAP"},
-        {slozka + "/NENI.MAP", false, "UROVEN1.MAP"},
-        {slozka, false, "UROVEN1.MAP"},
-        {slozka + "/PRVNI.MAP", true, "PRVNI.MAP"},
+        {slozka + "/KRATKA.MAP", "UROVEN1.MAP",
+         "„" + slozka + "/KRATKA.MAP“ není mapa hry KOLVAR."},
+        {slozka + "/TEXT.MAP", "UROVEN1.MAP", "„" + slozka + "/TEXT.MAP“ není mapa hry KOLVAR."},
+        {slozka + "/NENI.MAP", "UROVEN1.MAP",
+         "Soubor s mapou „" + slozka + "/NENI.MAP“ nebyl nalezen."},
+        {slozka + "/neni/X.MAP", "UROVEN1.MAP",
+         "Mapu „" + slozka + "/neni/X.MAP“ nelze načíst: Neplatné jméno souboru."},
+        {slozka, "UROVEN1.MAP", "Mapu „" + slozka + "“ nelze načíst: Přístup k souboru odepřen."},
+        {slozka + "/PRVNI.MAP", "PRVNI.MAP", std::nullopt},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.cesta);
-        okno.chyby.clear();
-        EXPECT_EQ(hra.PrvniMapaZCesty(p.cesta), p.prijata);
+        okno.zpravy.clear();
+        EXPECT_EQ(hra.PrvniMapaZCesty(p.cesta), !p.zprava);
         EXPECT_EQ(hra.Udaje->PrvniMapa, p.prvni);
-        ASSERT_EQ(okno.chyby.size(), p.prijata ? 0u : 1u);
-        if (!p.prijata) {
-            EXPECT_NE(okno.chyby[0].find("chyba 1003."), std::string::npos);
-        }
+        EXPECT_EQ(okno.zpravy, p.zprava ? std::vector{*p.zprava} : std::vector<std::string>{});
     }
+    EXPECT_TRUE(okno.chyby.empty());
     SkriptUrovne(nahoda, {3, 30}, {{30, 10}, {30, 20}});
     hra.menuNovaClick();
     EXPECT_EQ(okno.panely[0], "ÚROVEŇ - MAPA:  0 - PRVNI.MAP");
@@ -462,6 +470,40 @@ TEST_F(EditorTest, SaveAndLoadUseTheWholeChosenPath)
     EXPECT_TRUE(okno.chyby.empty());
     EXPECT_EQ(hra.Mapa->Pole, nakresleno);
     EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN3.MAP");
+}
+
+// The editor's files are the player's choice: their failures are told plainly, the board and the
+// next map's name as a failed load or save leaves them.
+TEST_F(EditorTest, LoadAndSaveTellTheirFailuresPlainly)
+{
+    adresar.Zapis("TEXT.MAP", std::vector<unsigned char>(3000, 'x'));
+    adresar.Zapis("KRATKA.MAP", std::vector<unsigned char>(2356, 0));
+    Edituj();
+    struct Pripad {
+        std::string cesta;
+        std::string zprava;
+    };
+    const Pripad nacteni[] = {
+        {adresar / "NENI.MAP", "Soubor s mapou „" + (adresar / "NENI.MAP") + "“ nebyl nalezen."},
+        {adresar / "TEXT.MAP", "„" + (adresar / "TEXT.MAP") + "“ není mapa hry KOLVAR."},
+        {adresar / "KRATKA.MAP", "„" + (adresar / "KRATKA.MAP") + "“ není mapa hry KOLVAR."},
+    };
+    for (const auto& p : nacteni) {
+        okno.zpravy.clear();
+        hra.Mapa->DalsiMapa = "UROVEN2.MAP";
+        okno.odpovediOtevrit = {p.cesta};
+        hra.menuNacistClick();
+        EXPECT_EQ(okno.zpravy, std::vector{p.zprava});
+        EXPECT_EQ(hra.Mapa->DalsiMapa, "UROVEN2.MAP");
+        EXPECT_EQ(hra.Mapa->Data(10, 10), Prazdno);
+    }
+    okno.zpravy.clear();
+    const std::string kam = adresar / "neni/NOVA.MAP";
+    okno.odpovediUlozit = {kam};
+    hra.menuUlozitClick();
+    EXPECT_EQ(okno.zpravy, std::vector<std::string>{"Mapu nelze uložit do „" + kam +
+                                                    "“: Neplatné jméno souboru."});
+    EXPECT_TRUE(okno.chyby.empty());
 }
 
 } // namespace

@@ -243,6 +243,7 @@ TEST_F(TTopFormTest, QualifyingScoreIsStoredInItsPlace)
          }(),
          5, std::string(255, '\xF8')},
         {900, "日本 ☃ ok", 2, "?? ? ok"},
+        {800, "Søren Núñez", 2, "Soren N\xFAnez"}, // letters the code page lacks: the nearest
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.body);
@@ -554,9 +555,32 @@ TEST(Win1250Test, ConvertsBothWays)
     }
 }
 
-TEST(Win1250Test, WhatTheCodePageLacksBecomesAQuestionMark)
+TEST(Win1250Test, LettersTheCodePageLacksBecomeTheirNearestOthersAQuestionMark)
 {
-    EXPECT_EQ(Utf8NaWin1250("ß ñ Ø 日 😀"), "\xDF ? ? ? ?");
+    struct Pripad {
+        const char* napsano;
+        const char* ulozeno; // UTF-8, as the table will show it
+    };
+    const Pripad pripady[] = {
+        {"Søren Núñez", "Soren Núnez"},           // ú is in the code page, ñ and ø are not
+        {"Æsa Þórr Ðuro", "AEsa THórr Đuro"},     // Ð looks as Đ, which the code page has
+        {"Œuvre cœur", "OEuvre coeur"},           //
+        {"Straße STRAẞE", "Straße STRASSE"},      // ß is in the code page, its capital is not
+        {"Đorđe Łukasz Ősz", "Đorđe Łukasz Ősz"}, // all in the code page
+        {"Nguyễn Văn Đức", "Nguyen Văn Đuc"},     // ễ is ê and a tilde, ê is e and a circumflex
+        {"ǘ ǹ ȁ", "ü n a"},                       // taken apart until the code page has the rest
+        {"c\u030C n\u0303 z\u0301\u0301", "č n ź"}, // a combining accent joins its letter
+        {"Ｋｏｌｖａｒ", "Kolvar"},                 // full-width letters
+        {"ĳs ŉ ǅ ﬁ", "ijs 'n Dž fi"},               // ligatures and digraphs spelled out
+        {"ħ ı ŋ ŧ ſ", "h i n t s"},                 //
+        {"日本 ☃ 😀 Ω", "?? ? ? ?"},                 // no Latin letter: a question mark
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(PrepisNa1250(p.napsano), p.ulozeno) << p.napsano;
+        // The bytes stored are those of what the name box shows.
+        EXPECT_EQ(Win1250NaUtf8(Utf8NaWin1250(p.napsano)), p.ulozeno) << p.napsano;
+    }
+    EXPECT_EQ(Utf8NaWin1250("Søren c\u030C"), "Soren \xE8");
     // Broken UTF-8, one mark per broken sequence: a lone lead byte, a stray continuation byte,
     // an overlong form, a surrogate.
     EXPECT_EQ(Utf8NaWin1250("a\xC5"

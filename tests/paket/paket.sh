@@ -97,15 +97,21 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     done
     grep -q '^Comment=[A-Za-z]' "$plocha" || chyba "no English comment"
     grep -q '^Comment\[cs\]=.*[áéíóúůýčďěňřšťž]' "$plocha" || chyba "no Czech comment"
+    grep -q '^Comment\[sk\]=.*[áäéíóôúýčďľňŕšťž]' "$plocha" || chyba "no Slovak comment"
+    grep -q '^Comment\[de\]=.*[äöüß]' "$plocha" || chyba "no German comment"
     for radek in GenericName Keywords; do
         grep -q "^$radek=[A-Za-z]" "$plocha" || chyba "no English $radek"
-        grep -q "^$radek\[cs\]=" "$plocha" || chyba "no Czech $radek"
+        for jazyk in cs sk de; do
+            grep -q "^$radek\[$jazyk\]=" "$plocha" || chyba "no $jazyk $radek"
+        done
     done
     desktop-file-validate "$plocha" || chyba "desktop-file-validate"
 
     local metainfo=$koren/usr/share/metainfo/org.example.kolvar.metainfo.xml
     for radek in '<id>org.example.kolvar</id>' '<launchable type="desktop-id">kolvar.desktop</launchable>' \
-        '<summary xml:lang="cs">' '<p xml:lang="cs">' '<content_rating type="oars-1.1">' \
+        '<summary xml:lang="cs">' '<p xml:lang="cs">' '<summary xml:lang="sk">' '<p xml:lang="sk">' \
+        '<summary xml:lang="de">' '<p xml:lang="de">' '<lang>sk</lang>' '<lang>de</lang>' \
+        '<content_rating type="oars-1.1">' \
         '<screenshot type="default">' "<release version=\"$verze\""; do
         grep -qF "$radek" "$metainfo" || chyba "metainfo lacks $radek"
     done

@@ -49,6 +49,9 @@ pripad() {
 
 pripad "--help" 0 "Použití: kolvar" 0 -- --help
 pripad "--help on X11 unreachable" 0 "Použití: kolvar" 0 DISPLAY=:87 -- --help
+pripad "--help in English" 0 "Usage: kolvar [OPTION] [MAP]" 0 LANG=en_US.UTF-8 -- --help
+pripad "--help in Slovak" 0 "Použitie: kolvar [VOĽBA] [MAPA]" 0 LANG=sk_SK.UTF-8 -- --help
+pripad "--help in German" 0 "Aufruf: kolvar [OPTION] [KARTE]" 0 LANGUAGE=de:en LANG=en_US.UTF-8 -- --help
 pripad "--version" 0 "kolvar 1.3" 0 -- --version
 pripad "-h with a map" 0 "Použití: kolvar" 0 -- MAPA -h
 pripad "no display" 1 "" 1 --

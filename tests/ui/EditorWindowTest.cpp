@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -444,17 +445,26 @@ void EditorWindowTest::mapDialogsOpenInThePlayersFolderAndReachTheData()
     QVERIFY(QFileInfo(hrace + "/MOJE.map").isFile());
 
     QList<QUrl> mista;
+    QStringList nazvy;
     Hlidac hlidac2([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         if (!d) return w->close(), void();
         kde = d->directory().absolutePath();
         mista = d->sidebarUrls();
+        // The names the player reads, after the file model has looked at the folders.
+        QTest::qWait(300);
+        if (auto* bocni = d->findChild<QListView*>("sidebar"))
+            for (int i = 0; i < bocni->model()->rowCount(); ++i)
+                nazvy << bocni->model()->index(i, 0).data().toString();
         d->reject();
     });
     okno_->Akce(Polozka::menuNacist)->trigger();
     QCOMPARE(kde, hrace);
     QVERIFY(mista.contains(QUrl::fromLocalFile(hrace)));
     QVERIFY(mista.contains(QUrl::fromLocalFile(adresar_->path())));
+    // Both folders are called "kolvar" on the disk; the side bar tells them apart.
+    QVERIFY2(nazvy.contains("Moje mapy") && nazvy.contains("Mapy hry"),
+             qPrintable(nazvy.join('|')));
 }
 
 void EditorWindowTest::nextMapInputDialog()

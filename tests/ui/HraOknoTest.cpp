@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace kolvar;
@@ -67,6 +69,7 @@ private slots:
     void arrowsReachTheBoardAfterAMenuClosesByEscape_data();
     void arrowsReachTheBoardAfterAMenuClosesByEscape();
     void pauseByKeysMenuAndFocusLoss();
+    void escClosesTheDialogsAndBoxesNotTheGame();
 };
 
 void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
@@ -305,6 +308,37 @@ void HraOknoTest::pauseByKeysMenuAndFocusLoss()
     QVERIFY(!w.Hra().Pauza);
     QVERIFY(!pauza->isEnabled());
     QCOMPARE(w.Poznamka()->text(), QString());
+}
+
+void HraOknoTest::escClosesTheDialogsAndBoxesNotTheGame()
+{
+    // Esc closes what only informs; the game behind it goes on as it was.
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    SpustHru(w);
+    QVERIFY(w.Hra().HraBezi());
+    const std::vector<std::pair<const char*, std::function<void()>>> otevri{
+        {"TopForm", [&] { w.showModal(Dialog::TopForm); }},
+        {"AboutForm", [&] { w.showModal(Dialog::AboutForm); }},
+        {"PopisForm", [&] { w.showModal(Dialog::PopisForm); }},
+        {"showMessage", [&] { w.showMessage("Zkouška"); }},
+        {"showErrorBox", [&] { w.showErrorBox("Zkouška"); }},
+    };
+    for (const auto& [jmeno, f] : otevri) {
+        bool zavrenoEsc = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            zavrenoEsc = !dialog->isVisible();
+            if (!zavrenoEsc) dialog->close();
+        });
+        f();
+        QVERIFY2(zavrenoEsc, jmeno);
+        QVERIFY2(w.Hra().HraBezi(), jmeno);
+    }
 }
 
 QTEST_MAIN(HraOknoTest)

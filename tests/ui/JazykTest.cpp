@@ -9,6 +9,7 @@
 #include "base/TUdaje.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/settings/Jazyk.h"
+#include "ui/window/PanelStavu.h"
 #include "ui/dialogs/PopisForm.h"
 #include "ui/dialogs/TopForm.h"
 
@@ -19,9 +20,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cerrno>
@@ -140,6 +143,8 @@ private slots:
     void predSpustenimOkna();
     void textySeVejdou_data();
     void textySeVejdou();
+    void stavovyRadekVPismuHryAZkraceny_data();
+    void stavovyRadekVPismuHryAZkraceny();
 };
 
 void JazykTest::init() { qputenv("LANG", "C.UTF-8"); }
@@ -158,31 +163,39 @@ void JazykTest::jazykProstredi_data()
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("jazyk");
-    QTest::newRow("LANGUAGE=de:en")
-        << QByteArray("de:en") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "en";
-    QTest::newRow("LANGUAGE=cs:en")
-        << QByteArray("cs:en") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << "cs";
-    QTest::newRow("LANG=cs_CZ") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("cs_CZ.UTF-8") << "cs";
-    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C")
-                            << "cs";
-    QTest::newRow("LANG=C.UTF-8") << QByteArray() << QByteArray() << QByteArray()
-                                  << QByteArray("C.UTF-8") << "cs";
-    QTest::newRow("LANG=POSIX") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("POSIX") << "cs";
-    QTest::newRow("no locale") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                               << "cs";
-    QTest::newRow("LANG=en_US") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("en_US.UTF-8") << "en";
-    QTest::newRow("LANG=de_DE") << QByteArray() << QByteArray() << QByteArray()
-                                << QByteArray("de_DE.UTF-8") << "en";
-    QTest::newRow("LC_ALL over LANG") << QByteArray() << QByteArray("en_GB.UTF-8") << QByteArray()
-                                      << QByteArray("cs_CZ.UTF-8") << "en";
-    QTest::newRow("LC_MESSAGES over LANG")
-        << QByteArray() << QByteArray() << QByteArray("cs_CZ.UTF-8") << QByteArray("en_US.UTF-8")
-        << "cs";
-    QTest::newRow("LANGUAGE=sk:de")
-        << QByteArray("sk:de") << QByteArray() << QByteArray() << QByteArray("sk_SK.UTF-8") << "en";
+    struct Pripad {
+        const char* nazev;
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* jazyk;
+    };
+    const Pripad pripady[] = {
+        // LANGUAGE is a list, taken in its order; a language the game lacks is passed over.
+        {"LANGUAGE=de:en", "de:en", "", "", "cs_CZ.UTF-8", "de"},
+        {"LANGUAGE=cs:en", "cs:en", "", "", "en_US.UTF-8", "cs"},
+        {"LANGUAGE=sk:de", "sk:de", "", "", "de_DE.UTF-8", "sk"},
+        {"LANGUAGE=fr:de_AT:cs", "fr:de_AT:cs", "", "", "fr_FR.UTF-8", "de"},
+        {"LANGUAGE=pl:hu", "pl:hu", "", "", "cs_CZ.UTF-8", "en"},
+        {"LANG=cs_CZ", "", "", "", "cs_CZ.UTF-8", "cs"},
+        {"LANG=sk_SK", "", "", "", "sk_SK.UTF-8", "sk"},
+        {"LANG=de_DE", "", "", "", "de_DE.UTF-8", "de"},
+        {"LANG=de_CH@euro", "", "", "", "de_CH@euro", "de"},
+        {"LANG=en_US", "", "", "", "en_US.UTF-8", "en"},
+        {"LANG=fr_FR", "", "", "", "fr_FR.UTF-8", "en"},
+        {"LANG=C", "", "", "", "C", "cs"},
+        {"LANG=C.UTF-8", "", "", "", "C.UTF-8", "cs"},
+        {"LANG=POSIX", "", "", "", "POSIX", "cs"},
+        {"no locale", "", "", "", "", "cs"},
+        {"LC_ALL over LANG", "", "en_GB.UTF-8", "", "cs_CZ.UTF-8", "en"},
+        {"LC_ALL=sk over LANG", "", "sk_SK.UTF-8", "", "en_US.UTF-8", "sk"},
+        {"LC_MESSAGES over LANG", "", "", "cs_CZ.UTF-8", "en_US.UTF-8", "cs"},
+    };
+    for (const Pripad& p : pripady)
+        QTest::newRow(p.nazev) << QByteArray(p.language) << QByteArray(p.lcAll)
+                               << QByteArray(p.lcMessages) << QByteArray(p.lang)
+                               << QString(p.jazyk);
 }
 
 void JazykTest::jazykProstredi()
@@ -200,10 +213,26 @@ void JazykTest::podleSystemuVOkne_data()
     QTest::addColumn<QByteArray>("promenna");
     QTest::addColumn<QByteArray>("hodnota");
     QTest::addColumn<QString>("menuHra");
-    QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Game";
-    QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra";
-    QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra";
-    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game";
+    QTest::addColumn<QString>("nenalezen");
+    QTest::addColumn<QString>("titulek");
+    QTest::newRow("LANGUAGE=de:en") << QByteArray("LANGUAGE") << QByteArray("de:en") << "&Spiel"
+                                    << "Datei nicht gefunden"
+                                    << "KOLVAR für Linux";
+    QTest::newRow("LANGUAGE=fr:en") << QByteArray("LANGUAGE") << QByteArray("fr:en") << "&Game"
+                                    << "File not found"
+                                    << "KOLVAR for Linux";
+    QTest::newRow("LANG=sk_SK.UTF-8") << QByteArray("LANG") << QByteArray("sk_SK.UTF-8") << "&Hra"
+                                      << "Súbor sa nenašiel"
+                                      << "KOLVAR pre Linux";
+    QTest::newRow("LANG=cs_CZ.UTF-8") << QByteArray("LANG") << QByteArray("cs_CZ.UTF-8") << "&Hra"
+                                      << "Soubor nenalezen"
+                                      << "KOLVAR pro Linux";
+    QTest::newRow("LANG=C") << QByteArray("LANG") << QByteArray("C") << "&Hra"
+                            << "Soubor nenalezen"
+                            << "KOLVAR pro Linux";
+    QTest::newRow("LANG=en_US.UTF-8") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "&Game"
+                                      << "File not found"
+                                      << "KOLVAR for Linux";
 }
 
 void JazykTest::podleSystemuVOkne()
@@ -211,6 +240,8 @@ void JazykTest::podleSystemuVOkne()
     QFETCH(QByteArray, promenna);
     QFETCH(QByteArray, hodnota);
     QFETCH(QString, menuHra);
+    QFETCH(QString, nenalezen);
+    QFETCH(QString, titulek);
     qputenv(promenna.constData(), hodnota);
     TestovaciOkno t;
     MainWindow& w = t.Vytvor(false);
@@ -219,10 +250,8 @@ void JazykTest::podleSystemuVOkne()
     QVERIFY(w.JazykAkce(VolbaJazyka::PodleSystemu)->isChecked());
     QCOMPARE(w.Akce(Polozka::menuHra)->text(), menuHra);
     // The rules' texts follow too.
-    const bool anglicky = menuHra == "&Game";
-    QCOMPARE(QString::fromStdString(TextChyby(ENOENT, "x")),
-             anglicky ? QString("File not found") : QString("Soubor nenalezen"));
-    QCOMPARE(w.windowTitle(), anglicky ? QString("KOLVAR for Linux") : QString("KOLVAR pro Linux"));
+    QCOMPARE(QString::fromStdString(TextChyby(ENOENT, "x")), nenalezen);
+    QCOMPARE(w.windowTitle(), titulek);
 }
 
 void JazykTest::volbaSeZapamatuje()
@@ -232,10 +261,13 @@ void JazykTest::volbaSeZapamatuje()
         MainWindow& w = t.Vytvor(false);
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Hra"));
         // Each choice named in its own language, whatever the game speaks.
-        const QStringList nazvy{w.JazykAkce(VolbaJazyka::PodleSystemu)->text(),
-                                w.JazykAkce(VolbaJazyka::Cestina)->text(),
-                                w.JazykAkce(VolbaJazyka::Anglictina)->text()};
-        QCOMPARE(nazvy, QStringList({"&Podle systému", "&Čeština", "&English"}));
+        QStringList nazvy;
+        for (VolbaJazyka v :
+             {VolbaJazyka::PodleSystemu, VolbaJazyka::Cestina, VolbaJazyka::Slovenstina,
+              VolbaJazyka::Anglictina, VolbaJazyka::Nemcina})
+            nazvy << w.JazykAkce(v)->text();
+        QCOMPARE(nazvy, QStringList(
+                            {"&Podle systému", "&Čeština", "Sl&ovenčina", "&English", "&Deutsch"}));
         w.JazykAkce(VolbaJazyka::Anglictina)->trigger();
         ZpracujUdalosti();
         QCOMPARE(w.Akce(Polozka::menuHra)->text(), QString("&Game"));
@@ -300,10 +332,10 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     QCOMPARE(w.Panel(3)->text(), QString("SCORE:  0"));
     QCOMPARE(w.Poznamka()->text(), QString("PAUSE"));
     QCOMPARE(top->windowTitle(), QString("Best players"));
-    QCOMPARE(top->lblJmeno(5)->text(), QString("Vacant"));
+    QCOMPARE(top->lblJmeno(5)->text(), QString("(empty)"));
     QCOMPARE(top->lblDatum(1)->text(), dnes.toString(Qt::ISODate));
     QCOMPARE(popis->windowTitle(), QString("KOLVAR for Linux"));
-    QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Rules of the game ..."));
+    QCOMPARE(popis->findChild<QLabel*>("lblPravidla")->text(), QString("Rules of the game"));
     QCOMPARE(popis->findChild<QLabel*>("lblProWins")->text(), QString("for Linux"));
     QCOMPARE(popis->findChild<QLabel*>("lblZivot")->text(), QString("extra life"));
     QCOMPARE(about->windowTitle(), QString("About KOLVAR"));
@@ -329,8 +361,8 @@ void JazykTest::mnemonikyBezKolize()
 {
     TestovaciOkno t;
     MainWindow& w = t.Vytvor(false);
-    for (const char* jazyk : {"cs", "en"}) {
-        w.SetJazyk(jazyk == QLatin1String("cs") ? VolbaJazyka::Cestina : VolbaJazyka::Anglictina);
+    for (const char* jazyk : {"cs", "en", "sk", "de"}) {
+        w.SetJazyk(VolbaZTextu(jazyk));
         ZpracujUdalosti();
         QStringList lista;
         for (QAction* a : w.menuBar()->actions()) lista << Mnemonika(a->text());
@@ -376,7 +408,7 @@ void JazykTest::chybySouboruVObouJazycich()
         {"missing file", [&] { return TextChyby(ENOENT, slozka + "/NENI.MAP"); },
          "Soubor nenalezen", "File not found"},
         {"missing folder", [&] { return TextChyby(ENOENT, slozka + "/neni/X.MAP"); },
-         "Neplatné jméno souboru", "Invalid filename"},
+         "Neplatné jméno souboru", "Invalid file name"},
         {"too many files", [] { return TextChyby(EMFILE, "x"); }, "Příliš mnoho otevřených souborů",
          "Too many open files"},
         {"denied", [] { return TextChyby(EACCES, "x"); }, "Přístup k souboru odepřen",
@@ -458,6 +490,10 @@ void JazykTest::datumNejlepsichHracu()
     NastavJazyk("en");
     // The tests run in the C locale: no English locale of the player's, so the ISO date.
     QCOMPARE(TextData(den), QString("2026-12-17"));
+    NastavJazyk("sk");
+    QCOMPARE(TextData(den), QString("17. 12. 2026"));
+    NastavJazyk("de");
+    QCOMPARE(TextData(QDate(2023, 3, 5)), QString("05.03.2023"));
 }
 
 void JazykTest::predSpustenimOkna()
@@ -472,8 +508,8 @@ void JazykTest::predSpustenimOkna()
 void JazykTest::textySeVejdou_data()
 {
     QTest::addColumn<QString>("jazyk");
-    QTest::newRow("cs") << "cs";
-    QTest::newRow("en") << "en";
+    // Czech first: the other languages' rules are measured against it.
+    for (const char* jazyk : {"cs", "en", "sk", "de"}) QTest::newRow(jazyk) << jazyk;
 }
 
 void JazykTest::textySeVejdou()
@@ -483,7 +519,7 @@ void JazykTest::textySeVejdou()
     t.PridejMapy();
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.SetJazyk(jazyk == "cs" ? VolbaJazyka::Cestina : VolbaJazyka::Anglictina);
+    w.SetJazyk(VolbaZTextu(jazyk));
     ZpracujUdalosti();
     QCOMPARE(w.Velikost(), 1);
     // The status line at its first texts, then with the widest a game shows.
@@ -527,6 +563,57 @@ void JazykTest::textySeVejdou()
     if (lista >= w.width()) chyby << QString("menu bar %1 wide").arg(lista);
     w.Hra().Pauza = false;
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join('\n')));
+}
+
+void JazykTest::stavovyRadekVPismuHryAZkraceny_data() { textySeVejdou_data(); }
+
+// A desktop theme's font (qt6ct sets one for the whole application) once cut the panels' texts:
+// they keep the game's own font, fit it at the widest values a game shows, and what still cannot
+// fit ends in "…" with the whole text as a tooltip.
+void JazykTest::stavovyRadekVPismuHryAZkraceny()
+{
+    QFETCH(QString, jazyk);
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // As the theme applies its settings once the application runs.
+    const QFont hry = QApplication::font();
+    QFont motiv("DejaVu Sans");
+    motiv.setPointSize(14);
+    QApplication::setFont(motiv);
+    const auto zpet = qScopeGuard([&] { QApplication::setFont(hry); });
+    w.SetJazyk(VolbaZTextu(jazyk));
+    ZpracujUdalosti();
+    QCOMPARE(w.Velikost(), 1);
+    TUdaje& u = *w.Hra().Udaje;
+    u.MapaUrovne = "UROVEN10.MAP";
+    u.SetUroven(99);
+    u.SetZivoty(99);
+    u.SetHadu(99);
+    u.SetMrtvych(0);
+    u.SetBody(9'999'999);
+    for (int n = 0; n < 4; ++n) {
+        auto* panel = qobject_cast<PanelStavu*>(w.Panel(n));
+        QVERIFY(panel);
+        QCOMPARE(panel->font().pixelSize(), 11);
+        QVERIFY2(!panel->Zkraceny(), qPrintable(panel->text() + " / " + panel->ZobrazenyText()));
+    }
+    // A long map name of the player's.
+    u.MapaUrovne = "MOJE_NEJDELSI_MAPA_SE_SPOUSTOU_ZDI_A_JESTE_DELSIM_JMENEM.MAP";
+    u.SetUroven(3);
+    auto* mapa = static_cast<PanelStavu*>(w.Panel(0));
+    QVERIFY(mapa->text().endsWith(".MAP"));
+    QVERIFY(mapa->Zkraceny());
+    QVERIFY(mapa->ZobrazenyText().endsWith(QChar(0x2026)));
+    QVERIFY(mapa->fontMetrics().horizontalAdvance(mapa->ZobrazenyText()) <=
+            mapa->contentsRect().width());
+    // The status line lets the mouse through: the window asks for the tooltip.
+    const QPoint kde = mapa->mapToGlobal(mapa->rect().center());
+    QHelpEvent dotaz(QEvent::ToolTip, w.mapFromGlobal(kde), kde);
+    QApplication::sendEvent(&w, &dotaz);
+    QTRY_COMPARE(QToolTip::text(), mapa->text());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(JazykTest)

@@ -58,7 +58,6 @@ private slots:
     void boardShowsTheTilesOfEveryCell();
     void boxesShowTitleIconAndText();
     void popupClosedUntilEditing();
-    void dialogsIgnoreEscape();
 };
 
 void MainWindowTest::captionSizeAndFlags()
@@ -96,14 +95,16 @@ void MainWindowTest::menuTreeAtStartUp()
         {"  &Hudba", "", true, true},
         {"  &Zvuky", "", true, true},
         {"  &Velikost", "", true, false},
-        {"    ×1", "Ctrl+1", true, true},
-        {"    ×2", "Ctrl+2", false, false}, // the test screen is 800 x 600
-        {"    ×3", "Ctrl+3", false, false},
-        {"    Celá obrazovka", "F11", true, false},
+        {"    ×&1", "Ctrl+1", true, true},
+        {"    ×&2", "Ctrl+2", false, false}, // the test screen is 800 x 600
+        {"    ×&3", "Ctrl+3", false, false},
+        {"    &Celá obrazovka", "F11", true, false},
         {"  &Jazyk", "", true, false},
         {"    &Podle systému", "", true, true},
         {"    &Čeština", "", true, false},
+        {"    Sl&ovenčina", "", true, false},
         {"    &English", "", true, false},
+        {"    &Deutsch", "", true, false},
         {"  -", "", true, false},
         {"  Nejle&pší hráči...", "", true, false},
         {"  -", "", true, false},
@@ -306,29 +307,6 @@ void MainWindowTest::popupClosedUntilEditing()
     QTest::mouseClick(&w.DeskaOkna(), Qt::RightButton, {}, QPoint(100, 100));
     QTest::qWait(200);
     QVERIFY(!otevreno);
-}
-
-void MainWindowTest::dialogsIgnoreEscape()
-{
-    // They close with OK or the close box only, like the game's dialogs always have.
-    TestovaciOkno t;
-    MainWindow& w = t.Vytvor();
-    for (Dialog d : {Dialog::TopForm, Dialog::AboutForm, Dialog::PopisForm}) {
-        bool otevrenPoEsc = false;
-        QTimer::singleShot(50, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            otevrenPoEsc = dialog->isVisible();
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->accept();
-        });
-        w.showModal(d);
-        QVERIFY(otevrenPoEsc);
-    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -269,6 +269,13 @@ void OvladacTest::boxesTakeAAsOkAndBAsCancel()
     QCOMPARE(vBoxu(SDL_CONTROLLER_BUTTON_A, jmeno),
              std::pair(std::optional<std::string>("Karel"), true));
     QCOMPARE(vBoxu(SDL_CONTROLLER_BUTTON_B, jmeno), std::pair(std::optional<std::string>(), true));
+    // B closes what only informs, as Esc does.
+    for (Dialog d : {Dialog::PopisForm, Dialog::AboutForm, Dialog::TopForm})
+        QVERIFY(vBoxu(SDL_CONTROLLER_BUTTON_B, [&] {
+                    o.okno->showModal(d);
+                    return true;
+                }).second);
+    QVERIFY(vBoxu(SDL_CONTROLLER_BUTTON_B, zprava).second);
     // The box's buttons are not the game's: nothing started or cancelled behind it.
     QVERIFY(!o.okno->Hra().HraBezi());
 }

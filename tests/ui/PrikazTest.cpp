@@ -94,7 +94,14 @@ private slots:
         MainWindow& w = t.Vytvor();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        for (const QString& spatna : {jinde.filePath("KRATKA.MAP"), jinde.filePath("NENI.MAP")}) {
+        // The player named the file: a plain sentence naming it, not the numbered error box.
+        const std::pair<QString, QString> spatne[] = {
+            {jinde.filePath("KRATKA.MAP"),
+             QString("„%1“ není mapa hry KOLVAR.").arg(jinde.filePath("KRATKA.MAP"))},
+            {jinde.filePath("NENI.MAP"),
+             QString("Soubor s mapou „%1“ nebyl nalezen.").arg(jinde.filePath("NENI.MAP"))},
+        };
+        for (const auto& [spatna, zprava] : spatne) {
             QString box;
             QTimer::singleShot(50, [&] {
                 if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -104,7 +111,7 @@ private slots:
             });
             PrvniMapaPozdeji(w, spatna);
             QTRY_VERIFY(!box.isEmpty());
-            QVERIFY2(box.contains("1003"), qPrintable(box));
+            QCOMPARE(box, zprava);
             QCOMPARE(QString::fromStdString(w.Hra().Udaje->PrvniMapa), QString("UROVEN1.MAP"));
         }
         // A name that is not UTF-8 is the file of those bytes.

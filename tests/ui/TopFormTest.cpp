@@ -346,6 +346,49 @@ private slots:
         QCOMPARE(quint8(data[268 + 3]), quint8(0x1b ^ TTabulka::KlicJmen));
     }
 
+    // A name the table's code page cannot keep as typed shows under the edit line as it will be
+    // stored, before OK; the table then shows just that.
+    void nameBoxShowsHowTheTableWillKeepTheName()
+    {
+        ZapisTop({{"Adam", 900, 45000.5}});
+        struct Krok {
+            const char* napsat;
+            QString nahled; // empty: the line is hidden
+        };
+        const Krok kroky[] = {
+            {"Karel Čapek", ""},
+            {"Søren Núñez", "V tabulce bude: Soren Núnez"},
+            {"Œdipe", "V tabulce bude: OEdipe"},
+            {"Ötzi", ""},
+        };
+        QStringList nahledy;
+        QTimer::singleShot(0, dialog, [&] {
+            auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
+            auto* nahled = vstup ? vstup->findChild<QLabel*>("nahledJmena") : nullptr;
+            if (!radek || !nahled) return vstup ? vstup->reject() : void();
+            for (const Krok& k : kroky) {
+                radek->selectAll();
+                radek->insert(QString::fromUtf8(k.napsat));
+                nahledy << (nahled->isVisibleTo(vstup) ? nahled->text() : QString());
+            }
+            radek->selectAll();
+            radek->insert(QString::fromUtf8("Søren Núñez"));
+            if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty())
+                vstup->grab().save(QString::fromLocal8Bit(snimek));
+            QTest::keyClick(radek, Qt::Key_Return);
+        });
+        QVERIFY(okno->Hra().TopForm->ZadejJmeno(1000));
+        QStringList cekane;
+        for (const Krok& k : kroky) cekane << k.nahled;
+        QCOMPARE(nahledy, cekane);
+        dialog->show();
+        QCOMPARE(dialog->lblJmeno(1)->text(), QString("Soren Núnez"));
+        dialog->close();
+        // The name box offers the name as typed next time: kolvar.conf keeps it whole.
+        QCOMPARE(QString::fromStdString(okno->Hra().TopForm->Jmeno), QString("Søren Núñez"));
+    }
+
 private:
     void ZapisTop(const std::vector<test::PolozkaTop>& polozky)
     {

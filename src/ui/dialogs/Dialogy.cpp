@@ -5,6 +5,8 @@
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/CisteJmenoVBoxu.h"
 #include "ui/dialogs/MapovyDialog.h"
+#include "ui/dialogs/NahledJmena.h"
+#include "ui/dialogs/NazvyMist.h"
 #include "ui/dialogs/PopisForm.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/look/Vzhled.h"
@@ -38,6 +40,8 @@ void PripravVstup(QInputDialog& d, const std::string& titulek, const std::string
     d.setWindowTitle(Q(titulek));
     d.setLabelText(Q(vyzva));
     d.setTextValue(Q(hodnota));
+    // Window managers cut a title wider than the box: "Vlastnosti mapy" would lose its end.
+    d.setMinimumWidth(SirkaTitulku(d.windowTitle()));
     if (auto* radek = d.findChild<QLineEdit*>()) radek->setMaxLength(255);
 }
 
@@ -97,14 +101,19 @@ std::optional<std::string> Dialogy::OtevritSoubor(const std::string& titulek)
     MapovyDialog d(rodic_, MapovyDialog::Rezim::Otevrit, Q(titulek));
     // Maps are looked for in both folders: the dialog starts in the player's (once there is one)
     // and offers both in its side bar.
-    QList<QUrl> mista;
-    for (const std::string& s : {hra_.AdresarHrace, hra_.Adresar}) {
+    QList<std::pair<QUrl, QString>> mista;
+    const std::pair<const std::string&, const char*> slozky[] = {
+        {hra_.AdresarHrace, QT_TRANSLATE_NOOP("MainWindow", "Moje mapy")},
+        {hra_.Adresar, QT_TRANSLATE_NOOP("MainWindow", "Mapy hry")},
+    };
+    for (const auto& [s, nazev] : slozky) {
         const QString slozka = QFile::decodeName(QByteArray::fromStdString(s));
-        if (!s.empty() && QFileInfo(slozka).isDir()) mista << QUrl::fromLocalFile(slozka);
+        if (!s.empty() && QFileInfo(slozka).isDir())
+            mista.append({QUrl::fromLocalFile(slozka), Preloz(nazev)});
     }
     if (!mista.isEmpty()) {
-        d.setDirectory(mista.first().toLocalFile());
-        d.setSidebarUrls(d.sidebarUrls() + mista);
+        d.setDirectory(mista.first().first.toLocalFile());
+        PridejMista(d, mista);
     }
     return d.Vyber();
 }
@@ -143,6 +152,7 @@ std::optional<std::string> Dialogy::Jmeno(const std::string& titulek, const std:
         QObject::connect(&d, &QInputDialog::textValueChanged, ok, povol);
         povol(d.textValue());
     }
+    PridejNahledJmena(d);
     if (d.exec() != QDialog::Accepted || d.textValue().trimmed().isEmpty()) return std::nullopt;
     return d.textValue().toStdString();
 }

@@ -28,19 +28,6 @@ namespace kolvar {
 
 namespace {
 
-// The game's dialogs close with OK or the close box only; they have no cancel button for Esc.
-class BezEsc : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* udalost) override
-    {
-        return udalost->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape;
-    }
-};
-
 // Centres its dialog on the screen each time it is shown, before it appears; the toolkit
 // alone would centre it over the main window.
 class Vystredeni : public QObject {
@@ -120,7 +107,6 @@ void PripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     dialog.setFont(PismoDialogu());
     dialog.setModal(true);
     dialog.installEventFilter(new Vystredeni(&dialog));
-    dialog.installEventFilter(new BezEsc(&dialog));
 }
 
 void NastavPisma()

@@ -29,13 +29,15 @@ struct NazevJazyka {
     const char* text;
     bool vlastni;
 };
-const std::array<NazevJazyka, 3> NazvyJazyku{{
+const std::array<NazevJazyka, 5> NazvyJazyku{{
     {VolbaJazyka::PodleSystemu, QT_TRANSLATE_NOOP("MainWindow", "&Podle systému"), false},
     {VolbaJazyka::Cestina, "&Čeština", true},
+    {VolbaJazyka::Slovenstina, "Sl&ovenčina", true},
     {VolbaJazyka::Anglictina, "&English", true},
+    {VolbaJazyka::Nemcina, "&Deutsch", true},
 }};
 
-const char* const ZnakyVelikosti[3] = {"×1", "×2", "×3"};
+const char* const ZnakyVelikosti[3] = {"×&1", "×&2", "×&3"};
 
 RadekNabidky Oddelovac(Nabidka kde) { return {.kde = kde, .druh = Druh::Oddelovac}; }
 
@@ -120,7 +122,7 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
     }
     auto cela = [&okno](bool zapnout) { okno.SetCelaObrazovka(zapnout); };
     t.push_back({.kde = Nabidka::Velikost,
-                 .text = QT_TRANSLATE_NOOP("MainWindow", "Celá obrazovka"),
+                 .text = QT_TRANSLATE_NOOP("MainWindow", "&Celá obrazovka"),
                  .zkratky = {Qt::Key_F11},
                  .znacka = Znacka::Prepinac,
                  .klic = "CelaObrazovka",

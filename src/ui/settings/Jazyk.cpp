@@ -8,10 +8,26 @@
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace kolvar {
 
 namespace {
+
+// The choices that name a language, with its code: the code is also the value kept in kolvar.conf.
+constexpr std::pair<VolbaJazyka, const char*> Kody[] = {
+    {VolbaJazyka::Cestina, "cs"},
+    {VolbaJazyka::Anglictina, "en"},
+    {VolbaJazyka::Slovenstina, "sk"},
+    {VolbaJazyka::Nemcina, "de"},
+};
+
+bool MameJazyk(const QString& kod)
+{
+    for (const auto& [volba, k] : Kody)
+        if (kod == QLatin1String(k)) return true;
+    return false;
+}
 
 QString jazyk = QStringLiteral("cs");
 
@@ -45,18 +61,15 @@ void Nahraj(const char* jmeno, const QString& soubor, const QString& slozka)
 
 QString TextVolby(VolbaJazyka volba)
 {
-    switch (volba) {
-    case VolbaJazyka::Cestina: return QStringLiteral("cs");
-    case VolbaJazyka::Anglictina: return QStringLiteral("en");
-    case VolbaJazyka::PodleSystemu: break;
-    }
+    for (const auto& [v, kod] : Kody)
+        if (v == volba) return QLatin1String(kod);
     return QStringLiteral("system");
 }
 
 VolbaJazyka VolbaZTextu(const QString& text)
 {
-    if (text == QLatin1String("cs")) return VolbaJazyka::Cestina;
-    if (text == QLatin1String("en")) return VolbaJazyka::Anglictina;
+    for (const auto& [volba, kod] : Kody)
+        if (text == QLatin1String(kod)) return volba;
     return VolbaJazyka::PodleSystemu;
 }
 
@@ -76,7 +89,7 @@ QString JazykProstredi(const QByteArray& language, const QByteArray& lcAll,
     if (jazyky.isEmpty()) return QStringLiteral("cs");
     for (const QByteArray& j : jazyky) {
         const QString kod = CastJazyka(j);
-        if (kod == QLatin1String("cs") || kod == QLatin1String("en")) return kod;
+        if (MameJazyk(kod)) return kod;
         // The C locale speaks no language of its own: the game's own then.
         if (kod == QLatin1String("c") || kod == QLatin1String("posix")) return QStringLiteral("cs");
     }
@@ -91,12 +104,7 @@ QString JazykSystemu()
 
 QString KodJazyka(VolbaJazyka volba)
 {
-    switch (volba) {
-    case VolbaJazyka::Cestina: return QStringLiteral("cs");
-    case VolbaJazyka::Anglictina: return QStringLiteral("en");
-    case VolbaJazyka::PodleSystemu: break;
-    }
-    return JazykSystemu();
+    return volba == VolbaJazyka::PodleSystemu ? JazykSystemu() : TextVolby(volba);
 }
 
 void NastavJazyk(const QString& kod)
@@ -127,7 +135,9 @@ QString PrelozPredem(const char* kontext, const char* text)
 
 QString TextData(const QDate& datum)
 {
-    if (jazyk == QLatin1String("cs")) return datum.toString(QStringLiteral("d. M. yyyy"));
+    if (jazyk == QLatin1String("cs") || jazyk == QLatin1String("sk"))
+        return datum.toString(QStringLiteral("d. M. yyyy"));
+    if (jazyk == QLatin1String("de")) return datum.toString(QStringLiteral("dd.MM.yyyy"));
     const QLocale mistni = QLocale::system();
     if (mistni.language() == QLocale::English && mistni.name() != QLatin1String("C"))
         return mistni.toString(datum, QLocale::ShortFormat);

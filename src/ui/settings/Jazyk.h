@@ -1,6 +1,6 @@
-// The game's language: Czech (its own) or English, chosen in Hra → Jazyk or taken from the
-// player's locale. The game's texts come from i18n/kolvar_<code>.ts, built into the program; the
-// toolkit's own (buttons, file dialogs) from Qt's translations for the same language.
+// The game's language: Czech (its own), English, Slovak or German, chosen in Hra → Jazyk or taken
+// from the player's locale. The game's texts come from i18n/kolvar_<code>.ts, built into the
+// program; the toolkit's own (buttons, file dialogs) from Qt's translations for the same language.
 #pragma once
 
 #include <QByteArray>
@@ -9,21 +9,21 @@
 
 namespace kolvar {
 
-enum class VolbaJazyka { PodleSystemu, Cestina, Anglictina };
+enum class VolbaJazyka { PodleSystemu, Cestina, Anglictina, Slovenstina, Nemcina };
 
 // The value kept under "Jazyk" in kolvar.conf, and back; anything unknown is PodleSystemu.
 QString TextVolby(VolbaJazyka volba);
 VolbaJazyka VolbaZTextu(const QString& text);
 
 // The player's UI languages in the order the toolkit reads them: the list in LANGUAGE, else the
-// first set of LC_ALL, LC_MESSAGES and LANG. The first the game has wins ("cs" or "en"); the C or
-// POSIX locale, or none at all, means Czech; languages the game lacks mean English.
+// first set of LC_ALL, LC_MESSAGES and LANG. The first the game has wins ("cs", "en", "sk" or
+// "de"); the C or POSIX locale, or none at all, means Czech; languages the game lacks mean English.
 QString JazykProstredi(const QByteArray& language, const QByteArray& lcAll,
                        const QByteArray& lcMessages, const QByteArray& lang);
 // The same read from this process's environment.
 QString JazykSystemu();
 
-// "cs" or "en" for the choice.
+// The language's code for the choice: "cs", "en", "sk" or "de".
 QString KodJazyka(VolbaJazyka volba);
 
 // Makes the game speak the language: its own and the toolkit's translators replaced (every
@@ -36,8 +36,9 @@ QString Jazyk();
 // the environment.
 QString PrelozPredem(const char* kontext, const char* text);
 
-// A date of the best players' table in the language spoken: Czech "17. 12. 2026", English the
-// short date of the player's English locale, "2026-12-17" without one.
+// A date of the best players' table in the language spoken: Czech and Slovak "17. 12. 2026",
+// German "17.12.2026", English the short date of the player's English locale, "2026-12-17"
+// without one.
 QString TextData(const QDate& datum);
 
 } // namespace kolvar

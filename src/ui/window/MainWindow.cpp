@@ -184,6 +184,14 @@ Tikac* MainWindow::Timer(Casovac c) const
 
 QDialog* MainWindow::DialogOkno(Dialog d) { return dialogy_->Okno(d); }
 
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame is known once it has placed the window, perhaps on another
+    // screen: the sizes that fit, for their shortcuts too, with it.
+    if (isVisible()) nabidky_->Povolit();
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -11,6 +11,7 @@
 #include "ui/window/Tikac.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <memory>
@@ -90,6 +91,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The status line lets the mouse through to here; the board gets it as its own.

@@ -1,6 +1,7 @@
 #include "ui/window/StavovyRadek.h"
 
 #include "ui/look/Vzhled.h"
+#include "ui/window/PanelStavu.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,10 +26,13 @@ StavovyRadek::StavovyRadek(QWidget* rodic) : QStatusBar(rodic)
     setFixedHeight(Vyska);
     setContentsMargins(0, 0, 0, 0);
     PevneBarvy(this, QColor(0xC0, 0xC0, 0xC0));
+    // The game's own font, as the widths of the panels were measured for: a desktop theme's label
+    // font would not fit them.
+    setFont(PismoDialogu());
     // It takes no part in the game's mouse handling, yet its text stays readable.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int n = 0; n < 4; ++n) {
-        auto* panel = new QLabel(Preloz(PocatecniTexty[n]), this);
+        auto* panel = new PanelStavu(Preloz(PocatecniTexty[n]), this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;

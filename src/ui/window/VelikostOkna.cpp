@@ -2,6 +2,7 @@
 
 #include "ui/menus/Nabidky.h"
 #include "ui/window/Deska.h"
+#include "ui/window/NaObrazovce.h"
 #include "ui/window/StavovyRadek.h"
 
 #include <QAction>
@@ -36,7 +37,10 @@ bool VelikostOkna::SeVejde(int zoom) const
     QScreen* obrazovka = okno_.screen();
     if (!obrazovka || zoom == 1) return true;
     const QSize plocha = obrazovka->availableGeometry().size();
-    const QSize ramecek = okno_.frameGeometry().size() - okno_.geometry().size();
+    // A full screen has no frame; the window will have its old one again.
+    const QSize ramecek = cela_ ? QSize(ramecekOkna_.left() + ramecekOkna_.right(),
+                                        ramecekOkna_.top() + ramecekOkna_.bottom())
+                                : okno_.frameGeometry().size() - okno_.geometry().size();
     const int lista = okno_.menuBar()->sizeHint().height();
     const QSize okno = QSize(620 * zoom, lista + 380 * zoom + 19) + ramecek;
     return okno.width() <= plocha.width() && okno.height() <= plocha.height();
@@ -73,7 +77,13 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
     if (cela == cela_) return;
     cela_ = cela;
     if (cela) {
-        if (okno_.isVisible()) poziceOkna_ = okno_.geometry().topLeft();
+        if (okno_.isVisible()) {
+            poziceOkna_ = okno_.geometry().topLeft();
+            const QRect g = okno_.geometry();
+            const QRect f = okno_.frameGeometry();
+            ramecekOkna_ = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                                    f.bottom() - g.bottom());
+        }
         // The fixed size would keep the window manager from growing the window.
         okno_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         deska_.SetCelaPlocha(true);
@@ -91,7 +101,11 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
     // Otherwise it keeps the full screen's corner, its title bar above the screen's edge. The
     // place of its inside, not of its frame: the frame has no size while the screen is full.
     if (poziceOkna_) {
-        okno_.setGeometry(QRect(*poziceOkna_, okno_.size()));
+        // A larger size than before the full screen may not fit where the window stood.
+        QRect r(*poziceOkna_, okno_.size());
+        if (QScreen* obrazovka = okno_.screen())
+            r = NaObrazovku(r, ramecekOkna_, obrazovka->availableGeometry());
+        okno_.setGeometry(r);
     } else if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
         QRect r = okno_.frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());

@@ -2,6 +2,7 @@
 // whole screen (F11) with the board as large as fits; the menu items mark the choice.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 
 #include <optional>
@@ -41,6 +42,9 @@ private:
     bool cela_ = false;
     // Where the window stood before the screen was filled; none when it started full.
     std::optional<QPoint> poziceOkna_;
+    // The window manager's frame around the window as it was before the full screen, which has
+    // none: what the window must still find room for on the screen when it returns.
+    QMargins ramecekOkna_;
 };
 
 } // namespace kolvar

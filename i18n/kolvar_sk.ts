@@ -1,0 +1,638 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="cs">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>O hře KOLVAR</source>
+        <translation>O hre KOLVAR</translation>
+    </message>
+    <message>
+        <source>Verze %1</source>
+        <translation>Verzia %1</translation>
+    </message>
+    <message>
+        <source>Linuxová verze: tým KOLVAR pro Linux</source>
+        <translation>Linuxová verzia: tím KOLVAR pre Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ChybaSouboru</name>
+    <message>
+        <source>Soubor nenalezen</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Neplatné jméno souboru</source>
+        <translation>Neplatný názov súboru</translation>
+    </message>
+    <message>
+        <source>Příliš mnoho otevřených souborů</source>
+        <translation>Príliš veľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>Přístup k souboru odepřen</source>
+        <translation>Prístup k súboru bol odmietnutý</translation>
+    </message>
+    <message>
+        <source>Disk je plný</source>
+        <translation>Disk je plný</translation>
+    </message>
+    <message>
+        <source>Chyba vstupu/výstupu %1</source>
+        <translation>Chyba vstupu/výstupu %1</translation>
+    </message>
+    <message>
+        <source>Čtení za koncem souboru</source>
+        <translation>Čítanie za koncom súboru</translation>
+    </message>
+    <message>
+        <source>Soubor je příliš velký</source>
+        <translation>Súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>Soubor s mapou „%1“ nebyl nalezen.</source>
+        <translation>Súbor s mapou „%1“ sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>„%1“ není mapa hry KOLVAR.</source>
+        <translation>„%1“ nie je mapa hry KOLVAR.</translation>
+    </message>
+    <message>
+        <source>Mapu „%1“ nelze načíst: %2.</source>
+        <translation>Mapu „%1“ nemožno načítať: %2.</translation>
+    </message>
+    <message>
+        <source>Mapu nelze uložit do „%1“: %2.</source>
+        <translation>Mapu nemožno uložiť do „%1“: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsg</name>
+    <message>
+        <source>KOLVAR  -  neočekávaná chyba %1.
+Prosím kontaktujte autora na  %2
+
+%3</source>
+        <translation>KOLVAR  -  neočakávaná chyba %1.
+Prosím, kontaktujte autora na  %2
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:</source>
+        <translation>ÚROVEŇ - MAPA:</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:</source>
+        <translation>ŽIVOTY:</translation>
+    </message>
+    <message>
+        <source>HADŮ:</source>
+        <translation>HADY:</translation>
+    </message>
+    <message>
+        <source>BODY:</source>
+        <translation>BODY:</translation>
+    </message>
+    <message>
+        <source>Černá (&amp;mazat)</source>
+        <translation>Čierna (&amp;mazať)</translation>
+    </message>
+    <message>
+        <source>&amp;Tmavě modrá</source>
+        <translation>&amp;Tmavomodrá</translation>
+    </message>
+    <message>
+        <source>&amp;Zelená</source>
+        <translation>&amp;Zelená</translation>
+    </message>
+    <message>
+        <source>&amp;Světle modrá</source>
+        <translation>&amp;Svetlomodrá</translation>
+    </message>
+    <message>
+        <source>Čer&amp;vená</source>
+        <translation>Čer&amp;vená</translation>
+    </message>
+    <message>
+        <source>&amp;Fialová</source>
+        <translation>&amp;Fialová</translation>
+    </message>
+    <message>
+        <source>&amp;Hnědá</source>
+        <translation>&amp;Hnedá</translation>
+    </message>
+    <message>
+        <source>Še&amp;dá</source>
+        <translation>S&amp;ivá</translation>
+    </message>
+    <message>
+        <source>KOLVAR pro Linux</source>
+        <translation>KOLVAR pre Linux</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>&amp;Nová</source>
+        <translation>&amp;Nová</translation>
+    </message>
+    <message>
+        <source>Z&amp;rušit</source>
+        <translation>Z&amp;rušiť</translation>
+    </message>
+    <message>
+        <source>P&amp;auza</source>
+        <translation>P&amp;auza</translation>
+    </message>
+    <message>
+        <source>Načíst první...</source>
+        <translation>&amp;Určiť prvú mapu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hudba</source>
+        <translation>&amp;Hudba</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>&amp;Zvuky</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost</source>
+        <translation>&amp;Veľkosť</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Podle systému</source>
+        <translation>&amp;Podľa systému</translation>
+    </message>
+    <message>
+        <source>Nejle&amp;pší hráči...</source>
+        <translation>Najle&amp;pší hráči...</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Editovat</source>
+        <translation>&amp;Editovať</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Uložiť...</translation>
+    </message>
+    <message>
+        <source>&amp;Načíst...</source>
+        <translation>&amp;Načítať...</translation>
+    </message>
+    <message>
+        <source>Následující m&amp;apa...</source>
+        <translation>Nasledujúca m&amp;apa...</translation>
+    </message>
+    <message>
+        <source>&amp;Smazat</source>
+        <translation>&amp;Zmazať</translation>
+    </message>
+    <message>
+        <source>Š&amp;tětec</source>
+        <translation>Š&amp;tetec</translation>
+    </message>
+    <message>
+        <source>&amp;Malý</source>
+        <translation>&amp;Malý</translation>
+    </message>
+    <message>
+        <source>&amp;Střední</source>
+        <translation>&amp;Stredný</translation>
+    </message>
+    <message>
+        <source>&amp;Velký</source>
+        <translation>&amp;Veľký</translation>
+    </message>
+    <message>
+        <source>&amp;Barva</source>
+        <translation>&amp;Farba</translation>
+    </message>
+    <message>
+        <source>Nápo&amp;věda</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>P&amp;ravidla hry...</source>
+        <translation>&amp;Pravidlá hry...</translation>
+    </message>
+    <message>
+        <source>&amp;O hře KOLVAR...</source>
+        <translation>&amp;O hre KOLVAR...</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Moje mapy</source>
+        <translation>Moje mapy</translation>
+    </message>
+    <message>
+        <source>Mapy hry</source>
+        <translation>Mapy hry</translation>
+    </message>
+</context>
+<context>
+    <name>MapovyDialog</name>
+    <message>
+        <source>Soubor s mapou (*.map)</source>
+        <translation>Súbory s mapou (*.map)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*.*)</source>
+        <translation>Všetky súbory (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSoubor</name>
+    <message>
+        <source>soubor je větší než %1 MB</source>
+        <translation>súbor je väčší ako %1 MB</translation>
+    </message>
+    <message>
+        <source>není obyčejný soubor</source>
+        <translation>nie je obyčajný súbor</translation>
+    </message>
+</context>
+<context>
+    <name>NahledJmena</name>
+    <message>
+        <source>V tabulce bude: %1</source>
+        <translation>V tabuľke bude: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Nahravka</name>
+    <message>
+        <source>Záznam hry %1 je poškozený nebo neúplný.</source>
+        <translation>Záznam hry %1 je poškodený alebo neúplný.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 je příliš velký.</source>
+        <translation>Záznam hry %1 je príliš veľký.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není záznam hry KOLVAR.</source>
+        <translation>Súbor %1 nie je záznam hry KOLVAR.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 má verzi %2, kterou tato hra neumí přehrát.</source>
+        <translation>Záznam hry %1 má verziu %2, ktorú táto hra nevie prehrať.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přečíst: %2</source>
+        <translation>Záznam hry %1 sa nedá prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>Tento záznam hry sa nedá prehrať: chýba v ňom počiatočný stav náhody.</translation>
+    </message>
+</context>
+<context>
+    <name>Nastaveni</name>
+    <message>
+        <source>nastavení se neukládá (%1)</source>
+        <translation>nastavenia sa neukladajú (%1)</translation>
+    </message>
+    <message>
+        <source>soubor drží jiný program</source>
+        <translation>súbor drží iný program</translation>
+    </message>
+    <message>
+        <source>soubor je poškozen</source>
+        <translation>súbor je poškodený</translation>
+    </message>
+    <message>
+        <source>nastavení by bylo větší než %1 bajtů</source>
+        <translation>nastavenia by boli väčšie než %1 bajtov</translation>
+    </message>
+</context>
+<context>
+    <name>Ovladace</name>
+    <message>
+        <source>ovladače nelze použít: %1</source>
+        <translation>ovládače nemožno použiť: %1</translation>
+    </message>
+    <message>
+        <source>ovladač bez mapování se nepoužije: %1</source>
+        <translation>ovládač bez mapovania sa nepoužije: %1</translation>
+    </message>
+    <message>
+        <source>ovladač nelze otevřít: %1</source>
+        <translation>ovládač nemožno otvoriť: %1</translation>
+    </message>
+    <message>
+        <source>%1: mapování ovladačů se nečte, není to obyčejný soubor</source>
+        <translation>%1: mapovanie ovládačov sa nečíta, nie je to obyčajný súbor</translation>
+    </message>
+</context>
+<context>
+    <name>PopisForm</name>
+    <message>
+        <source>Jde o poměrně známou jednoduchou hru, kterou jsem já sám poprvé viděl už před několika lety na Amize.</source>
+        <translation>Ide o pomerne známu jednoduchú hru, ktorú som sám prvýkrát videl už pred niekoľkými rokmi na Amige.</translation>
+    </message>
+    <message>
+        <source>Princip hry je velmi prostý, ale hra samotná je mnohdy dost náročná. Hracím polem je čtverečková síť. Některá</source>
+        <translation>Princíp hry je veľmi jednoduchý, ale samotná hra je často dosť náročná. Hracím poľom je štvorčeková</translation>
+    </message>
+    <message>
+        <source>políčka jsou volná, jiná jsou obsazena zdmi. Úkolem hráče je ovládat prodlužujícího se hada, nenarazit do</source>
+        <translation>sieť. Niektoré políčka sú voľné, iné sú obsadené stenami. Úlohou hráča je ovládať predlžujúceho sa</translation>
+    </message>
+    <message>
+        <source>žádné překážky a získat co nejvíce bodů. V cestě mu však překáží nejen zdi, ale i nepřátelští hráči</source>
+        <translation>hada, nenaraziť do žiadnej prekážky a získať čo najviac bodov. V ceste mu však prekážajú nielen steny,</translation>
+    </message>
+    <message>
+        <source>(jednobarevní hadi). Pokud nepřátelský had do něčeho nabourá, zemře a jeho tělo začne pomalu mizet.</source>
+        <translation>ale aj nepriateľskí hráči (jednofarební hadi). Ak nepriateľský had do niečoho narazí, zomrie a jeho</translation>
+    </message>
+    <message>
+        <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
+        <translation>telo začne pomaly miznúť. Úroveň pre prežívšieho hráča úspešne končí zmiznutím posledného zlého hada.</translation>
+    </message>
+    <message>
+        <source>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</source>
+        <translation>Body možno navyše získať zbieraním červených (+200 bodov) a žltých (+500 bodov) krúžkov. Svetlomodrý</translation>
+    </message>
+    <message>
+        <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
+        <translation>krúžok je život navyše - objaví sa len zriedka. V ďalších úrovniach pribúda hadov a miesta ubúda.</translation>
+    </message>
+    <message>
+        <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
+        <translation>Hada (toho pruhovaného) ovládajte kurzorovými šípkami. Klávesy nedržte, len jedno stlačenie na zmenu</translation>
+    </message>
+    <message>
+        <source>směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen kličkujte mezi všemi</source>
+        <translation>smeru. Na začiatku každej úrovne najprv zadajte počiatočný smer pohybu. Potom už len kľučkujte medzi</translation>
+    </message>
+    <message>
+        <source>možnými překážkami a sbírejte body a hlavně životy.</source>
+        <translation>všetkými prekážkami a zbierajte body a hlavne životy.</translation>
+    </message>
+    <message>
+        <source>+200 bodů</source>
+        <translation>+200 bodov</translation>
+    </message>
+    <message>
+        <source>+500 bodů</source>
+        <translation>+500 bodov</translation>
+    </message>
+    <message>
+        <source>extra život</source>
+        <translation>život navyše</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>začiatok</translation>
+    </message>
+    <message>
+        <source>zeď</source>
+        <translation>stena</translation>
+    </message>
+    <message>
+        <source>nepřítel</source>
+        <translation>nepriateľ</translation>
+    </message>
+    <message>
+        <source>Pravidla hry ...</source>
+        <translation>Pravidlá hry</translation>
+    </message>
+    <message>
+        <source>Děkuji, že jste hrál(a) tuto hru</source>
+        <translation>Ďakujem, že ste hrali túto hru</translation>
+    </message>
+    <message>
+        <source>Tým KOLVAR pro Linux</source>
+        <translation>Tím KOLVAR pre Linux</translation>
+    </message>
+</context>
+<context>
+    <name>Prehravani</name>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body: %1).</source>
+        <translation>Prehrávanie skončilo rovnako ako nahraná hra (body: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body v záznamu: %2, v přehrání: %3).</source>
+        <translation>Prehrávanie sa rozišlo s nahranou hrou v %1. kole (body v zázname: %2, v prehrávaní: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
+        <translation>Prehrávanie skončilo inak než nahraná hra (body v zázname: %1, v prehrávaní: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SdlKnihovna</name>
+    <message>
+        <source>libSDL2_mixer: %1 chybí</source>
+        <translation>libSDL2_mixer: %1 chýba</translation>
+    </message>
+</context>
+<context>
+    <name>SdlMediaPlayer</name>
+    <message>
+        <source>hraje se bez zvuku: %1</source>
+        <translation>hrá sa bez zvuku: %1</translation>
+    </message>
+    <message>
+        <source>%1: mixér nemá volný kanál</source>
+        <translation>%1: mixér nemá voľný kanál</translation>
+    </message>
+    <message>
+        <source>%1: skladba skončila hned po začátku, dál se nehraje</source>
+        <translation>%1: skladba skončila hneď po začiatku, ďalej sa nehrá</translation>
+    </message>
+    <message>
+        <source>%1: nahrávka je poškozená nebo kratší než skladba, hudba se syntetizuje</source>
+        <translation>%1: nahrávka je poškodená alebo kratšia ako skladba, hudba sa syntetizuje</translation>
+    </message>
+    <message>
+        <source>%1: %2, hudba se syntetizuje</source>
+        <translation>%1: %2, hudba sa syntetizuje</translation>
+    </message>
+    <message>
+        <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
+        <translation>%1: nahrávka skončila hneď po začiatku, hudba sa syntetizuje</translation>
+    </message>
+</context>
+<context>
+    <name>Slozky</name>
+    <message>
+        <source>bez domovské složky (HOME ani databáze uživatelů ji neudávají) se nejlepší hráči, mapy ani nastavení neukládají</source>
+        <translation>bez domovského priečinka (HOME ani databáza používateľov ho neudávajú) sa najlepší hráči, mapy ani nastavenia neukladajú</translation>
+    </message>
+</context>
+<context>
+    <name>THad</name>
+    <message>
+        <source>Pro hada nezbylo volné políčko</source>
+        <translation>Pre hada nezostalo voľné políčko</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Otevřít</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Vlastnosti mapy</source>
+        <translation>Nasledujúca mapa</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s následující mapou:</source>
+        <translation>Zadajte názov súboru s nasledujúcou mapou:</translation>
+    </message>
+    <message>
+        <source>První mapa</source>
+        <translation>Prvá mapa</translation>
+    </message>
+    <message>
+        <source>Zadejte jméno souboru s první mapou:</source>
+        <translation>Zadajte názov súboru s prvou mapou:</translation>
+    </message>
+    <message>
+        <source>Pro kolečko nezbylo volné políčko</source>
+        <translation>Pre krúžok nezostalo voľné políčko</translation>
+    </message>
+    <message>
+        <source>Připrav se na další úroveň !</source>
+        <translation>Priprav sa na ďalšiu úroveň!</translation>
+    </message>
+    <message>
+        <source>Tak to je konec, přátelé ...</source>
+        <translation>Tak to je koniec, priatelia!</translation>
+    </message>
+    <message>
+        <source>PAUZA</source>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>„%1“ není jméno souboru s mapou.</source>
+        <translation>„%1“ nie je názov súboru s mapou.</translation>
+    </message>
+</context>
+<context>
+    <name>TTopForm</name>
+    <message>
+        <source>Nejlepší hráč</source>
+        <translation>Nový rekord!</translation>
+    </message>
+    <message>
+        <source>Zadejte své jméno:</source>
+        <translation>Zadajte svoje meno:</translation>
+    </message>
+    <message>
+        <source>Tabulku nejlepších hráčů právě zapisuje jiná hra.
+Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
+        <translation>Tabuľku najlepších hráčov práve zapisuje iná hra.
+Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translation>
+    </message>
+</context>
+<context>
+    <name>TUdaje</name>
+    <message>
+        <source>ÚROVEŇ - MAPA:  %1 - %2</source>
+        <translation>ÚROVEŇ - MAPA:  %1 - %2</translation>
+    </message>
+    <message>
+        <source>HADŮ:  %1/%2</source>
+        <translation>HADY:  %1/%2</translation>
+    </message>
+    <message>
+        <source>ŽIVOTŮ:  %1</source>
+        <translation>ŽIVOTY:  %1</translation>
+    </message>
+    <message>
+        <source>BODŮ:  %1</source>
+        <translation>BODY:  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zbývá ti %n životů !</source>
+        <translation>
+            <numerusform>Zostáva ti posledný život!</numerusform>
+            <numerusform>Zostávajú ti %n životy!</numerusform>
+            <numerusform>Zostáva ti %n životov!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopForm</name>
+    <message>
+        <source>Nejlepší hráči</source>
+        <translation>Najlepší hráči</translation>
+    </message>
+    <message>
+        <source>Neobsazeno</source>
+        <translation>Neobsadené</translation>
+    </message>
+</context>
+<context>
+    <name>Vzhled</name>
+    <message>
+        <source>pro Linux</source>
+        <translation>pre Linux</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Použitie: kolvar [VOĽBA] [MAPA]
+Hra KOLVAR: had, krúžky a počítačoví hadi.
+
+  MAPA        súbor s mapou, ktorou hra začne
+  --help      vypíše tohto pomocníka a skončí
+  --version   vypíše verziu a skončí
+</translation>
+    </message>
+    <message>
+        <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
+</source>
+        <translation>kolvar: nemožno otvoriť okno: nenašiel sa displej X11 ani Wayland.
+</translation>
+    </message>
+    <message>
+        <source>kolvar: neznámá volba %1
+</source>
+        <translation>kolvar: neznáma voľba %1
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,24 @@
+// A panel of the status line: a text too wide for it ends in "…", and the whole text shows as a
+// tooltip over it, though the status line lets the mouse through to the window.
+#pragma once
+
+#include <QLabel>
+
+namespace kolvar {
+
+class PanelStavu : public QLabel {
+    Q_OBJECT
+public:
+    // The parent must already belong to the window whose tooltip requests the panel answers.
+    PanelStavu(const QString& text, QWidget* parent);
+
+    // The text as painted: whole when it fits, else cut with "…".
+    QString ZobrazenyText() const;
+    bool Zkraceny() const { return ZobrazenyText() != text(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+};
+
+} // namespace kolvar
