@@ -47,6 +47,7 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
                                               : std::vector{AdresarHrace, Adresar};
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
+        for (auto& k : DalsiKlavesnice) k = std::make_unique<TKlavesnice>();
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
         TopForm = std::make_unique<TTopForm>(okno_, AdresarHrace, stareTabulky);
@@ -71,6 +72,7 @@ void TMainForm::FormClose()
     TopForm.reset();
     Editor.reset();
     Mapa.reset();
+    for (auto& k : DalsiKlavesnice) k.reset();
     Klavesnice.reset();
     Udaje.reset();
 }
@@ -85,6 +87,25 @@ void TMainForm::FormPaint()
 void TMainForm::FormKeyDown(std::uint16_t klavesa)
 {
     if (Klavesnice) Klavesnice->AddKey(klavesa);
+}
+
+void TMainForm::KlavesaHrace(int hrac, std::uint16_t klavesa)
+{
+    if (TKlavesnice* k = KlavesniceHrace(hrac)) k->AddKey(klavesa);
+}
+
+TKlavesnice* TMainForm::KlavesniceHrace(int hrac) const
+{
+    if (hrac == 0) return Klavesnice.get();
+    if (hrac < 0 || hrac >= MAX_HRACU) return nullptr;
+    return DalsiKlavesnice[hrac - 1].get();
+}
+
+void TMainForm::PovolKlavesnice(bool povolit)
+{
+    const int hracu = Udaje ? Udaje->Hracu : 1;
+    for (int h = 0; h < MAX_HRACU; ++h)
+        if (TKlavesnice* k = KlavesniceHrace(h)) k->SetPovoleno(povolit && h < hracu);
 }
 
 void TMainForm::DemoTimerTimer()

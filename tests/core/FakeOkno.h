@@ -35,6 +35,7 @@ public:
     std::array<int, POCET_BUNEK> obrazovka{};
     int kresleni = 0; // tiles drawn so far
     std::array<std::string, 4> panely{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
+    std::array<std::string, 4> hraci; // the players' texts of a game of several
     std::string poznamka;            // the free area of the status line
     std::vector<std::string> zpravy; // plain messages
     std::vector<std::string> chyby;  // error boxes
@@ -65,6 +66,7 @@ public:
     bool Zaskrtnuto(Polozka p) const { return zaskrtnuto[static_cast<int>(p)]; }
 
     void setPanelText(int panel, const std::string& text) override { panely.at(panel) = text; }
+    void setPlayerText(int hrac, const std::string& text) override { hraci.at(hrac) = text; }
     void setStatusNote(const std::string& text) override { poznamka = text; }
     void showMessage(const std::string& text) override
     {
