@@ -95,7 +95,8 @@ public:
     virtual void setPopupAuto(bool zapnout) = 0;
     // Runs the dialog modally; returns when it is closed.
     virtual void showModal(Dialog dialog) = 0;
-    // Draws tile v (0-120, 129-161: see MaDlazdici) opaquely with its top-left pixel at (px, py) of the board, at once.
+    // Draws tile v (0-120, 129-161: see MaDlazdici) opaquely with its top-left pixel at (px, py) of
+    // the board, at once.
     virtual void drawTile(int v, int px, int py) = 0;
     virtual void closeWindow() = 0;
     // File dialogs for map files; the chosen path, or nothing on cancel.

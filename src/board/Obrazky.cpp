@@ -318,7 +318,7 @@ const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu(
     return sada;
 }
 
-const Dlazdice* Obrazek(int v)
+const Dlazdice* DlazdiceHodnoty(int v)
 {
     if (!MaDlazdici(v)) return nullptr;
     return v < POCET_DLAZDIC ? &Obrazky()[v] : &ObrazkyHracu()[v - PRVNI_BARVA_HRACU];

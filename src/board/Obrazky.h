@@ -22,6 +22,6 @@ const std::array<Dlazdice, POCET_DLAZDIC>& Obrazky();
 const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu();
 
 // The tile of any cell value, or nullptr for a value without one (see MaDlazdici).
-const Dlazdice* Obrazek(int v);
+const Dlazdice* DlazdiceHodnoty(int v);
 
 } // namespace kolvar

@@ -67,6 +67,12 @@ public:
 
     // Game.
     // Players: the number 1-4 that the next new game starts with; 1 is the game of one player.
+    // With several, each has five lives, a score and a snake of their own. A level sets off with
+    // the first arrow of any player; a player who has not pressed one yet stands on his start
+    // piece until he does. A crashed player loses a life and is out of the level while the
+    // others play on; the level starts again when the last one in it has crashed, and is won
+    // when its last computer snake vanishes in a tick that began with a player in it. Whoever
+    // has a life comes back at the next start; with none left anywhere the game is over.
     void SetPocetHracu(int pocet);
     int PocetHracu() const { return pocetHracu_; }
     void menuNovaClick();

@@ -69,7 +69,8 @@ void THad::PosunDopredu()
     Y = static_cast<std::uint8_t>(Y + Smery[Smer].dy);
     hriste_.Mapa.Nastav(X, Y, static_cast<std::uint8_t>(Barva + Smer + 1));
     TUdaje& udaje = hriste_.Udaje;
-    if (JeHrac()) udaje.SetBodyHrace(CisloHrace, udaje.BodyHrace(CisloHrace) + udaje.Uroven / 2 + 1);
+    if (JeHrac())
+        udaje.SetBodyHrace(CisloHrace, udaje.BodyHrace(CisloHrace) + udaje.Uroven / 2 + 1);
 }
 
 THad* THad::Krok()

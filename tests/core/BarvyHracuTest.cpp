@@ -55,7 +55,8 @@ constexpr Matice Deuteranopie{{{0.367322, 0.860646, -0.227968},
 Rgb Krat(const Matice& m, const Rgb& c)
 {
     Rgb r{};
-    for (int i = 0; i < 3; ++i) r[i] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
+    for (int i = 0; i < 3; ++i)
+        r[i] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
     return r;
 }
 
@@ -122,7 +123,7 @@ double DeltaE2000(const Rgb& lab1, const Rgb& lab2)
 std::vector<const Dlazdice*> Kusy(int v)
 {
     std::vector<const Dlazdice*> kusy;
-    for (int kod = 0; kod < 11; ++kod) kusy.push_back(Obrazek(v + kod));
+    for (int kod = 0; kod < 11; ++kod) kusy.push_back(DlazdiceHodnoty(v + kod));
     return kusy;
 }
 
@@ -143,11 +144,10 @@ TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGre
         vzhledy.push_back({"player " + std::to_string(hrac + 1),
                            Prumer(Kusy(PaletaHrace[hrac] * 11 + 8), maska), true});
     for (int paleta = 1; paleta <= 9; ++paleta)
-        vzhledy.push_back(
-            {"computer palette " + std::to_string(paleta), Prumer(Kusy(8 + 11 * paleta), maska),
-             false});
+        vzhledy.push_back({"computer palette " + std::to_string(paleta),
+                           Prumer(Kusy(8 + 11 * paleta), maska), false});
     for (int kolecko : {Bonus200, Bonus500, ExtraZivot}) {
-        const std::vector<const Dlazdice*> k{Obrazek(kolecko)};
+        const std::vector<const Dlazdice*> k{DlazdiceHodnoty(kolecko)};
         vzhledy.push_back({"ring " + std::to_string(kolecko), Prumer(k, k), false});
     }
 
@@ -171,9 +171,9 @@ TEST(BarvyHracuTest, PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles)
     // Every piece of players 2-4 has its snake pixels exactly where player 1's piece has them.
     for (int hrac = 1; hrac < MAX_HRACU; ++hrac)
         for (int kod = 0; kod < 11; ++kod) {
-            const Dlazdice* d = Obrazek(PaletaHrace[hrac] * 11 + 8 + kod);
+            const Dlazdice* d = DlazdiceHodnoty(PaletaHrace[hrac] * 11 + 8 + kod);
             ASSERT_NE(d, nullptr);
-            const Dlazdice& vzor = *Obrazek(8 + kod);
+            const Dlazdice& vzor = *DlazdiceHodnoty(8 + kod);
             for (int p = 0; p < 100; ++p) {
                 const bool had = vzor.px[p] != Cerna && vzor.px[p] != Seda;
                 if (!had) {
@@ -189,10 +189,10 @@ TEST(BarvyHracuTest, PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles)
     for (const Pripad p : {Pripad{0, 120, true}, Pripad{121, 128, false}, Pripad{129, 161, true},
                            Pripad{162, 255, false}})
         for (int v = p.od; v <= p.po; ++v) {
-            EXPECT_EQ(Obrazek(v) != nullptr, p.dlazdice) << v;
+            EXPECT_EQ(DlazdiceHodnoty(v) != nullptr, p.dlazdice) << v;
             EXPECT_EQ(MaDlazdici(v), p.dlazdice) << v;
         }
-    EXPECT_EQ(Obrazek(40), &Obrazky()[40]);
+    EXPECT_EQ(DlazdiceHodnoty(40), &Obrazky()[40]);
     // The rings and the last computer palette keep their values below the players'.
     EXPECT_GT(PRVNI_BARVA_HRACU, ExtraZivot);
 }

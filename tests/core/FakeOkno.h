@@ -35,11 +35,12 @@ public:
     std::array<int, POCET_BUNEK> obrazovka{};
     int kresleni = 0; // tiles drawn so far
     std::array<std::string, 4> panely{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
-    std::array<std::string, 4> hraci; // the players' texts of a game of several
     std::string poznamka;            // the free area of the status line
     std::vector<std::string> zpravy; // plain messages
     std::vector<std::string> chyby;  // error boxes
     std::vector<Dialog> dialogy;     // modal dialogs shown
+    // The players' texts of a game of several.
+    std::array<std::string, 4> hraci;
     std::array<bool, 2> timery{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> povoleno{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> zaskrtnuto{};

@@ -32,7 +32,8 @@ int Chodby(int x, int y)
 }
 
 // Where each player's snake starts, far from the others and from the rings at x 5.
-constexpr std::array<std::pair<int, int>, MAX_HRACU> Starty{{{10, 10}, {10, 20}, {10, 30}, {20, 15}}};
+constexpr std::array<std::pair<int, int>, MAX_HRACU> Starty{
+    {{10, 10}, {10, 20}, {10, 30}, {20, 15}}};
 
 class HraciTest : public HraFixture {
 protected:
@@ -211,8 +212,7 @@ TEST_F(HraciTest, OnePlayerCrashesTheOthersPlayOnWinTheLevelAndHeComesBack)
         ASSERT_TRUE(DoKonceUrovne());
         EXPECT_EQ(hra.Udaje->Mrtvych, 2);
         const int kroku = Had(0)->X - Starty[0].first;
-        for (int h = 0; h < hracu; ++h)
-            EXPECT_EQ(Body(h), h == 1 ? 1 : kroku + 2 * 20 + 1000) << h;
+        for (int h = 0; h < hracu; ++h) EXPECT_EQ(Body(h), h == 1 ? 1 : kroku + 2 * 20 + 1000) << h;
         EXPECT_EQ(okno.panely[3], "BODŮ:  " + std::to_string(kroku + 1040));
 
         std::vector<std::pair<int, int>> starty(Starty.begin(), Starty.begin() + hracu);
@@ -227,6 +227,24 @@ TEST_F(HraciTest, OnePlayerCrashesTheOthersPlayOnWinTheLevelAndHeComesBack)
         EXPECT_EQ(Zivoty(1), 4);
         hra.menuZrusitClick();
     }
+}
+
+// A tick's points go to every player in the level as the tick began: one who crashed earlier in
+// the same tick takes the computer snakes' 20 as one who plays on, since the players step first.
+TEST_F(HraciTest, APlayerCrashedInATickTakesItsPointsAndNoneAfter)
+{
+    NovaHra(2);
+    Rozjezd(2);
+    Tiky(5);
+    EXPECT_EQ(hra.Udaje->Mrtvych, 0);
+    hra.KlavesaHrace(1, VLEVO);
+    Tiky(1); // player 2 crashes, then both computer snakes
+    EXPECT_TRUE(Had(1)->Narazil);
+    EXPECT_EQ(Body(0), 6 + 2 * 20);
+    EXPECT_EQ(Body(1), 5 + 2 * 20);
+    ASSERT_TRUE(DoKonceUrovne());
+    EXPECT_EQ(Body(1), 5 + 2 * 20) << "not the 1000 of a later tick";
+    EXPECT_EQ(Body(0), Had(0)->X - Starty[0].first + 2 * 20 + 1000);
 }
 
 // The level starts again when the last player in it has crashed; a player without a life stays
@@ -280,8 +298,14 @@ TEST_F(HraciTest, HeadToHeadBothCrashIntoTheSideOnlyTheOneWhoRunsIntoIt)
         {"into the same cell, player 2 first", {12, 10}, {10, 10}, VLEVO, VPRAVO, 1, true, true},
         {"heads facing each other", {10, 10}, {13, 10}, VPRAVO, VLEVO, 2, true, true},
         {"player 2 into player 1's side", {10, 10}, {11, 12}, VPRAVO, NAHORU, 2, false, true},
-        {"player 1 into the head player 2 is moving away", {11, 12}, {10, 10}, NAHORU, VPRAVO,
-         2, true, false},
+        {"player 1 into the head player 2 is moving away",
+         {11, 12},
+         {10, 10},
+         NAHORU,
+         VPRAVO,
+         2,
+         true,
+         false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -306,9 +330,9 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
 {
     struct Pripad {
         int hracu;
-        std::vector<int> narazy;        // the moving tick each player crashes in; score one less
+        std::vector<int> narazy;           // the moving tick each player crashes in; score one less
         std::vector<std::int32_t> tabulka; // the scores already in the table
-        std::vector<int> dotazani;      // players asked, in order
+        std::vector<int> dotazani;         // players asked, in order
     };
     const Pripad pripady[] = {
         {2, {2, 4}, {}, {2, 1}},
@@ -319,7 +343,8 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
         {2, {2, 2}, {100, 100, 100, 100, 100}, {}},
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(std::to_string(p.hracu) + " players, asked " + std::to_string(p.dotazani.size()));
+        SCOPED_TRACE(std::to_string(p.hracu) + " players, asked " +
+                     std::to_string(p.dotazani.size()));
         std::vector<PolozkaTop> polozky;
         for (std::int32_t b : p.tabulka) polozky.push_back({"Jiny", b, 45000.0});
         hrac.Zapis("KOLVAR.TOP", ObrazTop(polozky));
@@ -359,7 +384,8 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
         ASSERT_EQ(obraz.size(), 1340u);
         std::multimap<std::int32_t, std::string, std::greater<>> ocekavane;
         for (std::int32_t b : p.tabulka) ocekavane.insert({b, "Jiny"});
-        for (int h : p.dotazani) ocekavane.insert({p.narazy[h - 1] - 1, "Hrac" + std::to_string(h)});
+        for (int h : p.dotazani)
+            ocekavane.insert({p.narazy[h - 1] - 1, "Hrac" + std::to_string(h)});
         int radek = 1;
         for (const auto& [body, jmeno] : ocekavane) {
             if (radek > 5) break;
