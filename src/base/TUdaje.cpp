@@ -43,6 +43,9 @@ void TUdaje::PisPanel(int panel)
     case 3: PisBody(); break;
     default: break;
     }
+    // The players' texts tell lives and score too: a new language rewrites them with the panels.
+    if ((panel == 1 || panel == 3) && Hracu > 1)
+        for (int h = 0; h < Hracu && h < MaxHracu; ++h) PisHrace(h);
 }
 
 void TUdaje::SetUroven(std::int32_t hodnota)

@@ -48,7 +48,8 @@ public:
     // so that a player who crashed in this tick still takes what the tick gives.
     std::array<bool, MaxHracu> BodujeVUrovni{true, false, false, false};
 
-    // A new game of 1-4 players: everybody's counters and texts anew.
+    // A new game of 1-4 players: every player's lives and score anew (player 1's through SetZivoty
+    // and SetBody), and each player's text.
     void SetHracu(std::int32_t pocet, std::int32_t zivoty);
     std::int32_t ZivotyHrace(int hrac) const;
     std::int32_t BodyHrace(int hrac) const;
@@ -62,7 +63,8 @@ public:
     bool NekdoMaZivot() const;
     // The message when a level of several players starts again: one line a player.
     std::string TextZivotuHracu() const;
-    // Writes status panel 0-3 anew, in the language now chosen.
+    // Writes status panel 0-3 anew, in the language now chosen; with panel 1 or 3 the players'
+    // texts.
     void PisPanel(int panel);
     // A folder searched for maps before all others, ending in '/' (empty: the current one).
     void PridejSlozkuMap(const std::string& slozka);
