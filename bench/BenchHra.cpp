@@ -139,6 +139,64 @@ void BM_HerniTik(benchmark::State& state)
 }
 BENCHMARK(BM_HerniTik)->Arg(2)->Arg(12)->Arg(40);
 
+// Several players on one board: each player's snake on its own queue, kept going as above.
+struct HraHracu : Hra {
+    int hracu;
+    explicit HraHracu(int n) : hracu(n) { form.SetPocetHracu(n); }
+
+    void Uroven(const std::string& mapa, int hadu)
+    {
+        form.menuZrusitClick();
+        form.Udaje->SetHracu(hracu, 5);
+        form.Udaje->SetZivoty(5);
+        form.Udaje->SetHadu(hadu);
+        form.Udaje->SetMapa(mapa);
+        form.Udaje->SetHraje(true);
+        for (int h = 0; h < hracu; ++h) form.KlavesaHrace(h, 39);
+        form.GameTimerTimer();
+    }
+
+    void Autopilot()
+    {
+        static constexpr std::uint16_t sipky[4]{39, 38, 37, 40};
+        for (THad* h = form.Hrac.get(); h && h->JeHrac(); h = h->Dalsi.get()) {
+            if (h->Smer > 3 || Pruchozi[form.Mapa->DataVeSmeru(h->X, h->Y, h->Smer)]) continue;
+            for (int s = 0; s < 4; ++s)
+                if (Pruchozi[form.Mapa->DataVeSmeru(h->X, h->Y, s)]) {
+                    form.KlavesaHrace(h->CisloHrace, sipky[s]);
+                    break;
+                }
+        }
+    }
+};
+
+void BM_HerniTikHracu(benchmark::State& state)
+{
+    const int hracu = static_cast<int>(state.range(0));
+    const int hadu = static_cast<int>(state.range(1));
+    HraHracu hra(hracu);
+    const char* mapy[] = {"UROVEN1.MAP", "UROVEN4.MAP", "UROVEN8.MAP"};
+    int kolo = 0;
+    long tiku = 0;
+    alokaci = 0;
+    for (auto _ : state) {
+        if (!hra.form.Udaje->Hraje || !hra.form.Hrac) {
+            state.PauseTiming();
+            pocitat = false;
+            hra.Uroven(mapy[kolo++ % 3], hadu);
+            pocitat = true;
+            state.ResumeTiming();
+        }
+        hra.Autopilot();
+        hra.form.GameTimerTimer();
+        ++tiku;
+    }
+    pocitat = false;
+    state.counters["alloc_per_tick"] = static_cast<double>(alokaci) / static_cast<double>(tiku);
+    state.counters["levels"] = kolo;
+}
+BENCHMARK(BM_HerniTikHracu)->Args({1, 40})->Args({4, 40});
+
 void BM_DemoTik(benchmark::State& state)
 {
     Hra hra;

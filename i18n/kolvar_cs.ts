@@ -558,6 +558,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
         <translation>Tabulku nejlepších hráčů právě zapisuje jiná hra.
 Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
     </message>
+    <message>
+        <source>Hráč %1, zadejte své jméno:</source>
+        <translation>Hráč %1, zadejte své jméno:</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -583,6 +587,18 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
             <numerusform>Zbývá ti poslední život !</numerusform>
             <numerusform>Zbývají ti %n životy !</numerusform>
             <numerusform>Zbývá ti %n životů !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: ŽIVOTŮ %2 BODŮ %3</source>
+        <translation>%1: ŽIVOTŮ %2 BODŮ %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hráči %1 zbývá %n životů.</source>
+        <translation>
+            <numerusform>Hráči %1 zbývá %n život.</numerusform>
+            <numerusform>Hráči %1 zbývají %n životy.</numerusform>
+            <numerusform>Hráči %1 zbývá %n životů.</numerusform>
         </translation>
     </message>
 </context>

@@ -558,6 +558,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
         <translation>Eine andere Partie schreibt gerade die Bestenliste.
 Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Hráč %1, zadejte své jméno:</source>
+        <translation>Spieler %1, geben Sie Ihren Namen ein:</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -582,6 +586,17 @@ Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeiche
         <translation>
             <numerusform>Das ist dein letztes Leben!</numerusform>
             <numerusform>Du hast noch %n Leben!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: ŽIVOTŮ %2 BODŮ %3</source>
+        <translation>%1: LEBEN %2 PUNKTE %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hráči %1 zbývá %n životů.</source>
+        <translation>
+            <numerusform>Spieler %1 hat noch %n Leben.</numerusform>
+            <numerusform>Spieler %1 hat noch %n Leben.</numerusform>
         </translation>
     </message>
 </context>

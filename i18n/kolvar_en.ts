@@ -558,6 +558,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
         <translation>Another game is writing the table of best players right now.
 Your result cannot be stored safely, so it will not be stored.</translation>
     </message>
+    <message>
+        <source>Hráč %1, zadejte své jméno:</source>
+        <translation>Player %1, enter your name:</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -582,6 +586,17 @@ Your result cannot be stored safely, so it will not be stored.</translation>
         <translation>
             <numerusform>This is your last life!</numerusform>
             <numerusform>You have %n lives left!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: ŽIVOTŮ %2 BODŮ %3</source>
+        <translation>%1: LIVES %2 SCORE %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hráči %1 zbývá %n životů.</source>
+        <translation>
+            <numerusform>Player %1 has %n life left.</numerusform>
+            <numerusform>Player %1 has %n lives left.</numerusform>
         </translation>
     </message>
 </context>

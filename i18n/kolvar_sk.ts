@@ -558,6 +558,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
         <translation>Tabuľku najlepších hráčov práve zapisuje iná hra.
 Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translation>
     </message>
+    <message>
+        <source>Hráč %1, zadejte své jméno:</source>
+        <translation>Hráč %1, zadajte svoje meno:</translation>
+    </message>
 </context>
 <context>
     <name>TUdaje</name>
@@ -583,6 +587,18 @@ Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translat
             <numerusform>Zostáva ti posledný život!</numerusform>
             <numerusform>Zostávajú ti %n životy!</numerusform>
             <numerusform>Zostáva ti %n životov!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: ŽIVOTŮ %2 BODŮ %3</source>
+        <translation>%1: ŽIVOTY %2 BODY %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hráči %1 zbývá %n životů.</source>
+        <translation>
+            <numerusform>Hráčovi %1 zostáva %n život.</numerusform>
+            <numerusform>Hráčovi %1 zostávajú %n životy.</numerusform>
+            <numerusform>Hráčovi %1 zostáva %n životov.</numerusform>
         </translation>
     </message>
 </context>

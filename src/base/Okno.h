@@ -76,6 +76,10 @@ public:
 
     // Status line panel 0-3.
     virtual void setPanelText(int panel, const std::string& text) = 0;
+    // The lives and score of player 0-3 in a game of several players, one text a player. Each new
+    // game sends all four: the texts of its players, or "" for one not playing (for all four in
+    // a game of one, whose panels 1 and 3 say it all). Panels 1 and 3 keep player 1's counters.
+    virtual void setPlayerText(int hrac, const std::string& text) = 0;
     // The status line's free area right of the four panels; empty as the game starts.
     virtual void setStatusNote(const std::string& text) = 0;
     // Modal box with the application title as caption, no icon, one OK button.
@@ -91,7 +95,8 @@ public:
     virtual void setPopupAuto(bool zapnout) = 0;
     // Runs the dialog modally; returns when it is closed.
     virtual void showModal(Dialog dialog) = 0;
-    // Draws tile v (0-120) opaquely with its top-left pixel at (px, py) of the board, at once.
+    // Draws tile v (0-120, 129-161: see MaDlazdici) opaquely with its top-left pixel at (px, py) of
+    // the board, at once.
     virtual void drawTile(int v, int px, int py) = 0;
     virtual void closeWindow() = 0;
     // File dialogs for map files; the chosen path, or nothing on cancel.

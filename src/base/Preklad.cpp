@@ -16,9 +16,11 @@ struct CeskeTvary {
     std::string_view text;
     std::array<std::string_view, 3> tvary;
 };
-constexpr std::array<CeskeTvary, 1> Tvary{{
+constexpr std::array<CeskeTvary, 2> Tvary{{
     {"Zbývá ti %n životů !",
      {"Zbývá ti poslední život !", "Zbývají ti %n životy !", "Zbývá ti %n životů !"}},
+    {"Hráči %1 zbývá %n životů.",
+     {"Hráči %1 zbývá %n život.", "Hráči %1 zbývají %n životy.", "Hráči %1 zbývá %n životů."}},
 }};
 
 std::string NahradN(std::string_view text, int n)

@@ -43,6 +43,9 @@ void TUdaje::PisPanel(int panel)
     case 3: PisBody(); break;
     default: break;
     }
+    // The players' texts tell lives and score too: a new language rewrites them with the panels.
+    if ((panel == 1 || panel == 3) && Hracu > 1)
+        for (int h = 0; h < Hracu && h < MaxHracu; ++h) PisHrace(h);
 }
 
 void TUdaje::SetUroven(std::int32_t hodnota)
@@ -55,6 +58,7 @@ void TUdaje::SetZivoty(std::int32_t hodnota)
 {
     Zivoty = hodnota;
     PisZivoty();
+    if (Hracu > 1) PisHrace(0);
 }
 
 void TUdaje::SetHadu(std::int32_t hodnota)
@@ -73,6 +77,81 @@ void TUdaje::SetBody(std::int32_t hodnota)
 {
     Body = hodnota;
     PisBody();
+    if (Hracu > 1) PisHrace(0);
+}
+
+void TUdaje::PisHrace(int hrac)
+{
+    okno_.setPlayerText(hrac, Arg(Tr("TUdaje", "%1: ŽIVOTŮ %2 BODŮ %3"),
+                                  {std::to_string(hrac + 1), std::to_string(ZivotyHrace(hrac)),
+                                   std::to_string(BodyHrace(hrac))}));
+}
+
+void TUdaje::SetHracu(std::int32_t pocet, std::int32_t zivoty)
+{
+    Hracu = pocet;
+    for (int h = 1; h < MaxHracu; ++h) {
+        zivoty_[h] = h < pocet ? zivoty : 0;
+        body_[h] = 0;
+    }
+    SetZivoty(zivoty);
+    SetBody(0);
+    // The window learns who plays: a text for each player of a game of several, none otherwise.
+    for (int h = 0; h < MaxHracu; ++h) {
+        if (pocet > 1 && h < pocet)
+            PisHrace(h);
+        else
+            okno_.setPlayerText(h, "");
+    }
+}
+
+std::int32_t TUdaje::ZivotyHrace(int hrac) const { return hrac == 0 ? Zivoty : zivoty_.at(hrac); }
+
+std::int32_t TUdaje::BodyHrace(int hrac) const { return hrac == 0 ? Body : body_.at(hrac); }
+
+void TUdaje::SetZivotyHrace(int hrac, std::int32_t hodnota)
+{
+    if (hrac == 0) return SetZivoty(hodnota);
+    zivoty_.at(hrac) = hodnota;
+    PisHrace(hrac);
+}
+
+void TUdaje::SetBodyHrace(int hrac, std::int32_t hodnota)
+{
+    if (hrac == 0) return SetBody(hodnota);
+    body_.at(hrac) = hodnota;
+    PisHrace(hrac);
+}
+
+void TUdaje::PridejBodyVUrovni(std::int32_t body)
+{
+    for (int h = 0; h < Hracu && h < MaxHracu; ++h)
+        if (BodujeVUrovni[h]) SetBodyHrace(h, BodyHrace(h) + body);
+}
+
+void TUdaje::HracNarazil(int hrac)
+{
+    SetZivotyHrace(hrac, ZivotyHrace(hrac) - 1);
+    --HracuVUrovni;
+    if (HracuVUrovni <= 0) SetHraje(false);
+}
+
+bool TUdaje::NekdoMaZivot() const
+{
+    for (int h = 0; h < Hracu && h < MaxHracu; ++h)
+        if (ZivotyHrace(h) > 0) return true;
+    return false;
+}
+
+std::string TUdaje::TextZivotuHracu() const
+{
+    std::string text;
+    for (int h = 0; h < Hracu && h < MaxHracu; ++h) {
+        if (!text.empty()) text += '\n';
+        text += Arg(Tr("TUdaje", "Hráči %1 zbývá %n životů.", nullptr, ZivotyHrace(h)),
+                    {std::to_string(h + 1)});
+    }
+    return text;
 }
 
 namespace {

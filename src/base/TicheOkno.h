@@ -21,6 +21,7 @@ public:
     }
 
     void setPanelText(int, const std::string&) override {}
+    void setPlayerText(int, const std::string&) override {}
     void setStatusNote(const std::string&) override {}
     void showMessage(const std::string&) override {}
     void showErrorBox(const std::string& text) override { chyby.push_back(text); }

@@ -18,6 +18,19 @@ inline constexpr std::uint8_t Bonus500 = 119;
 inline constexpr std::uint8_t ExtraZivot = 120;
 inline constexpr int POCET_DLAZDIC = 121;
 
+// Players 2-4 draw their snakes with palettes 11-13, in cell values 129-161 after the rings; the
+// values between (121-128) and from 162 have no tile. Player 1 keeps palette 0.
+inline constexpr int MAX_HRACU = 4;
+inline constexpr std::array<std::uint8_t, MAX_HRACU> PaletaHrace{0, 11, 12, 13};
+inline constexpr std::uint8_t PRVNI_BARVA_HRACU = 11 * 11 + 8;
+inline constexpr int KONEC_BAREV_HRACU = 14 * 11 + 8;
+
+// Whether a cell value has a tile: the game's own 121 and the snakes of players 2-4.
+constexpr bool MaDlazdici(int v)
+{
+    return (v >= 0 && v < POCET_DLAZDIC) || (v >= PRVNI_BARVA_HRACU && v < KONEC_BAREV_HRACU);
+}
+
 struct Krok2D {
     int dx;
     int dy;

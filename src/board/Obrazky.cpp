@@ -231,6 +231,25 @@ constexpr std::array<std::array<std::uint32_t, 3>, 10> Palety{{{0x7C2828, 0xBC40
 // The white bands of the player's striped snake.
 constexpr std::array<std::uint32_t, 3> PruhyHrace{0x7C7C7C, 0xBCBCBC, 0xFCFCFC};
 
+// Players 2-4: the outer bands and the stripe of each, in colours that no computer snake, ring or
+// other player wears, also to eyes without red or green cones (tests/core/ObrazkyTest.cpp
+// measures it): magenta hollow, pink with a magenta stripe, violet hollow.
+struct BarvyHrace {
+    std::array<std::uint32_t, 3> okraj;
+    std::array<std::uint32_t, 3> pruh;
+};
+constexpr std::array<BarvyHrace, MAX_HRACU - 1> DalsiHraci{{
+    {{0x7C003E, 0xBC005F, 0xFC0080}, {0x000000, 0x000000, 0x000000}},
+    {{0x7C2952, 0xBC3E7D, 0xFC54A8}, {0x7C003E, 0xBC005F, 0xFC0080}},
+    {{0x3E007C, 0x5F00BC, 0x8000FC}, {0x000000, 0x000000, 0x000000}},
+}};
+
+auto ZakladniBarva(char c) { return c == 'G' ? SediMrizka : Cerna; }
+
+// A snake piece in two families of shades: '1'-'3' the outer bands, '4'-'6' the middle.
+Dlazdice KusHada(int kod, const std::array<std::uint32_t, 3>& prvni,
+                 const std::array<std::uint32_t, 3>& druha);
+
 template <typename Barva> Dlazdice Vykresli(const Mrizka& mrizka, Barva barvaZnaku)
 {
     Dlazdice d;
@@ -243,7 +262,7 @@ template <typename Barva> Dlazdice Vykresli(const Mrizka& mrizka, Barva barvaZna
 std::array<Dlazdice, POCET_DLAZDIC> Vytvor()
 {
     std::array<Dlazdice, POCET_DLAZDIC> sada{};
-    auto zakladni = [](char c) { return c == 'G' ? SediMrizka : Cerna; };
+    auto zakladni = ZakladniBarva;
 
     sada[Prazdno] = Vykresli(Prazdna, zakladni);
     for (int barva = 1; barva <= 7; ++barva) {
@@ -255,13 +274,7 @@ std::array<Dlazdice, POCET_DLAZDIC> Vytvor()
     for (int paleta = 0; paleta < 10; ++paleta) {
         const auto& prvni = Palety[paleta];
         const auto& druha = paleta == 0 ? PruhyHrace : prvni;
-        for (int kod = 0; kod < 11; ++kod) {
-            sada[8 + 11 * paleta + kod] = Vykresli(Kusy[kod], [&](char c) -> std::uint32_t {
-                if (c >= '1' && c <= '3') return prvni[c - '1'];
-                if (c >= '4' && c <= '6') return druha[c - '4'];
-                return zakladni(c);
-            });
-        }
+        for (int kod = 0; kod < 11; ++kod) sada[8 + 11 * paleta + kod] = KusHada(kod, prvni, druha);
     }
     auto kolecko = [&](const Mrizka& m, std::uint32_t r) {
         return Vykresli(m, [&](char c) { return c == 'R' ? r : zakladni(c); });
@@ -272,12 +285,43 @@ std::array<Dlazdice, POCET_DLAZDIC> Vytvor()
     return sada;
 }
 
+Dlazdice KusHada(int kod, const std::array<std::uint32_t, 3>& prvni,
+                 const std::array<std::uint32_t, 3>& druha)
+{
+    return Vykresli(Kusy[kod], [&](char c) -> std::uint32_t {
+        if (c >= '1' && c <= '3') return prvni[c - '1'];
+        if (c >= '4' && c <= '6') return druha[c - '4'];
+        return ZakladniBarva(c);
+    });
+}
+
+std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU> VytvorHrace()
+{
+    std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU> sada{};
+    for (int hrac = 0; hrac < MAX_HRACU - 1; ++hrac)
+        for (int kod = 0; kod < 11; ++kod)
+            sada[11 * hrac + kod] = KusHada(kod, DalsiHraci[hrac].okraj, DalsiHraci[hrac].pruh);
+    return sada;
+}
+
 } // namespace
 
 const std::array<Dlazdice, POCET_DLAZDIC>& Obrazky()
 {
     static const auto sada = Vytvor();
     return sada;
+}
+
+const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu()
+{
+    static const auto sada = VytvorHrace();
+    return sada;
+}
+
+const Dlazdice* DlazdiceHodnoty(int v)
+{
+    if (!MaDlazdici(v)) return nullptr;
+    return v < POCET_DLAZDIC ? &Obrazky()[v] : &ObrazkyHracu()[v - PRVNI_BARVA_HRACU];
 }
 
 } // namespace kolvar

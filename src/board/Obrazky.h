@@ -1,4 +1,5 @@
-// The 121 tiles of 10 x 10 pixels that draw every cell value, built from the tile grids.
+// The tiles of 10 x 10 pixels that draw every cell value, built from the tile grids: the game's
+// own 121 and the snakes of players 2-4.
 #pragma once
 
 #include "board/Bunky.h"
@@ -16,5 +17,11 @@ struct Dlazdice {
 
 // The tile set, indexed by cell value 0-120.
 const std::array<Dlazdice, POCET_DLAZDIC>& Obrazky();
+
+// The snakes of players 2-4, indexed by cell value minus PRVNI_BARVA_HRACU.
+const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu();
+
+// The tile of any cell value, or nullptr for a value without one (see MaDlazdici).
+const Dlazdice* DlazdiceHodnoty(int v);
 
 } // namespace kolvar

@@ -17,7 +17,7 @@ void TMapa::Nastav(int x, int y, std::uint8_t hodnota)
 void TMapa::Kresli(int x, int y)
 {
     const std::uint8_t v = Data(x, y);
-    if (v >= POCET_DLAZDIC) return; // only a map being loaded holds such a value; it has no tile
+    if (!MaDlazdici(v)) return; // only a map being loaded holds such a value; it has no tile
     okno_.drawTile(v, VELIKOST_DLAZDICE * x, VELIKOST_DLAZDICE * y);
 }
 

@@ -48,12 +48,17 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
             AdresarHrace.empty() ? std::vector{Adresar} : std::vector{AdresarHrace, Adresar};
         Udaje = std::make_unique<TUdaje>(okno_, std::move(slozkyMap), [this] { StartUrovne(); });
         Klavesnice = std::make_unique<TKlavesnice>();
-        Klavesnice->Prijata = [this](std::uint16_t klavesa) {
-            if (Pozorovatel && hraProbiha_) Pozorovatel->Klavesa(0, klavesa);
-        };
-        Klavesnice->Vyprazdnena = [this] {
-            if (Pozorovatel && hraProbiha_) Pozorovatel->FrontaVyprazdnena(0);
-        };
+        for (auto& k : DalsiKlavesnice) k = std::make_unique<TKlavesnice>();
+        // The watcher hears of every key a queue of a game under way takes, by player.
+        for (int i = 0; i < 4; ++i) {
+            TKlavesnice& k = *KlavesniceHrace(i);
+            k.Prijata = [this, i](std::uint16_t klavesa) {
+                if (Pozorovatel && hraProbiha_) Pozorovatel->Klavesa(i, klavesa);
+            };
+            k.Vyprazdnena = [this, i] {
+                if (Pozorovatel && hraProbiha_) Pozorovatel->FrontaVyprazdnena(i);
+            };
+        }
         Mapa = std::make_unique<TMapa>(okno_);
         Editor = std::make_unique<TEditor>(okno_);
         TopForm = std::make_unique<TTopForm>(okno_, AdresarHrace, stareTabulky);
@@ -79,6 +84,7 @@ void TMainForm::FormClose()
     TopForm.reset();
     Editor.reset();
     Mapa.reset();
+    for (auto& k : DalsiKlavesnice) k.reset();
     Klavesnice.reset();
     Udaje.reset();
 }
@@ -93,6 +99,25 @@ void TMainForm::FormPaint()
 void TMainForm::FormKeyDown(std::uint16_t klavesa)
 {
     if (Klavesnice) Klavesnice->AddKey(klavesa);
+}
+
+void TMainForm::KlavesaHrace(int hrac, std::uint16_t klavesa)
+{
+    if (TKlavesnice* k = KlavesniceHrace(hrac)) k->AddKey(klavesa);
+}
+
+TKlavesnice* TMainForm::KlavesniceHrace(int hrac) const
+{
+    if (hrac == 0) return Klavesnice.get();
+    if (hrac < 0 || hrac >= MAX_HRACU) return nullptr;
+    return DalsiKlavesnice[hrac - 1].get();
+}
+
+void TMainForm::PovolKlavesnice(bool povolit)
+{
+    const int hracu = Udaje ? Udaje->Hracu : 1;
+    for (int h = 0; h < MAX_HRACU; ++h)
+        if (TKlavesnice* k = KlavesniceHrace(h)) k->SetPovoleno(povolit && h < hracu);
 }
 
 void TMainForm::DemoTimerTimer()

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "base/Okno.h"
+#include "board/Bunky.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,11 +38,14 @@ public:
     std::string AdresarHrace;
     // Long-lived objects, created in FormCreate in this order and released in reverse.
     std::unique_ptr<TUdaje> Udaje;
-    std::unique_ptr<TKlavesnice> Klavesnice;
+    std::unique_ptr<TKlavesnice> Klavesnice; // player 1's key queue
+    // The key queues of players 2-4: each player steers from a queue of their own.
+    std::array<std::unique_ptr<TKlavesnice>, MAX_HRACU - 1> DalsiKlavesnice;
     std::unique_ptr<TMapa> Mapa;
     std::unique_ptr<TEditor> Editor;
     std::unique_ptr<TTopForm> TopForm;
-    // The chain of snakes of the level in play, headed by the player's snake.
+    // The chain of snakes of the level in play: the players' snakes in their order, then the
+    // computer snakes.
     std::unique_ptr<THad> Hrac;
     // Watches every game (the recorder); none by default. Not owned.
     PozorovatelHry* Pozorovatel = nullptr;
@@ -54,11 +59,25 @@ public:
     void FormClose();
     void FormPaint();
     void FormKeyDown(std::uint16_t klavesa);
+    // A key of player 0-3 (0 is player 1, whose keys FormKeyDown takes too): the arrows 37-40
+    // turn that player's snake. The core never learns which device it came from.
+    void KlavesaHrace(int hrac, std::uint16_t klavesa);
+    // The key queue of player 0-3; nullptr before FormCreate and after FormClose.
+    TKlavesnice* KlavesniceHrace(int hrac) const;
     void FormMouseDown(Tlacitko tlacitko, int x, int y);
     void FormMouseMove(int x, int y);
     void FormMouseUp(Tlacitko tlacitko);
 
     // Game.
+    // Players: the number 1-4 that the next new game starts with; 1 is the game of one player.
+    // With several, each has five lives, a score and a snake of their own. A level sets off with
+    // the first arrow of any player; a player who has not pressed one yet stands on his start
+    // piece until he does. A crashed player loses a life and is out of the level while the
+    // others play on; the level starts again when the last one in it has crashed, and is won
+    // when its last computer snake vanishes in a tick that began with a player in it. Whoever
+    // has a life comes back at the next start; with none left anywhere the game is over.
+    void SetPocetHracu(int pocet);
+    int PocetHracu() const { return pocetHracu_; }
     void menuNovaClick();
     void menuZrusitClick();
     void StartUrovne();
@@ -113,6 +132,14 @@ private:
     void ZrusHru();
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();
+    // Switches the key queues of the players of the game in progress; the others stay off.
+    void PovolKlavesnice(bool povolit);
+    // Frees the chain of snakes and forgets the players' snakes in it.
+    void ZrusHady();
+    // One tick of a level that has set off.
+    void KrokUrovne();
+    // The game is over: the name boxes of those whose score enters the table, then the table.
+    void KonecHry();
     // Ends a game that is under way (not yet over) as cancelled, and tells the watcher so.
     void HraSkoncilaPredKoncem();
     // From a new game to its end or cancelling, between levels and in its boxes too.
@@ -125,6 +152,7 @@ private:
     std::unique_ptr<Hriste> hriste_;
     // Computer snakes of the level in play that found no room on its map.
     std::int32_t chybejicichHadu_ = 0;
+    int pocetHracu_ = 1;
 };
 
 } // namespace kolvar

@@ -15,7 +15,9 @@
 #include "snakes/THrac.h"
 #include "snakes/TKlavesnice.h"
 
+#include <algorithm>
 #include <exception>
+#include <numeric>
 
 namespace kolvar {
 
@@ -39,6 +41,8 @@ bool JeKamDatKolecko(const TMapa& mapa)
 
 } // namespace
 
+void TMainForm::SetPocetHracu(int pocet) { pocetHracu_ = std::clamp(pocet, 1, MAX_HRACU); }
+
 void TMainForm::menuNovaClick()
 {
     if (!hriste_) return; // start-up could not create the game's objects
@@ -46,11 +50,12 @@ void TMainForm::menuNovaClick()
     // A game in progress ends here: its snakes must not move on while the new level's map is read
     // and an error box about it may be open.
     okno_.setTimer(Casovac::GameTimer, false);
-    Hrac.reset();
+    ZrusHady();
     okno_.setTimer(Casovac::DemoTimer, false);
     okno_.setItemEnabled(Polozka::menuZrusit, true);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, false);
     okno_.setItemEnabled(Polozka::menuEditor, false);
+    Udaje->SetHracu(pocetHracu_, ZIVOTU_NA_ZACATKU);
     Udaje->SetZivoty(ZIVOTU_NA_ZACATKU);
     Udaje->SetUroven(0);
     Udaje->SetHadu(HADU_V_PRVNI_UROVNI);
@@ -80,7 +85,7 @@ void TMainForm::StartUrovne()
         return;
     }
     okno_.setTimer(Casovac::GameTimer, true);
-    Klavesnice->SetPovoleno(true);
+    PovolKlavesnice(true);
     okno_.setItemEnabled(Polozka::menuPauza, true);
 }
 
@@ -91,11 +96,30 @@ void TMainForm::PripravUroven()
     Mapa->Load(cesta);
     if (Pozorovatel && hraProbiha_) Pozorovatel->MapaNactena(Udaje->MapaUrovne, cesta);
 
-    Hrac.reset();
+    ZrusHady();
     int vytvoreno = 0;
+    bool hraciNaMiste = false;
     try {
-        Hrac = std::make_unique<THrac>(*hriste_, PALETA_HRACE, INTELIGENCE_HRACE);
-        THad* posledni = Hrac.get();
+        // The players' snakes first, in their order: a player without a life left is out for the
+        // rest of a game of several. The game of one always has its player's snake.
+        THad* posledni = nullptr;
+        Udaje->HracuVUrovni = 0;
+        for (int h = 0; h < Udaje->Hracu; ++h) {
+            Udaje->BodujeVUrovni[h] = false;
+            if (Udaje->Hracu > 1 && Udaje->ZivotyHrace(h) <= 0) continue;
+            auto had = h == 0 ? std::make_unique<THrac>(*hriste_, PALETA_HRACE, INTELIGENCE_HRACE)
+                              : std::make_unique<THrac>(*hriste_, h, INTELIGENCE_HRACE,
+                                                        *KlavesniceHrace(h));
+            hriste_->Hraci[h] = had.get();
+            if (posledni)
+                posledni->Dalsi = std::move(had);
+            else
+                Hrac = std::move(had);
+            posledni = hriste_->Hraci[h];
+            Udaje->BodujeVUrovni[h] = true;
+            ++Udaje->HracuVUrovni;
+        }
+        hraciNaMiste = true;
         for (; vytvoreno < Udaje->Hadu; ++vytvoreno) {
             const int druh = nahoda_.Random(10);
             const auto inteligence = static_cast<std::uint8_t>(nahoda_.Random(256));
@@ -116,8 +140,8 @@ void TMainForm::PripravUroven()
         // The level counts only the computer snakes it has: with a missing one it could never be
         // won. Without any there is nothing to win, and the level is given up like one without
         // the player's snake.
-        if (vytvoreno == 0) {
-            Hrac.reset();
+        if (!hraciNaMiste || vytvoreno == 0) {
+            ZrusHady();
         } else {
             chybejicichHadu_ += Udaje->Hadu - vytvoreno;
             Udaje->SetHadu(vytvoreno);
@@ -149,11 +173,16 @@ void TMainForm::GameTimerTimer()
     if (Udaje->Hraje) {
         if (!Hrac) return;
         if (Pozorovatel && hraProbiha_) Pozorovatel->Tik();
-        if (Hrac->Smer == SmerNecinny) {
-            // Nothing moves until the player's first arrow key.
-            Hrac->OvladejSe();
+        // Nothing moves until the first arrow key of any player; until then each player's
+        // snake takes one key a tick.
+        bool rozjeto = false;
+        for (const THad* had : hriste_->Hraci)
+            if (had != nullptr && (had->Smer < 4 || had->Narazil)) rozjeto = true;
+        if (rozjeto) {
+            KrokUrovne();
         } else {
-            for (THad* had = Hrac.get(); had != nullptr;) had = had->Krok();
+            for (THad* had : hriste_->Hraci)
+                if (had != nullptr) had->OvladejSe();
         }
         return;
     }
@@ -164,21 +193,24 @@ void TMainForm::GameTimerTimer()
         Pozorovatel->KonecKola(*Mapa);
     }
     okno_.setTimer(Casovac::GameTimer, false);
-    Klavesnice->SetPovoleno(false);
+    PovolKlavesnice(false);
     okno_.setItemEnabled(Polozka::menuPauza, false);
-    Hrac.reset();
+    ZrusHady();
     // A snake that found no room was missing from this level only: the next start asks for it
     // again, and the next level counts on from the full number.
     const std::int32_t plnyPocet = Udaje->Hadu + chybejicichHadu_;
     chybejicichHadu_ = 0;
-    if (Udaje->Mrtvych == Udaje->Hadu && Udaje->Zivoty > 0) {
+    // A level is won when its last computer snake vanished in a tick that began with a player in
+    // it; the players who were out come back if they have a life left.
+    const bool jeden = Udaje->Hracu == 1;
+    if (Udaje->Mrtvych == Udaje->Hadu && Udaje->NekdoMaZivot()) {
         okno_.showMessage(Tr("TMainForm", "Připrav se na další úroveň !"));
         Udaje->SetUroven(Udaje->Uroven + 1);
         Udaje->SetHadu(plnyPocet + 1);
         Udaje->SetMapa(Mapa->DalsiMapa);
         Udaje->SetHraje(true);
-    } else if (Udaje->Zivoty != 0) {
-        okno_.showMessage(Udaje->TextZivotu());
+    } else if (jeden ? Udaje->Zivoty != 0 : Udaje->NekdoMaZivot()) {
+        okno_.showMessage(jeden ? Udaje->TextZivotu() : Udaje->TextZivotuHracu());
         if (plnyPocet != Udaje->Hadu) Udaje->SetHadu(plnyPocet);
         Udaje->SetHraje(true);
     } else {
@@ -189,12 +221,55 @@ void TMainForm::GameTimerTimer()
         const bool sledovana = Pozorovatel && hraProbiha_;
         hraProbiha_ = false;
         if (sledovana) Pozorovatel->KonecHry(Udaje->Body, Udaje->Uroven, okno_.now());
-        // The game is over: nothing is left to pause behind the name box and the table.
-        if (TopForm->ZadejJmeno(Udaje->Body))
-            okno_.showModal(Dialog::TopForm);
-        else
-            okno_.showMessage(Tr("TMainForm", "Tak to je konec, přátelé ..."));
+        KonecHry();
     }
+}
+
+void TMainForm::KrokUrovne()
+{
+    // The points of the tick go to each player in the level as it began.
+    for (int h = 0; h < MAX_HRACU; ++h)
+        Udaje->BodujeVUrovni[h] = hriste_->Hraci[h] != nullptr && !hriste_->Hraci[h]->Narazil;
+    for (THad* had = Hrac.get(); had != nullptr;) {
+        if (had->JeHrac() && had->Smer == SmerNecinny && !had->Narazil) {
+            // A player who has not set off yet stands until an arrow of his own.
+            had->OvladejSe();
+            had = had->Dalsi.get();
+        } else {
+            had = had->Krok();
+        }
+    }
+}
+
+void TMainForm::KonecHry()
+{
+    // The game is over: nothing is left to pause behind the name boxes and the table.
+    bool zapsano = false;
+    if (Udaje->Hracu == 1) {
+        zapsano = TopForm->ZadejJmeno(Udaje->Body);
+    } else {
+        // Highest score first, so that a score that no longer fits after a better one is not
+        // asked for; equal scores in the players' order. Every box offers the name remembered
+        // before them: the one just typed belongs to another player.
+        std::array<int, MAX_HRACU> poradi{};
+        std::iota(poradi.begin(), poradi.end(), 0);
+        const auto konec = poradi.begin() + std::min(Udaje->Hracu, MAX_HRACU);
+        std::stable_sort(poradi.begin(), konec,
+                         [&](int a, int b) { return Udaje->BodyHrace(a) > Udaje->BodyHrace(b); });
+        const std::string nabidka = TopForm->Jmeno;
+        for (auto h = poradi.begin(); h != konec; ++h)
+            zapsano = TopForm->ZadejJmeno(Udaje->BodyHrace(*h), *h + 1, nabidka) || zapsano;
+    }
+    if (zapsano)
+        okno_.showModal(Dialog::TopForm);
+    else
+        okno_.showMessage(Tr("TMainForm", "Tak to je konec, přátelé ..."));
+}
+
+void TMainForm::ZrusHady()
+{
+    Hrac.reset();
+    if (hriste_) hriste_->Hraci.fill(nullptr);
 }
 
 void TMainForm::menuZrusitClick() { ZrusHru(); }
@@ -206,9 +281,9 @@ void TMainForm::ZrusHru()
     ZapomenPauzu();
     okno_.setItemEnabled(Polozka::menuPauza, false);
     okno_.setTimer(Casovac::GameTimer, false);
-    Klavesnice->SetPovoleno(false);
+    PovolKlavesnice(false);
     okno_.setTimer(Casovac::DemoTimer, true);
-    Hrac.reset();
+    ZrusHady();
     chybejicichHadu_ = 0;
     okno_.setItemEnabled(Polozka::menuEditor, true);
     okno_.setItemEnabled(Polozka::menuZrusit, false);

@@ -20,7 +20,7 @@ void TMainForm::menuPauzaClick()
     Pauza = true;
     okno_.setTimer(Casovac::GameTimer, false);
     // Keys pressed now would steer the snake the moment it runs on.
-    Klavesnice->SetPovoleno(false);
+    PovolKlavesnice(false);
     okno_.setItemChecked(Polozka::menuPauza, true);
     okno_.setStatusNote(Tr("TMainForm", "PAUZA"));
 }
@@ -41,7 +41,7 @@ void TMainForm::KonecPauzy()
     ZapomenPauzu();
     if (!HraBezi()) return;
     okno_.setTimer(Casovac::GameTimer, true);
-    Klavesnice->SetPovoleno(true);
+    PovolKlavesnice(true);
 }
 
 void TMainForm::ZapomenPauzu()

@@ -91,6 +91,17 @@ std::vector<TopRadek> TTopForm::FormShow()
 
 bool TTopForm::ZadejJmeno(std::int32_t body)
 {
+    return Zadej(body, Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
+}
+
+bool TTopForm::ZadejJmeno(std::int32_t body, int hrac, const std::string& nabidka)
+{
+    return Zadej(body, Arg(Tr("TTopForm", "Hráč %1, zadejte své jméno:"), {std::to_string(hrac)}),
+                 nabidka);
+}
+
+bool TTopForm::Zadej(std::int32_t body, const std::string& vyzva, const std::string& nabidka)
+{
     // Without a player's folder no table is kept, so there is nothing to enter a name for.
     if (adresar_.empty()) return false;
     try {
@@ -98,8 +109,7 @@ bool TTopForm::ZadejJmeno(std::int32_t body)
         tabulka.Load();
         tabulka.XORData();
         if (!tabulka.BudeVTabulce(body)) return false;
-        auto jmeno = okno_.nameDialog(Tr("TTopForm", "Nejlepší hráč"),
-                                      Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
+        auto jmeno = okno_.nameDialog(Tr("TTopForm", "Nejlepší hráč"), vyzva, nabidka);
         if (jmeno) jmeno = CisteJmeno(*jmeno);
         // A blank name would store a row that names nobody.
         if (!jmeno || Prazdne(*jmeno)) return false;

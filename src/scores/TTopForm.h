@@ -45,6 +45,9 @@ public:
     // Nothing is stored when the table stays locked by another game: the player is told in a
     // box (TextNeulozeno) and the file is left as it was.
     bool ZadejJmeno(std::int32_t body);
+    // The same for player 1-4 of a game of several: the box says whose score it is and opens
+    // with nabidka.
+    bool ZadejJmeno(std::int32_t body, int hrac, const std::string& nabidka);
 
     // The name the name box opens with: the last one entered, kept by the window between runs.
     std::string Jmeno;
@@ -57,6 +60,8 @@ public:
     std::function<void()> PoUlozeniZaznamu;
 
 private:
+    bool Zadej(std::int32_t body, const std::string& vyzva, const std::string& nabidka);
+
     Okno& okno_;
     std::string adresar_;
     std::vector<std::string> stareTabulky_;

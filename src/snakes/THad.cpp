@@ -68,7 +68,9 @@ void THad::PosunDopredu()
     X = static_cast<std::uint8_t>(X + Smery[Smer].dx);
     Y = static_cast<std::uint8_t>(Y + Smery[Smer].dy);
     hriste_.Mapa.Nastav(X, Y, static_cast<std::uint8_t>(Barva + Smer + 1));
-    if (JeHrac()) hriste_.Udaje.SetBody(hriste_.Udaje.Body + hriste_.Udaje.Uroven / 2 + 1);
+    TUdaje& udaje = hriste_.Udaje;
+    if (JeHrac())
+        udaje.SetBodyHrace(CisloHrace, udaje.BodyHrace(CisloHrace) + udaje.Uroven / 2 + 1);
 }
 
 THad* THad::Krok()
@@ -92,20 +94,35 @@ void THad::KrokZiveho()
     case Bonus200:
         if (hriste_.ZvukKolecka) hriste_.ZvukKolecka();
         PosunDopredu();
-        if (JeHrac()) udaje.SetBody(udaje.Body + 200);
+        if (JeHrac()) udaje.SetBodyHrace(CisloHrace, udaje.BodyHrace(CisloHrace) + 200);
         break;
     case Bonus500:
         if (hriste_.ZvukKolecka) hriste_.ZvukKolecka();
         PosunDopredu();
-        if (JeHrac()) udaje.SetBody(udaje.Body + 500);
+        if (JeHrac()) udaje.SetBodyHrace(CisloHrace, udaje.BodyHrace(CisloHrace) + 500);
         break;
     case ExtraZivot:
         if (hriste_.ZvukKolecka) hriste_.ZvukKolecka();
         PosunDopredu();
-        if (JeHrac()) udaje.SetZivoty(udaje.Zivoty + 1);
+        if (JeHrac()) udaje.SetZivotyHrace(CisloHrace, udaje.ZivotyHrace(CisloHrace) + 1);
         break;
-    default: Naraz(); break;
+    default:
+        if (JeHrac()) SrazkaHlavou();
+        Naraz();
+        break;
     }
+}
+
+void THad::SrazkaHlavou()
+{
+    const int x = X + Smery[Smer].dx;
+    const int y = Y + Smery[Smer].dy;
+    // The players step in their order, before the computer snakes: one with a lower number has
+    // already moved in this tick, so its head there is where it has just arrived.
+    for (THad* jiny : hriste_.Hraci)
+        if (jiny != nullptr && jiny != this && jiny->CisloHrace < CisloHrace && jiny->Smer < 4 &&
+            jiny->X == x && jiny->Y == y)
+            jiny->Naraz();
 }
 
 void THad::Naraz()
@@ -113,13 +130,13 @@ void THad::Naraz()
     TUdaje& udaje = hriste_.Udaje;
     Zatoc(Smer);
     Smer = static_cast<std::uint8_t>(Opacny[Smer] + 4);
+    Narazil = true;
     if (JeHrac()) {
         // The player's snake stays on the board as it crashed.
         Smer = SmerNecinny;
-        udaje.SetZivoty(udaje.Zivoty - 1);
-        udaje.SetHraje(false);
+        udaje.HracNarazil(CisloHrace);
     } else {
-        udaje.SetBody(udaje.Body + 20);
+        udaje.PridejBodyVUrovni(20);
     }
 }
 
@@ -134,7 +151,7 @@ void THad::TahMizeni()
         Smer = SmerNecinny;
         udaje.SetMrtvych(udaje.Mrtvych + 1);
         if (udaje.Mrtvych == udaje.Hadu) {
-            udaje.SetBody(udaje.Body + 1000);
+            udaje.PridejBodyVUrovni(1000);
             udaje.SetHraje(false);
         }
         return;

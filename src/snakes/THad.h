@@ -44,6 +44,10 @@ public:
     std::uint8_t Barva = 8;
     std::uint8_t Inteligence = 0;
     std::unique_ptr<THad> Dalsi;
+    // The player 0-3 whose snake this is; -1 for a computer snake.
+    int CisloHrace = -1;
+    // Crashed in this level (a crashed player's snake stands as it crashed).
+    bool Narazil = false;
 
     virtual void OvladejSe() = 0;
     void VyberSmer();
@@ -52,7 +56,7 @@ public:
     // One tick of this snake; returns the snake that was next in the chain when the call began.
     THad* Krok();
 
-    bool JeHrac() const { return Barva == 8; }
+    bool JeHrac() const { return CisloHrace >= 0; }
 
 protected:
     // Whether the neighbour in a direction may be entered: empty or a ring.
@@ -68,6 +72,9 @@ private:
     void KrokZiveho();
     void TahMizeni();
     void Naraz();
+    // A player's snake runs into the head of another player's snake that moved into it in this
+    // tick: head to head, that one crashes too.
+    void SrazkaHlavou();
 };
 
 } // namespace kolvar

@@ -39,6 +39,8 @@ public:
     std::vector<std::string> zpravy; // plain messages
     std::vector<std::string> chyby;  // error boxes
     std::vector<Dialog> dialogy;     // modal dialogs shown
+    // The players' texts of a game of several.
+    std::array<std::string, 4> hraci;
     std::array<bool, 2> timery{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> povoleno{};
     std::array<bool, static_cast<int>(Polozka::Pocet)> zaskrtnuto{};
@@ -65,6 +67,7 @@ public:
     bool Zaskrtnuto(Polozka p) const { return zaskrtnuto[static_cast<int>(p)]; }
 
     void setPanelText(int panel, const std::string& text) override { panely.at(panel) = text; }
+    void setPlayerText(int hrac, const std::string& text) override { hraci.at(hrac) = text; }
     void setStatusNote(const std::string& text) override { poznamka = text; }
     void showMessage(const std::string& text) override
     {

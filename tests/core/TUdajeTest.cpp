@@ -2,6 +2,7 @@
 #include "DocasnyAdresar.h"
 #include "FakeOkno.h"
 
+#include "base/Preklad.h"
 #include "base/TUdaje.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,45 @@ TEST_F(TUdajeTest, OnlyStartingPlayStartsALevel)
     EXPECT_EQ(startu, 2);
     EXPECT_EQ(udaje.Mrtvych, 2);
     EXPECT_EQ(okno.panely, (std::array<std::string, 4>{"?", "?", "?", "?"}));
+}
+
+// Players 2-4 have counters of their own; player 1's stay the panels' and also make his text.
+// A game of one sends no player texts, and a new language rewrites them with panels 1 and 3.
+TEST_F(TUdajeTest, PlayersTextsFollowTheirCountersAndTheLanguage)
+{
+    udaje.SetHracu(1, 5);
+    udaje.SetZivoty(5);
+    udaje.SetBody(7);
+    EXPECT_EQ(okno.hraci, (std::array<std::string, 4>{}));
+
+    udaje.SetHracu(3, 5);
+    udaje.SetBody(0);
+    udaje.SetBodyHrace(2, 1234);
+    udaje.SetZivotyHrace(1, 2);
+    udaje.SetZivoty(4);
+    EXPECT_EQ(okno.hraci, (std::array<std::string, 4>{"1: ŽIVOTŮ 4 BODŮ 0", "2: ŽIVOTŮ 2 BODŮ 0",
+                                                      "3: ŽIVOTŮ 5 BODŮ 1234", ""}));
+    EXPECT_EQ(okno.panely[1], "ŽIVOTŮ:  4");
+    EXPECT_EQ(udaje.BodyHrace(2), 1234);
+
+    NastavKatalog([](const char*, const char* text, const char*, int n) {
+        const std::string t = text;
+        if (t == "%1: ŽIVOTŮ %2 BODŮ %3") return std::string("%1: LIVES %2 SCORE %3");
+        return CeskyText(text, n);
+    });
+    udaje.PisPanel(3);
+    NastavKatalog({});
+    EXPECT_EQ(okno.hraci[2], "3: LIVES 5 SCORE 1234");
+
+    // A new game starts everybody anew; who had a life in the last game has none in the next one
+    // he does not play.
+    udaje.SetHracu(2, 5);
+    EXPECT_EQ(udaje.ZivotyHrace(2), 0);
+    EXPECT_EQ(okno.hraci,
+              (std::array<std::string, 4>{"1: ŽIVOTŮ 5 BODŮ 0", "2: ŽIVOTŮ 5 BODŮ 0", "", ""}));
+    udaje.SetZivoty(4);
+    udaje.SetZivotyHrace(1, 1);
+    EXPECT_EQ(udaje.TextZivotuHracu(), "Hráči 1 zbývají 4 životy.\nHráči 2 zbývá 1 život.");
 }
 
 } // namespace

@@ -69,6 +69,7 @@ public:
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
+    void setPlayerText(int, const std::string&) override {} // one player only, for now
     void setStatusNote(const std::string& text) override;
     void showMessage(const std::string& text) override;
     void showErrorBox(const std::string& text) override;
