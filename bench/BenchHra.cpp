@@ -113,10 +113,11 @@ struct Hra {
     }
 };
 
-void BM_HerniTik(benchmark::State& state)
+// Ticks of a game kept going level after level over three shipped maps, with the allocations
+// counted.
+template <typename H>
+void HrejTiky(benchmark::State& state, H& hra, int hadu)
 {
-    const int hadu = static_cast<int>(state.range(0));
-    Hra hra;
     const char* mapy[] = {"UROVEN1.MAP", "UROVEN4.MAP", "UROVEN8.MAP"};
     int kolo = 0;
     long tiku = 0;
@@ -136,6 +137,12 @@ void BM_HerniTik(benchmark::State& state)
     pocitat = false;
     state.counters["alloc_per_tick"] = static_cast<double>(alokaci) / static_cast<double>(tiku);
     state.counters["levels"] = kolo;
+}
+
+void BM_HerniTik(benchmark::State& state)
+{
+    Hra hra;
+    HrejTiky(state, hra, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_HerniTik)->Arg(2)->Arg(12)->Arg(40);
 
@@ -172,28 +179,8 @@ struct HraHracu : Hra {
 
 void BM_HerniTikHracu(benchmark::State& state)
 {
-    const int hracu = static_cast<int>(state.range(0));
-    const int hadu = static_cast<int>(state.range(1));
-    HraHracu hra(hracu);
-    const char* mapy[] = {"UROVEN1.MAP", "UROVEN4.MAP", "UROVEN8.MAP"};
-    int kolo = 0;
-    long tiku = 0;
-    alokaci = 0;
-    for (auto _ : state) {
-        if (!hra.form.Udaje->Hraje || !hra.form.Hrac) {
-            state.PauseTiming();
-            pocitat = false;
-            hra.Uroven(mapy[kolo++ % 3], hadu);
-            pocitat = true;
-            state.ResumeTiming();
-        }
-        hra.Autopilot();
-        hra.form.GameTimerTimer();
-        ++tiku;
-    }
-    pocitat = false;
-    state.counters["alloc_per_tick"] = static_cast<double>(alokaci) / static_cast<double>(tiku);
-    state.counters["levels"] = kolo;
+    HraHracu hra(static_cast<int>(state.range(0)));
+    HrejTiky(state, hra, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_HerniTikHracu)->Args({1, 40})->Args({4, 40});
 
