@@ -190,6 +190,7 @@ void MainWindow::moveEvent(QMoveEvent* event)
     // The window manager's frame is known once it has placed the window, perhaps on another
     // screen: the sizes that fit, for their shortcuts too, with it.
     if (isVisible()) nabidky_->Povolit();
+    velikost_->Presunuto();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -6,12 +6,33 @@
 #include "ui/window/StavovyRadek.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace kolvar {
+
+namespace {
+
+// The window's frame moved as little as it takes to lie on its screen's available area.
+void PritahniNaObrazovku(QMainWindow& okno)
+{
+    QScreen* obrazovka = okno.screen();
+    if (!obrazovka || !okno.isVisible()) return;
+    const QRect plocha = obrazovka->availableGeometry();
+    QRect r = okno.frameGeometry();
+    if (plocha.contains(r)) return;
+    r.moveRight(std::min(r.right(), plocha.right()));
+    r.moveBottom(std::min(r.bottom(), plocha.bottom()));
+    r.moveLeft(std::max(r.left(), plocha.left()));
+    r.moveTop(std::max(r.top(), plocha.top()));
+    okno.move(r.topLeft());
+}
+
+} // namespace
 
 VelikostOkna::VelikostOkna(QMainWindow& okno, Deska& deska, StavovyRadek& radek, Nabidky& nabidky)
     : okno_(okno), deska_(deska), radek_(radek), nabidky_(nabidky)
@@ -60,15 +81,7 @@ void VelikostOkna::SetVelikost(int zoom)
     okno_.layout()->activate();
     okno_.adjustSize();
     // Grown to the right and down from where it stood: pulled back inside the screen.
-    if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
-        const QRect plocha = obrazovka->availableGeometry();
-        QRect r = okno_.frameGeometry();
-        r.moveRight(std::min(r.right(), plocha.right()));
-        r.moveBottom(std::min(r.bottom(), plocha.bottom()));
-        r.moveLeft(std::max(r.left(), plocha.left()));
-        r.moveTop(std::max(r.top(), plocha.top()));
-        okno_.move(r.topLeft());
-    }
+    PritahniNaObrazovku(okno_);
 }
 
 void VelikostOkna::SetCelaObrazovka(bool cela)
@@ -106,11 +119,20 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
         if (QScreen* obrazovka = okno_.screen())
             r = NaObrazovku(r, ramecekOkna_, obrazovka->availableGeometry());
         okno_.setGeometry(r);
+        hlidatDo_ = QDeadlineTimer::current().deadline() + 2000;
+        // Also when the window manager sends no move: its frame may differ from the one kept.
+        QTimer::singleShot(300, &okno_, [this] { Presunuto(); });
     } else if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
         QRect r = okno_.frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());
         okno_.move(r.topLeft());
     }
+}
+
+void VelikostOkna::Presunuto()
+{
+    if (cela_ || QDeadlineTimer::current().deadline() > hlidatDo_) return;
+    PritahniNaObrazovku(okno_);
 }
 
 void VelikostOkna::PrvniZobrazeni()

@@ -30,6 +30,9 @@ public:
     bool CelaObrazovka() const { return cela_; }
     // The window is shown for the first time: centred on its screen unless the screen is full.
     void PrvniZobrazeni();
+    // The window manager has moved or framed the window: for a moment after the full screen
+    // ends, a frame that has come to stand off the screen is pulled back onto it.
+    void Presunuto();
 
     QAction* VelikostAkce(int zoom) const;
     QAction* CelaObrazovkaAkce() const;
@@ -45,6 +48,9 @@ private:
     // The window manager's frame around the window as it was before the full screen, which has
     // none: what the window must still find room for on the screen when it returns.
     QMargins ramecekOkna_;
+    // Until when (ms of the monotonic clock) the window is watched after the full screen: the
+    // window manager may frame and place it again some time after it was placed.
+    qint64 hlidatDo_ = 0;
 };
 
 } // namespace kolvar
