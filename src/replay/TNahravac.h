@@ -31,7 +31,7 @@ public:
     void Klavesa(int hrac, std::uint16_t klavesa) override;
     void FrontaVyprazdnena(int hrac) override;
     void KonecKola(const TMapa& mapa) override;
-    void KonecHry(std::int32_t body, std::int32_t uroven, double datum) override;
+    void KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double datum) override;
     void HraZrusena(double datum) override;
 
 private:

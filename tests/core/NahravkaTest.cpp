@@ -60,7 +60,10 @@ struct Svedek : PozorovatelHry {
         desky.push_back(m.Pole);
         dal->KonecKola(m);
     }
-    void KonecHry(std::int32_t b, std::int32_t u, double d) override { dal->KonecHry(b, u, d); }
+    void KonecHry(std::span<const std::int32_t> b, std::int32_t u, double d) override
+    {
+        dal->KonecHry(b, u, d);
+    }
     void HraZrusena(double d) override { dal->HraZrusena(d); }
 };
 
