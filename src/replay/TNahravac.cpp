@@ -20,7 +20,7 @@ TNahravac::TNahravac(TMainForm& hra) : hra_(hra)
     if (!hra_.TopForm || hra_.AdresarHrace.empty()) return;
     nejlepsi_.emplace(hra_.AdresarHrace);
     hra_.TopForm->PredUlozenimZaznamu = [this](const TZaznam& z) {
-        if (!doTabulky_ || !posledni_) return;
+        if (doTabulky_ == 0 || !posledni_) return;
         // The name as the table keeps it, for the player whose box it came from; a player whose
         // box comes later (a lower score) has none yet in this row's recording.
         const auto hrac = static_cast<std::size_t>(hra_.TopForm->HracJmena());
@@ -31,7 +31,7 @@ TNahravac::TNahravac(TMainForm& hra) : hra_(hra)
         nejlepsi_->PredUlozenim(z, *posledni_);
     };
     hra_.TopForm->PoUlozeniZaznamu = [this] {
-        doTabulky_ = false;
+        if (doTabulky_ > 0) --doTabulky_;
         nejlepsi_->PoUlozeni();
     };
 }
@@ -56,7 +56,7 @@ void TNahravac::ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa)
         static_cast<std::size_t>(std::clamp(hracu, 1, Nahravka::NejvicHracu)));
     for (auto& c : cekajici_) c.clear();
     nahrava_ = true;
-    doTabulky_ = false;
+    doTabulky_ = 0;
 }
 
 void TNahravac::MapaNactena(const std::string& jmeno, const std::string& cesta)
@@ -115,7 +115,7 @@ void TNahravac::KonecHry(std::span<const std::int32_t> body, std::int32_t uroven
     hra_nahravka_.Datum = datum;
     hra_nahravka_.Dohrana = true;
     Dokonci();
-    doTabulky_ = true;
+    doTabulky_ = posledni_->Hraci.size();
 }
 
 void TNahravac::HraZrusena(double datum)

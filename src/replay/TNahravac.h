@@ -42,8 +42,9 @@ private:
     bool nahrava_ = false;
     std::array<std::vector<std::uint32_t>, Nahravka::NejvicHracu> cekajici_;
     std::optional<Nahravka> posledni_;
-    // Whether posledni_ is the game whose result the table is being offered.
-    bool doTabulky_ = false;
+    // How many of posledni_'s players may still enter the table: it is the game whose results
+    // the table is being offered, one entry a player.
+    std::size_t doTabulky_ = 0;
     std::optional<NahravkyNejlepsich> nejlepsi_;
 };
 
