@@ -140,9 +140,10 @@ VysledekPrehrani TPrehravac::Vysledek() const
                      {std::to_string(v.Body)});
     } else if (!kola) {
         const std::size_t kolo = odchylka_.value_or(std::min(kol_, nahravka_.Kola.size()));
-        v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
-                                      "(body v záznamu: %2, v přehrání: %3)."),
-                     {std::to_string(kolo + 1), std::to_string(nahrano.front()), std::to_string(v.Body)});
+        v.Text = Arg(
+            Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
+                             "(body v záznamu: %2, v přehrání: %3)."),
+            {std::to_string(kolo + 1), std::to_string(nahrano.front()), std::to_string(v.Body)});
     } else {
         v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra "
                                       "(body v záznamu: %1, v přehrání: %2)."),

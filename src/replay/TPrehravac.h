@@ -19,9 +19,9 @@ class Okno;
 class TKlavesnice;
 
 struct VysledekPrehrani {
-    bool Shoda = false; // the same rounds, boards, ending and points as recorded
-    std::string Text;   // for the player: the same ending, or where and how it differed
-    std::int32_t Body = 0;                // player 1's
+    bool Shoda = false;    // the same rounds, boards, ending and points as recorded
+    std::string Text;      // for the player: the same ending, or where and how it differed
+    std::int32_t Body = 0; // player 1's
     std::vector<std::int32_t> BodyHracu; // every player's, player 1's first
     std::int32_t Uroven = 0;
     std::size_t Tiku = 0; // ticks played
@@ -57,7 +57,6 @@ private:
     void KonecKola(const TMapa& mapa) override;
     void KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double datum) override;
     void HraZrusena(double) override { skoncila_ = true; }
-
 
     Nahravka nahravka_;
     std::string slozka_;

@@ -213,8 +213,8 @@ Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
     }
     std::vector<std::int32_t> bodyHracu;
     for (int i = 0; i < hracu; ++i) bodyHracu.push_back(h.hra.Udaje->BodyHrace(i));
-    return {*posledni, svedek.desky, svedek.tiku, h.hra.Udaje->Body, bodyHracu,
-            h.hra.Udaje->Uroven};
+    return {*posledni,         svedek.desky, svedek.tiku,
+            h.hra.Udaje->Body, bodyHracu,    h.hra.Udaje->Uroven};
 }
 
 struct Prehrana {
@@ -253,7 +253,8 @@ TEST_F(NahravkaHry, ScriptedGameOverSeveralLevelsReplaysTickForTickWithTheSameBo
         int hracu;
         std::uint32_t zarodek;
     };
-    for (const auto [hracu, zarodek] : {Pripad{1, 30}, Pripad{1, 38}, Pripad{2, 9}, Pripad{2, 13}}) {
+    for (const auto [hracu, zarodek] :
+         {Pripad{1, 30}, Pripad{1, 38}, Pripad{2, 9}, Pripad{2, 13}}) {
         SCOPED_TRACE(testing::Message() << hracu << " players, seed " << zarodek);
         const Odehrana hra = Odehraj(zarodek, nullptr, {}, hracu);
         EXPECT_GE(hra.uroven, 2) << "the players won several levels";
@@ -548,12 +549,12 @@ TEST(NahravkaSouboru, DamagedTruncatedAndForeignRecordingsAreRefusedWithAMessage
     // that does not match what follows, a name past its limit, a tick without one player's list.
     const auto dvou = ZakodujNahravku(MalaNahravkaDvou());
     auto sectena = [](std::vector<std::uint8_t> data) {
-        const std::uint32_t soucet =
-            SoucetNahravky(std::span(data).first(data.size() - 4));
-        for (int i = 0; i < 4; ++i) data[data.size() - 4 + i] = static_cast<std::uint8_t>(soucet >> (8 * i));
+        const std::uint32_t soucet = SoucetNahravky(std::span(data).first(data.size() - 4));
+        for (int i = 0; i < 4; ++i)
+            data[data.size() - 4 + i] = static_cast<std::uint8_t>(soucet >> (8 * i));
         return data;
     };
-    constexpr std::size_t Hracu = 12;                  // after the signature and the version
+    constexpr std::size_t Hracu = 12; // after the signature and the version
     constexpr std::size_t DelkaJmena2 = Hracu + 1 + 2 + 3 + 4; // after "Eva" and her points
     struct Bajty {
         const char* co;
