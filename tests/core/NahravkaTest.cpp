@@ -13,6 +13,7 @@
 #include "replay/NahravkyNejlepsich.h"
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
+#include "scores/TTopForm.h"
 #include "snakes/THad.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,37 @@ TEST_F(NahravkaHry, ScriptedGameOverSeveralLevelsReplaysTickForTickWithTheSameBo
         for (std::size_t i = 0; i < hra.desky.size(); ++i)
             EXPECT_EQ(prehrana.desky[i], hra.desky[i]) << "round " << i + 1;
     }
+}
+
+TEST_F(NahravkaHry, CancelledGameOfTwoKeepsBothScoresAndReplaysToTheSamePoint)
+{
+    Hra h(9);
+    TNahravac nahravac(h.hra);
+    h.hra.SetPocetHracu(2);
+    h.hra.TopForm->Jmeno = "Hráč"; // the name last entered, remembered from an earlier game
+    Hrac hrac(9);
+    h.hra.menuNovaClick();
+    for (int i = 0; i < 700 && h.okno.Timer(Casovac::GameTimer); ++i) {
+        hrac.PredTikem(h.hra);
+        h.hra.GameTimerTimer();
+    }
+    ASSERT_TRUE(h.okno.Timer(Casovac::GameTimer)) << "the game is still under way";
+    h.hra.menuZrusitClick();
+    const auto& n = nahravac.Posledni();
+    ASSERT_TRUE(n);
+    EXPECT_FALSE(n->Dohrana);
+    ASSERT_EQ(n->Hraci.size(), 2u);
+    std::vector<std::int32_t> body;
+    for (int i = 0; i < 2; ++i) {
+        body.push_back(h.hra.Udaje->BodyHrace(i));
+        EXPECT_GT(body.back(), 0) << "player " << i + 1;
+        EXPECT_EQ(n->Hraci[i].Body, body.back()) << "player " << i + 1;
+        // Nobody was asked: the name last entered belongs to no one of them.
+        EXPECT_EQ(n->Hraci[i].Jmeno, "") << "player " << i + 1;
+    }
+    const auto prehrana = Prehraj(*n);
+    EXPECT_TRUE(prehrana.vysledek.Shoda) << prehrana.vysledek.Text;
+    EXPECT_EQ(prehrana.vysledek.BodyHracu, body);
 }
 
 TEST_F(NahravkaHry, ReplayThatGoesAnotherWaySaysSo)
