@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/TicheOkno.h"
+#include "board/Bunky.h"
 
 namespace kolvar::fuzz {
 
@@ -9,7 +10,7 @@ class TicheOkno : public kolvar::TicheOkno {
 public:
     void drawTile(int v, int, int) override
     {
-        if (v < 0 || v > 120) __builtin_trap(); // a tile that does not exist
+        if (!MaDlazdici(v)) __builtin_trap(); // a tile that does not exist
     }
 };
 

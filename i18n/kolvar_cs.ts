@@ -450,6 +450,18 @@ Prosím kontaktujte autora na  %2
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
         <translation>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</translation>
     </message>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</source>
+        <translation>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</source>
+        <translation>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
+        <translation>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>

@@ -450,6 +450,18 @@ Bitte wenden Sie sich an den Autor unter  %2
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
         <translation>Die Wiedergabe endete anders als das aufgezeichnete Spiel (Punkte in der Aufzeichnung: %1, in der Wiedergabe: %2).</translation>
     </message>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</source>
+        <translation>Die Wiedergabe endete wie das aufgezeichnete Spiel (Punkte der Spieler: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</source>
+        <translation>Die Wiedergabe wich in Runde %1 vom aufgezeichneten Spiel ab (Punkte der Spieler in der Aufzeichnung: %2, in der Wiedergabe: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
+        <translation>Die Wiedergabe endete anders als das aufgezeichnete Spiel (Punkte der Spieler in der Aufzeichnung: %1, in der Wiedergabe: %2).</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>

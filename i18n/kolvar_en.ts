@@ -450,6 +450,18 @@ Please contact the author at  %2
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
         <translation>The replay ended otherwise than the recorded game (points recorded: %1, replayed: %2).</translation>
     </message>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</source>
+        <translation>The replay ended as the recorded game did (the players&apos; points: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</source>
+        <translation>The replay went another way than the recorded game in round %1 (the players&apos; points recorded: %2, replayed: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
+        <translation>The replay ended otherwise than the recorded game (the players&apos; points recorded: %1, replayed: %2).</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>

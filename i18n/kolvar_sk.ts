@@ -450,6 +450,18 @@ Prosím, kontaktujte autora na  %2
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
         <translation>Prehrávanie skončilo inak než nahraná hra (body v zázname: %1, v prehrávaní: %2).</translation>
     </message>
+    <message>
+        <source>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</source>
+        <translation>Prehrávanie skončilo rovnako ako nahraná hra (body hráčov: %1).</translation>
+    </message>
+    <message>
+        <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</source>
+        <translation>Prehrávanie sa rozišlo s nahranou hrou v %1. kole (body hráčov v zázname: %2, v prehrávaní: %3).</translation>
+    </message>
+    <message>
+        <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
+        <translation>Prehrávanie skončilo inak ako nahraná hra (body hráčov v zázname: %1, v prehrávaní: %2).</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>

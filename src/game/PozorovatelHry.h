@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kolvar {
@@ -25,8 +26,10 @@ public:
     virtual void FrontaVyprazdnena(int hrac) = 0;
     // A life has been lost or a level won: the board as it ended.
     virtual void KonecKola(const TMapa& mapa) = 0;
-    // The game is over with these points at this date (days since 30 December 1899).
-    virtual void KonecHry(std::int32_t body, std::int32_t uroven, double datum) = 0;
+    // The game is over with each player's points (player 1's first, one a player of the game)
+    // on this level at this date (days since 30 December 1899).
+    virtual void KonecHry(std::span<const std::int32_t> body, std::int32_t uroven,
+                          double datum) = 0;
     // The game was cancelled or replaced by a new one before its end.
     virtual void HraZrusena(double datum) = 0;
 };

@@ -220,7 +220,13 @@ void TMainForm::GameTimerTimer()
         okno_.setTimer(Casovac::DemoTimer, true);
         const bool sledovana = Pozorovatel && hraProbiha_;
         hraProbiha_ = false;
-        if (sledovana) Pozorovatel->KonecHry(Udaje->Body, Udaje->Uroven, okno_.now());
+        if (sledovana) {
+            std::array<std::int32_t, MAX_HRACU> body{};
+            const int hracu = std::clamp(Udaje->Hracu, 1, MAX_HRACU);
+            for (int h = 0; h < hracu; ++h) body[h] = Udaje->BodyHrace(h);
+            Pozorovatel->KonecHry(std::span(body).first(static_cast<std::size_t>(hracu)),
+                                  Udaje->Uroven, okno_.now());
+        }
         KonecHry();
     }
 }

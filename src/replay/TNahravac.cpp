@@ -20,14 +20,18 @@ TNahravac::TNahravac(TMainForm& hra) : hra_(hra)
     if (!hra_.TopForm || hra_.AdresarHrace.empty()) return;
     nejlepsi_.emplace(hra_.AdresarHrace);
     hra_.TopForm->PredUlozenimZaznamu = [this](const TZaznam& z) {
-        if (!doTabulky_ || !posledni_) return;
+        if (doTabulky_ == 0 || !posledni_) return;
+        // The name as the table keeps it, for the player whose box it came from; a player whose
+        // box comes later (a lower score) has none yet in this row's recording.
+        const auto hrac = static_cast<std::size_t>(hra_.TopForm->HracJmena());
         const auto* znaky = reinterpret_cast<const char*>(z.Jmeno.data() + 1);
-        posledni_->Hraci.front().Jmeno = Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
+        if (hrac < posledni_->Hraci.size())
+            posledni_->Hraci[hrac].Jmeno = Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
         posledni_->Datum = z.Datum;
         nejlepsi_->PredUlozenim(z, *posledni_);
     };
     hra_.TopForm->PoUlozeniZaznamu = [this] {
-        doTabulky_ = false;
+        if (doTabulky_ > 0) --doTabulky_;
         nejlepsi_->PoUlozeni();
     };
 }
@@ -46,11 +50,13 @@ void TNahravac::ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa)
     hra_nahravka_ = Nahravka{};
     hra_nahravka_.StavNahody = nahoda.Stav();
     hra_nahravka_.PrvniMapa = prvniMapa;
-    // One key queue, one player.
-    hra_nahravka_.Hraci.resize(1);
+    // One key queue a player of the game.
+    const int hracu = hra_.Udaje ? hra_.Udaje->Hracu : hra_.PocetHracu();
+    hra_nahravka_.Hraci.resize(
+        static_cast<std::size_t>(std::clamp(hracu, 1, Nahravka::NejvicHracu)));
     for (auto& c : cekajici_) c.clear();
     nahrava_ = true;
-    doTabulky_ = false;
+    doTabulky_ = 0;
 }
 
 void TNahravac::MapaNactena(const std::string& jmeno, const std::string& cesta)
@@ -100,15 +106,16 @@ void TNahravac::KonecKola(const TMapa& mapa)
                                   OtiskDesky(mapa.Pole.data(), mapa.Pole.size())});
 }
 
-void TNahravac::KonecHry(std::int32_t body, std::int32_t uroven, double datum)
+void TNahravac::KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double datum)
 {
     if (!nahrava_) return;
-    hra_nahravka_.Hraci.front().Body = body;
+    for (std::size_t h = 0; h < hra_nahravka_.Hraci.size() && h < body.size(); ++h)
+        hra_nahravka_.Hraci[h].Body = body[h];
     hra_nahravka_.Uroven = uroven;
     hra_nahravka_.Datum = datum;
     hra_nahravka_.Dohrana = true;
     Dokonci();
-    doTabulky_ = true;
+    doTabulky_ = posledni_->Hraci.size();
 }
 
 void TNahravac::HraZrusena(double datum)
@@ -116,7 +123,8 @@ void TNahravac::HraZrusena(double datum)
     if (!nahrava_) return;
     hra_nahravka_.Datum = datum;
     if (hra_.Udaje) {
-        hra_nahravka_.Hraci.front().Body = hra_.Udaje->Body;
+        for (std::size_t h = 0; h < hra_nahravka_.Hraci.size(); ++h)
+            hra_nahravka_.Hraci[h].Body = hra_.Udaje->BodyHrace(static_cast<int>(h));
         hra_nahravka_.Uroven = hra_.Udaje->Uroven;
     }
     hra_nahravka_.Dohrana = false;
@@ -126,7 +134,10 @@ void TNahravac::HraZrusena(double datum)
 void TNahravac::Dokonci()
 {
     nahrava_ = false;
-    if (hra_.TopForm) hra_nahravka_.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
+    // The game of one is its player's under the name last entered; in a game of several that
+    // name may be anyone's, so each player's name is only the one typed in his own box.
+    if (hra_.TopForm && hra_nahravka_.Hraci.size() == 1)
+        hra_nahravka_.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
     posledni_ = std::move(hra_nahravka_);
     hra_nahravka_ = Nahravka{};
 }

@@ -31,7 +31,7 @@ public:
     void Klavesa(int hrac, std::uint16_t klavesa) override;
     void FrontaVyprazdnena(int hrac) override;
     void KonecKola(const TMapa& mapa) override;
-    void KonecHry(std::int32_t body, std::int32_t uroven, double datum) override;
+    void KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double datum) override;
     void HraZrusena(double datum) override;
 
 private:
@@ -42,8 +42,9 @@ private:
     bool nahrava_ = false;
     std::array<std::vector<std::uint32_t>, Nahravka::NejvicHracu> cekajici_;
     std::optional<Nahravka> posledni_;
-    // Whether posledni_ is the game whose result the table is being offered.
-    bool doTabulky_ = false;
+    // How many of posledni_'s players may still enter the table: it is the game whose results
+    // the table is being offered, one entry a player.
+    std::size_t doTabulky_ = 0;
     std::optional<NahravkyNejlepsich> nejlepsi_;
 };
 

@@ -42,17 +42,16 @@ void TPrehravac::Zacni()
     if (!hra_.Udaje) return;
     hra_.Udaje->SetPrvniMapa(nahravka_.PrvniMapa);
     hra_.Pozorovatel = this;
+    hra_.SetPocetHracu(static_cast<int>(nahravka_.Hraci.size()));
     hra_.menuNovaClick();
 }
-
-TKlavesnice* TPrehravac::Fronta(int hrac) { return hrac == 0 ? hra_.Klavesnice.get() : nullptr; }
 
 bool TPrehravac::Krok()
 {
     const std::size_t hracu = nahravka_.Hraci.size();
     if (tik_ >= nahravka_.Tiku() || skoncila_ || !hra_.Udaje) return false;
     for (std::size_t h = 0; h < hracu; ++h) {
-        TKlavesnice* fronta = Fronta(static_cast<int>(h));
+        TKlavesnice* fronta = hra_.KlavesniceHrace(static_cast<int>(h));
         const std::size_t i = tik_ * hracu + h;
         for (std::uint32_t u = nahravka_.Zacatky[i]; u < nahravka_.Zacatky[i + 1]; ++u) {
             if (!fronta) continue;
@@ -78,36 +77,77 @@ void TPrehravac::KonecKola(const TMapa& mapa)
     if (!shoda) odchylka_ = kolo;
 }
 
-void TPrehravac::KonecHry(std::int32_t body, std::int32_t uroven, double)
+void TPrehravac::KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double)
 {
     dohrano_ = true;
     skoncila_ = true;
-    body_ = body;
+    body_.assign(body.begin(), body.end());
     uroven_ = uroven;
 }
+
+namespace {
+
+// Players' points as a scoreboard, player 1's first: "1200 : 340".
+std::string Skore(const std::vector<std::int32_t>& body)
+{
+    std::string text;
+    for (const std::int32_t b : body) text += (text.empty() ? "" : " : ") + std::to_string(b);
+    return text;
+}
+
+} // namespace
 
 VysledekPrehrani TPrehravac::Vysledek() const
 {
     VysledekPrehrani v;
     v.Tiku = tik_;
-    v.Body = dohrano_ || !hra_.Udaje ? body_ : hra_.Udaje->Body;
-    v.Uroven = dohrano_ || !hra_.Udaje ? uroven_ : hra_.Udaje->Uroven;
-    const std::int32_t nahrano = nahravka_.Hraci.front().Body;
+    std::vector<std::int32_t> nahrano;
+    for (const auto& hrac : nahravka_.Hraci) nahrano.push_back(hrac.Body);
+    if (dohrano_ || !hra_.Udaje) {
+        v.BodyHracu = body_;
+        v.Uroven = uroven_;
+    } else {
+        for (std::size_t h = 0; h < nahrano.size(); ++h)
+            v.BodyHracu.push_back(hra_.Udaje->BodyHrace(static_cast<int>(h)));
+        v.Uroven = hra_.Udaje->Uroven;
+    }
+    v.BodyHracu.resize(nahrano.size());
+    v.Body = v.BodyHracu.front();
     const bool kola = !odchylka_ && kol_ == nahravka_.Kola.size();
-    v.Shoda = kola && dohrano_ == nahravka_.Dohrana && v.Body == nahrano &&
+    v.Shoda = kola && dohrano_ == nahravka_.Dohrana && v.BodyHracu == nahrano &&
               v.Uroven == nahravka_.Uroven && tik_ == nahravka_.Tiku();
+    if (nahrano.size() > 1) {
+        const std::string zaznam = Skore(nahrano);
+        const std::string prehrani = Skore(v.BodyHracu);
+        if (v.Shoda) {
+            v.Text = Arg(Tr("Prehravani", "Přehrání skončilo stejně jako nahraná hra "
+                                          "(body hráčů: %1)."),
+                         {prehrani});
+        } else if (!kola) {
+            const std::size_t kolo = odchylka_.value_or(std::min(kol_, nahravka_.Kola.size()));
+            v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
+                                          "(body hráčů v záznamu: %2, v přehrání: %3)."),
+                         {std::to_string(kolo + 1), zaznam, prehrani});
+        } else {
+            v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra "
+                                          "(body hráčů v záznamu: %1, v přehrání: %2)."),
+                         {zaznam, prehrani});
+        }
+        return v;
+    }
     if (v.Shoda) {
         v.Text = Arg(Tr("Prehravani", "Přehrání skončilo stejně jako nahraná hra (body: %1)."),
                      {std::to_string(v.Body)});
     } else if (!kola) {
         const std::size_t kolo = odchylka_.value_or(std::min(kol_, nahravka_.Kola.size()));
-        v.Text = Arg(Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
-                                      "(body v záznamu: %2, v přehrání: %3)."),
-                     {std::to_string(kolo + 1), std::to_string(nahrano), std::to_string(v.Body)});
+        v.Text = Arg(
+            Tr("Prehravani", "Přehrání se rozešlo s nahranou hrou v %1. kole "
+                             "(body v záznamu: %2, v přehrání: %3)."),
+            {std::to_string(kolo + 1), std::to_string(nahrano.front()), std::to_string(v.Body)});
     } else {
         v.Text = Arg(Tr("Prehravani", "Přehrání skončilo jinak než nahraná hra "
                                       "(body v záznamu: %1, v přehrání: %2)."),
-                     {std::to_string(nahrano), std::to_string(v.Body)});
+                     {std::to_string(nahrano.front()), std::to_string(v.Body)});
     }
     return v;
 }

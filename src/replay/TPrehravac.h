@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -18,9 +19,10 @@ class Okno;
 class TKlavesnice;
 
 struct VysledekPrehrani {
-    bool Shoda = false; // the same rounds, boards, ending and points as recorded
-    std::string Text;   // for the player: the same ending, or where and how it differed
-    std::int32_t Body = 0;
+    bool Shoda = false;    // the same rounds, boards, ending and points as recorded
+    std::string Text;      // for the player: the same ending, or where and how it differed
+    std::int32_t Body = 0; // player 1's
+    std::vector<std::int32_t> BodyHracu; // every player's, player 1's first
     std::int32_t Uroven = 0;
     std::size_t Tiku = 0; // ticks played
 };
@@ -53,11 +55,8 @@ private:
     void Klavesa(int, std::uint16_t) override {}
     void FrontaVyprazdnena(int) override {}
     void KonecKola(const TMapa& mapa) override;
-    void KonecHry(std::int32_t body, std::int32_t uroven, double datum) override;
+    void KonecHry(std::span<const std::int32_t> body, std::int32_t uroven, double datum) override;
     void HraZrusena(double) override { skoncila_ = true; }
-
-    // The key queue of player hrac; one today.
-    TKlavesnice* Fronta(int hrac);
 
     Nahravka nahravka_;
     std::string slozka_;
@@ -73,7 +72,7 @@ private:
     bool dohrano_ = false;
     // The replayed game is over or was cancelled: a tick more would be one the game never had.
     bool skoncila_ = false;
-    std::int32_t body_ = 0;
+    std::vector<std::int32_t> body_;
     std::int32_t uroven_ = 0;
 };
 

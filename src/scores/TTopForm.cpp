@@ -91,11 +91,13 @@ std::vector<TopRadek> TTopForm::FormShow()
 
 bool TTopForm::ZadejJmeno(std::int32_t body)
 {
+    hracJmena_ = 0;
     return Zadej(body, Tr("TTopForm", "Zadejte své jméno:"), Jmeno);
 }
 
 bool TTopForm::ZadejJmeno(std::int32_t body, int hrac, const std::string& nabidka)
 {
+    hracJmena_ = hrac - 1;
     return Zadej(body, Arg(Tr("TTopForm", "Hráč %1, zadejte své jméno:"), {std::to_string(hrac)}),
                  nabidka);
 }

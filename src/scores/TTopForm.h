@@ -58,6 +58,8 @@ public:
     // games' recordings) changes with them.
     std::function<void(const TZaznam&)> PredUlozenimZaznamu;
     std::function<void()> PoUlozeniZaznamu;
+    // Whose name the last box asked for: player 0-3 (0 also in the game of one).
+    int HracJmena() const { return hracJmena_; }
 
 private:
     bool Zadej(std::int32_t body, const std::string& vyzva, const std::string& nabidka);
@@ -65,6 +67,7 @@ private:
     Okno& okno_;
     std::string adresar_;
     std::vector<std::string> stareTabulky_;
+    int hracJmena_ = 0;
 };
 
 } // namespace kolvar

@@ -13,6 +13,7 @@
 #include "replay/NahravkyNejlepsich.h"
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
+#include "scores/TTopForm.h"
 #include "snakes/THad.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <random>
 
 #include <sys/stat.h>
@@ -60,13 +62,16 @@ struct Svedek : PozorovatelHry {
         desky.push_back(m.Pole);
         dal->KonecKola(m);
     }
-    void KonecHry(std::int32_t b, std::int32_t u, double d) override { dal->KonecHry(b, u, d); }
+    void KonecHry(std::span<const std::int32_t> b, std::int32_t u, double d) override
+    {
+        dal->KonecHry(b, u, d);
+    }
     void HraZrusena(double d) override { dal->HraZrusena(d); }
 };
 
-// A player who steers towards the most room (counted over the board, not along a line), now and
-// then presses two keys between ticks or pauses with an arrow still queued: the recording must
-// keep all of it.
+// Players who steer towards the most room (counted over the board, not along a line), now and
+// then press two keys between ticks or pause with an arrow still queued: the recording must keep
+// all of it, each player's keys in his own queue.
 class Hrac {
 public:
     explicit Hrac(unsigned zarodek) : nahoda_(zarodek) {}
@@ -74,7 +79,22 @@ public:
     void PredTikem(TMainForm& hra)
     {
         if (!hra.Hrac || !hra.Udaje->Hraje) return;
-        const THad& had = *hra.Hrac;
+        // The players' snakes lead the chain; one who crashed waits for the level's restart.
+        for (const THad* had = hra.Hrac.get(); had != nullptr && had->JeHrac();
+             had = had->Dalsi.get())
+            if (hra.PocetHracu() == 1 || !had->Narazil) Rid(hra, *had);
+    }
+
+private:
+    void Rid(TMainForm& hra, const THad& had)
+    {
+        const int h = had.CisloHrace;
+        auto stiskni = [&](std::uint16_t klavesa) {
+            if (h == 0)
+                hra.FormKeyDown(klavesa);
+            else
+                hra.KlavesaHrace(h, klavesa);
+        };
         int nejlepsi = -1;
         long nejvic = -1;
         for (int smer = 0; smer < 4; ++smer) {
@@ -90,17 +110,16 @@ public:
         }
         static constexpr std::uint16_t Sipky[4] = {39, 38, 37, 40};
         const int los = static_cast<int>(nahoda_() % 40);
-        if (nejlepsi >= 0 && nejlepsi != had.Smer) hra.FormKeyDown(Sipky[nejlepsi]);
-        if (los == 0) hra.FormKeyDown('A'); // a key that steers nothing still takes a place
+        if (nejlepsi >= 0 && nejlepsi != had.Smer) stiskni(Sipky[nejlepsi]);
+        if (los == 0) stiskni('A'); // a key that steers nothing still takes a place
         if (los == 1 && nejlepsi >= 0) {
-            hra.FormKeyDown(Sipky[(nejlepsi + 1) % 4]);
-            hra.menuPauzaClick(); // the queued key is thrown away on resuming
-            hra.FormKeyDown(Sipky[(nejlepsi + 3) % 4]);
+            stiskni(Sipky[(nejlepsi + 1) % 4]);
+            hra.menuPauzaClick(); // the queued keys are thrown away on resuming
+            stiskni(Sipky[(nejlepsi + 3) % 4]);
             hra.menuPauzaClick();
         }
     }
 
-private:
     static constexpr int Dx[4] = {1, 0, -1, 0};
     static constexpr int Dy[4] = {0, -1, 0, 1};
 
@@ -151,12 +170,16 @@ struct Odehrana {
     std::vector<Deska> desky;
     std::size_t tiku = 0;
     std::int32_t body = 0;
+    std::vector<std::int32_t> bodyHracu;
     std::int32_t uroven = 0;
 };
 
-// Plays a whole game of the scripted player on the shipped maps; 'data' is where its maps were.
+// The names typed in the boxes of a game's end, in the boxes' order (highest score first).
+const std::vector<std::string> Jmena = {"Hráč", "Eva", "Ondřej", "Zoë"};
+
+// Plays a whole game of the scripted players on the shipped maps; 'data' is where its maps were.
 Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
-                 const std::function<void(Hra&)>& poHre = {})
+                 const std::function<void(Hra&)>& poHre = {}, int hracu = 1)
 {
     Hra h(zarodek);
     if (data) *data = h.data.Cesta();
@@ -164,7 +187,8 @@ Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
     Svedek svedek;
     svedek.dal = &nahravac;
     h.hra.Pozorovatel = &svedek;
-    h.okno.odpovediVstupu.push_back("Hráč");
+    h.hra.SetPocetHracu(hracu);
+    for (int i = 0; i < hracu; ++i) h.okno.odpovediVstupu.push_back(Jmena[i]);
     Hrac hrac(zarodek);
     // While the box between levels is open, the window's event loop runs on: an arrow pressed
     // and a late frame of the attract mode must not reach the game.
@@ -188,7 +212,10 @@ Odehrana Odehraj(std::uint32_t zarodek, std::string* data = nullptr,
         ADD_FAILURE() << "no recording";
         return {};
     }
-    return {*posledni, svedek.desky, svedek.tiku, h.hra.Udaje->Body, h.hra.Udaje->Uroven};
+    std::vector<std::int32_t> bodyHracu;
+    for (int i = 0; i < hracu; ++i) bodyHracu.push_back(h.hra.Udaje->BodyHrace(i));
+    return {*posledni,         svedek.desky, svedek.tiku,
+            h.hra.Udaje->Body, bodyHracu,    h.hra.Udaje->Uroven};
 }
 
 struct Prehrana {
@@ -223,13 +250,29 @@ protected:
 
 TEST_F(NahravkaHry, ScriptedGameOverSeveralLevelsReplaysTickForTickWithTheSameBoardsAndScore)
 {
-    for (const std::uint32_t zarodek : {30u, 38u}) {
-        SCOPED_TRACE(zarodek);
-        const Odehrana hra = Odehraj(zarodek);
-        EXPECT_GE(hra.uroven, 2) << "the player won several levels";
+    struct Pripad {
+        int hracu;
+        std::uint32_t zarodek;
+    };
+    for (const auto [hracu, zarodek] :
+         {Pripad{1, 30}, Pripad{1, 38}, Pripad{2, 9}, Pripad{2, 13}}) {
+        SCOPED_TRACE(testing::Message() << hracu << " players, seed " << zarodek);
+        const Odehrana hra = Odehraj(zarodek, nullptr, {}, hracu);
+        EXPECT_GE(hra.uroven, 2) << "the players won several levels";
         EXPECT_EQ(hra.nahravka.Tiku(), hra.tiku);
+        ASSERT_EQ(hra.nahravka.Hraci.size(), static_cast<std::size_t>(hracu));
+        // Every player's score, and the name typed in his box: the best score's box first.
+        std::vector<int> poradi(static_cast<std::size_t>(hracu));
+        std::iota(poradi.begin(), poradi.end(), 0);
+        std::stable_sort(poradi.begin(), poradi.end(),
+                         [&](int a, int b) { return hra.bodyHracu[a] > hra.bodyHracu[b]; });
+        for (int i = 0; i < hracu; ++i) {
+            const auto& nahrany = hra.nahravka.Hraci[static_cast<std::size_t>(poradi[i])];
+            EXPECT_GT(nahrany.Body, 0) << "player " << poradi[i] + 1;
+            EXPECT_EQ(nahrany.Body, hra.bodyHracu[poradi[i]]);
+            EXPECT_EQ(nahrany.Jmeno, Jmena[i]) << "player " << poradi[i] + 1;
+        }
         EXPECT_EQ(hra.nahravka.Hraci.front().Body, hra.body);
-        EXPECT_EQ(hra.nahravka.Hraci.front().Jmeno, "Hráč");
         EXPECT_TRUE(hra.nahravka.Dohrana);
         EXPECT_EQ(hra.nahravka.Kola.size(), hra.desky.size());
         EXPECT_NE(std::count(hra.nahravka.Udalosti.begin(), hra.nahravka.Udalosti.end(),
@@ -244,11 +287,43 @@ TEST_F(NahravkaHry, ScriptedGameOverSeveralLevelsReplaysTickForTickWithTheSameBo
         EXPECT_TRUE(prehrana.vysledek.Shoda) << prehrana.vysledek.Text;
         EXPECT_EQ(prehrana.tiku, hra.tiku);
         EXPECT_EQ(prehrana.vysledek.Body, hra.body);
+        EXPECT_EQ(prehrana.vysledek.BodyHracu, hra.bodyHracu);
         EXPECT_EQ(prehrana.vysledek.Uroven, hra.uroven);
         ASSERT_EQ(prehrana.desky.size(), hra.desky.size());
         for (std::size_t i = 0; i < hra.desky.size(); ++i)
             EXPECT_EQ(prehrana.desky[i], hra.desky[i]) << "round " << i + 1;
     }
+}
+
+TEST_F(NahravkaHry, CancelledGameOfTwoKeepsBothScoresAndReplaysToTheSamePoint)
+{
+    Hra h(9);
+    TNahravac nahravac(h.hra);
+    h.hra.SetPocetHracu(2);
+    h.hra.TopForm->Jmeno = "Hráč"; // the name last entered, remembered from an earlier game
+    Hrac hrac(9);
+    h.hra.menuNovaClick();
+    for (int i = 0; i < 700 && h.okno.Timer(Casovac::GameTimer); ++i) {
+        hrac.PredTikem(h.hra);
+        h.hra.GameTimerTimer();
+    }
+    ASSERT_TRUE(h.okno.Timer(Casovac::GameTimer)) << "the game is still under way";
+    h.hra.menuZrusitClick();
+    const auto& n = nahravac.Posledni();
+    ASSERT_TRUE(n);
+    EXPECT_FALSE(n->Dohrana);
+    ASSERT_EQ(n->Hraci.size(), 2u);
+    std::vector<std::int32_t> body;
+    for (int i = 0; i < 2; ++i) {
+        body.push_back(h.hra.Udaje->BodyHrace(i));
+        EXPECT_GT(body.back(), 0) << "player " << i + 1;
+        EXPECT_EQ(n->Hraci[i].Body, body.back()) << "player " << i + 1;
+        // Nobody was asked: the name last entered belongs to no one of them.
+        EXPECT_EQ(n->Hraci[i].Jmeno, "") << "player " << i + 1;
+    }
+    const auto prehrana = Prehraj(*n);
+    EXPECT_TRUE(prehrana.vysledek.Shoda) << prehrana.vysledek.Text;
+    EXPECT_EQ(prehrana.vysledek.BodyHracu, body);
 }
 
 TEST_F(NahravkaHry, ReplayThatGoesAnotherWaySaysSo)
@@ -276,6 +351,43 @@ TEST_F(NahravkaHry, ReplayThatGoesAnotherWaySaysSo)
         const auto v = Prehraj(n).vysledek;
         EXPECT_FALSE(v.Shoda);
         EXPECT_NE(v.Text.find("v záznamu"), std::string::npos) << v.Text;
+    }
+}
+
+TEST_F(NahravkaHry, ReplayOfTwoPlayersThatGoesAnotherWayTellsBothScores)
+{
+    const Odehrana hra = Odehraj(13, nullptr, {}, 2);
+    const std::string zaznam =
+        std::to_string(hra.bodyHracu[0]) + " : " + std::to_string(hra.bodyHracu[1]);
+    struct Pripad {
+        const char* co;
+        std::function<void(Nahravka&)> zmen;
+        std::string vZaznamu; // the recorded scores the text must name
+    };
+    const std::vector<Pripad> pripady = {
+        {"another score recorded for player 2", [](Nahravka& n) { n.Hraci[1].Body += 20; },
+         std::to_string(hra.bodyHracu[0]) + " : " + std::to_string(hra.bodyHracu[1] + 20)},
+        {"player 2's arrows taken away",
+         [](Nahravka& n) {
+             // Only the second list of every tick is player 2's.
+             int sipek = 0;
+             for (std::size_t t = 0; t < n.Tiku(); ++t)
+                 for (auto u = n.Zacatky[t * 2 + 1]; u < n.Zacatky[t * 2 + 2]; ++u)
+                     if (n.Udalosti[u] >= 37 + 1 && n.Udalosti[u] <= 40 + 1 && ++sipek % 10 == 0)
+                         n.Udalosti[u] = 'A' + 1;
+             ASSERT_GT(sipek, 10);
+         },
+         zaznam},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Nahravka n = hra.nahravka;
+        p.zmen(n);
+        const auto v = Prehraj(n).vysledek;
+        EXPECT_FALSE(v.Shoda);
+        EXPECT_EQ(v.BodyHracu.size(), 2u);
+        EXPECT_NE(v.Text.find("body hráčů v záznamu: " + p.vZaznamu + ","), std::string::npos)
+            << v.Text;
     }
 }
 
@@ -333,6 +445,35 @@ TEST_F(NahravkaHry, GameThatEntersTheBestPlayersKeepsItsRecordingUnderThePlayers
     EXPECT_TRUE(cesta);
 }
 
+TEST_F(NahravkaHry, GameOfTwoKeepsARecordingForEachRowWithTheNamesTypedBeforeIt)
+{
+    // Seed 13: player 1 ends with more points, so his box comes first.
+    Odehraj(
+        13, nullptr,
+        [&](Hra& h) {
+            ASSERT_GT(h.hra.Udaje->BodyHrace(0), h.hra.Udaje->BodyHrace(1));
+            const auto cesty = NahravkyNejlepsich(h.hrac.Cesta()).NahravkyTabulky();
+            struct Radek {
+                std::size_t radek;
+                std::string jmeno2; // player 2's box had not been answered for row 1 yet
+            };
+            for (const auto& [radek, jmeno2] : {Radek{1, ""}, Radek{2, "Eva"}}) {
+                SCOPED_TRACE(radek);
+                ASSERT_TRUE(cesty[radek]);
+                const Nahravka ulozena = NactiNahravku(*cesty[radek]);
+                ASSERT_EQ(ulozena.Hraci.size(), 2u);
+                EXPECT_EQ(ulozena.Hraci[0].Jmeno, "Hráč");
+                EXPECT_EQ(ulozena.Hraci[1].Jmeno, jmeno2);
+                for (int i = 0; i < 2; ++i)
+                    EXPECT_EQ(ulozena.Hraci[i].Body, h.hra.Udaje->BodyHrace(i));
+                DocasnyAdresar jinde;
+                const auto v = PrehrajBezOkna(ulozena, jinde.Cesta());
+                EXPECT_TRUE(v.Shoda) << v.Text;
+            }
+        },
+        2);
+}
+
 // A short but whole recording to damage.
 Nahravka MalaNahravka()
 {
@@ -351,6 +492,15 @@ Nahravka MalaNahravka()
     return n;
 }
 
+// The same for two players: a name, a score and a list of events a tick for each.
+Nahravka MalaNahravkaDvou()
+{
+    Nahravka n = MalaNahravka();
+    n.Hraci = {{"Eva", 1234}, {std::string(1024, 'o'), -20}};
+    n.Zacatky = {0, 0, 1, 2, 2, 3, 3};
+    return n;
+}
+
 TEST(NahravkaSouboru, WholeRecordingReadsBackAsWritten)
 {
     const Nahravka n = MalaNahravka();
@@ -360,6 +510,15 @@ TEST(NahravkaSouboru, WholeRecordingReadsBackAsWritten)
     EXPECT_EQ(zpet.Tiku(), 3u);
     EXPECT_EQ(zpet.Hraci.front().Jmeno, "Eva");
     EXPECT_FALSE(zpet.Mapa("CHYBI.MAP")->Data);
+
+    const auto dvou = ZakodujNahravku(MalaNahravkaDvou());
+    const Nahravka zpetDvou = DekodujNahravku(dvou, "x");
+    EXPECT_EQ(ZakodujNahravku(zpetDvou), dvou);
+    EXPECT_EQ(zpetDvou.Tiku(), 3u);
+    ASSERT_EQ(zpetDvou.Hraci.size(), 2u);
+    EXPECT_EQ(zpetDvou.Hraci[1].Jmeno.size(), 1024u);
+    EXPECT_EQ(zpetDvou.Hraci[1].Body, -20);
+    EXPECT_EQ(zpetDvou.Zacatky, MalaNahravkaDvou().Zacatky);
 }
 
 // Bytes and the text that names the fault: every cut, every flipped byte, a wrong kind of file,
@@ -375,14 +534,17 @@ TEST(NahravkaSouboru, DamagedTruncatedAndForeignRecordingsAreRefusedWithAMessage
         }
         return {};
     };
-    for (std::size_t delka = 0; delka < cela.size(); ++delka) {
-        const std::string text = odmitnuta({cela.begin(), cela.begin() + delka});
-        ASSERT_NE(text.find("pokus.kolvarrec"), std::string::npos) << "cut at " << delka;
-    }
-    for (std::size_t i = 0; i < cela.size(); i += 7) {
-        auto data = cela;
-        data[i] ^= 0x20;
-        ASSERT_FALSE(odmitnuta(data).empty()) << "byte " << i;
+    for (const auto& jedna : {cela, ZakodujNahravku(MalaNahravkaDvou())}) {
+        SCOPED_TRACE(testing::Message() << jedna.size() << " bytes");
+        for (std::size_t delka = 0; delka < jedna.size(); ++delka) {
+            const std::string text = odmitnuta({jedna.begin(), jedna.begin() + delka});
+            ASSERT_NE(text.find("pokus.kolvarrec"), std::string::npos) << "cut at " << delka;
+        }
+        for (std::size_t i = 0; i < jedna.size(); i += 7) {
+            auto data = jedna;
+            data[i] ^= 0x20;
+            ASSERT_FALSE(odmitnuta(data).empty()) << "byte " << i;
+        }
     }
     auto navic = cela;
     navic.push_back(0);
@@ -414,6 +576,38 @@ TEST(NahravkaSouboru, DamagedTruncatedAndForeignRecordingsAreRefusedWithAMessage
         p.zmen(n);
         EXPECT_NE(odmitnuta(ZakodujNahravku(n)).find("poškozený"), std::string::npos) << p.co;
     }
+
+    // The players' fields of a recording of two, changed and summed again: a count of players
+    // that does not match what follows, a name past its limit, a tick without one player's list.
+    const auto dvou = ZakodujNahravku(MalaNahravkaDvou());
+    auto sectena = [](std::vector<std::uint8_t> data) {
+        const std::uint32_t soucet = SoucetNahravky(std::span(data).first(data.size() - 4));
+        for (int i = 0; i < 4; ++i)
+            data[data.size() - 4 + i] = static_cast<std::uint8_t>(soucet >> (8 * i));
+        return data;
+    };
+    constexpr std::size_t Hracu = 12; // after the signature and the version
+    constexpr std::size_t DelkaJmena2 = Hracu + 1 + 2 + 3 + 4; // after "Eva" and her points
+    struct Bajty {
+        const char* co;
+        std::function<void(std::vector<std::uint8_t>&)> zmen;
+    };
+    const std::vector<Bajty> bajty = {
+        {"one player of two", [](auto& d) { d[Hracu] = 1; }},
+        {"three players of two", [](auto& d) { d[Hracu] = 3; }},
+        {"a name of 1025 bytes", [](auto& d) { d[DelkaJmena2] = 0x01, d[DelkaJmena2 + 1] = 0x04; }},
+    };
+    ASSERT_EQ(dvou[DelkaJmena2], 0x00);
+    ASSERT_EQ(dvou[DelkaJmena2 + 1], 0x04);
+    for (const auto& b : bajty) {
+        auto data = dvou;
+        b.zmen(data);
+        EXPECT_NE(odmitnuta(sectena(data)).find("poškozený"), std::string::npos) << b.co;
+    }
+    Nahravka bezListu = MalaNahravkaDvou();
+    bezListu.Zacatky.pop_back();
+    EXPECT_NE(odmitnuta(ZakodujNahravku(bezListu)).find("poškozený"), std::string::npos)
+        << "a tick without player 2's list";
 }
 
 TEST(NahravkaSouboru, OnlyASmallRegularFileIsRead)
