@@ -1,0 +1,325 @@
+#include "ui/window/Prehravani.h"
+
+#include "base/Okno.h"
+#include "base/Preklad.h"
+#include "base/Soubor.h"
+#include "base/TUdaje.h"
+#include "editor/TEditor.h"
+#include "game/TMainForm.h"
+#include "replay/NahravkaSoubor.h"
+#include "replay/TNahravac.h"
+#include "replay/TPrehravac.h"
+#include "ui/dialogs/DialogZaznamu.h"
+#include "ui/window/Deska.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/Tikac.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <array>
+#include <exception>
+
+namespace kolvar {
+
+namespace {
+
+constexpr int TIK_HRY = 80;
+// A box of the replayed game between levels shows in the note this many ticks (two seconds at
+// the game's speed) and the replay goes on: nobody is there to close it.
+constexpr int TIKU_ZPRAVY = 25;
+
+// The menu items a replay must not meet: they would start, cancel or edit the window's own game
+// on the board the replay draws on.
+constexpr std::array ZakazanePolozky{Polozka::menuNova, Polozka::menuZrusit, Polozka::menuPauza,
+                                     Polozka::menuNacistPrvni, Polozka::menuEditor};
+
+// The window as the replayed game sees it: it draws on the board and writes the panels, its
+// boxes between levels become notes, and its timers, menus and dialogs are the replay's own
+// business.
+class OknoPrehravani : public Okno {
+public:
+    OknoPrehravani(MainWindow& okno, std::function<void(const std::string&)> zprava,
+                   std::function<void(const std::string&)> chyba)
+        : okno_(okno), zprava_(std::move(zprava)), chyba_(std::move(chyba))
+    {
+    }
+    void setPanelText(int panel, const std::string& text) override
+    {
+        okno_.setPanelText(panel, text);
+    }
+    void setStatusNote(const std::string&) override {}
+    void showMessage(const std::string& text) override { zprava_(text); }
+    void showErrorBox(const std::string& text) override { chyba_(text); }
+    void setTimer(Casovac, bool) override {}
+    void setItemEnabled(Polozka, bool) override {}
+    void setItemChecked(Polozka, bool) override {}
+    // No music and no chime of its own: the window's music plays on.
+    bool isItemChecked(Polozka) const override { return false; }
+    void setPopupAuto(bool) override {}
+    void showModal(Dialog) override {}
+    void drawTile(int v, int px, int py) override { okno_.drawTile(v, px, py); }
+    void closeWindow() override {}
+    std::optional<std::string> openFileDialog(const std::string&) override { return {}; }
+    std::optional<std::string> saveFileDialog(const std::string&) override { return {}; }
+    std::optional<std::string> inputDialog(const std::string&, const std::string&,
+                                           const std::string&) override
+    {
+        return {};
+    }
+    double now() const override { return okno_.now(); }
+
+private:
+    MainWindow& okno_;
+    std::function<void(const std::string&)> zprava_;
+    std::function<void(const std::string&)> chyba_;
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+struct Prehravani::Sezeni {
+    Sezeni(MainWindow& okno_, std::function<void(const std::string&)> zprava,
+           std::function<void(const std::string&)> chyba, Nahravka nahravka,
+           const std::string& docasna)
+        : okno(okno_, std::move(zprava), std::move(chyba)),
+          prehravac(okno, std::move(nahravka), docasna)
+    {
+    }
+    OknoPrehravani okno;
+    TPrehravac prehravac;
+    // The menu items' states before the replay, given back after it.
+    std::array<bool, ZakazanePolozky.size()> povoleno{};
+};
+
+Prehravani::Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna)
+    : QObject(&okno), okno_(okno), hra_(hra), docasna_(std::move(docasna))
+{
+    if (hra_.Udaje) nahravac_ = std::make_unique<TNahravac>(hra_);
+    tikac_ = new Tikac(TIK_HRY, this);
+    connect(tikac_, &Tikac::timeout, this, &Prehravani::Krok);
+}
+
+Prehravani::~Prehravani()
+{
+    qApp->removeEventFilter(this);
+    tikac_->stop();
+    sezeni_.reset();
+}
+
+std::optional<Nahravka> Prehravani::Zaznam() const
+{
+    if (!nahravac_) return std::nullopt;
+    if (auto bezici = nahravac_->Probihajici(okno_.now())) return bezici;
+    return nahravac_->Posledni();
+}
+
+bool Prehravani::MaZaznam() const
+{
+    return nahravac_ && (hra_.HraBezi() || nahravac_->Posledni().has_value());
+}
+
+bool Prehravani::PrehrajSoubor(const std::string& cesta)
+{
+    std::optional<Nahravka> nahravka;
+    try {
+        nahravka = NactiNahravku(cesta);
+    } catch (const ChybaNahravky& e) {
+        okno_.showMessage(e.what());
+        return false;
+    }
+    return Prehraj(std::move(*nahravka));
+}
+
+bool Prehravani::Prehraj(Nahravka nahravka)
+{
+    if (sezeni_) Ukonci();
+    if (!hra_.Udaje) return false;
+    // The recording of the game cancelled here stays the last one, to be saved.
+    if (hra_.HraBezi()) hra_.menuZrusitClick();
+    const QString kdo = Q(nahravka.Hraci.empty() ? std::string() : nahravka.Hraci.front().Jmeno);
+    try {
+        auto zprava = [this](const std::string& text) { Zprava(text); };
+        auto chyba = [this](const std::string& text) {
+            // The game's own error box, as when the game was played; the replay waits for it.
+            const bool bezel = tikac_->isActive();
+            tikac_->stop();
+            okno_.showErrorBox(text);
+            if (bezel && sezeni_ && !pauza_) tikac_->start();
+        };
+        sezeni_ = std::make_unique<Sezeni>(okno_, zprava, chyba, std::move(nahravka), docasna_);
+    } catch (const std::exception& e) {
+        okno_.showMessage(e.what());
+        return false;
+    }
+    okno_.setTimer(Casovac::DemoTimer, false);
+    for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i) {
+        QAction* a = okno_.Akce(ZakazanePolozky[i]);
+        sezeni_->povoleno[i] = a && a->isEnabled();
+        if (a) a->setEnabled(false);
+    }
+    pauza_ = false;
+    zprava_.clear();
+    zpravaTiku_ = 0;
+    rychlost_ = 1;
+    tikac_->setInterval(TIK_HRY);
+    qApp->installEventFilter(this);
+    sezeni_->prehravac.Zacni();
+    PisPoznamku();
+    tikac_->start();
+    emit Zmena();
+    return true;
+}
+
+void Prehravani::Krok()
+{
+    if (!sezeni_) return;
+    if (zpravaTiku_ > 0 && --zpravaTiku_ == 0) {
+        zprava_.clear();
+        PisPoznamku();
+    }
+    if (!sezeni_->prehravac.Krok()) Konec(true);
+}
+
+void Prehravani::Zprava(const std::string& text)
+{
+    zprava_ = Q(text);
+    zpravaTiku_ = TIKU_ZPRAVY;
+    PisPoznamku();
+}
+
+void Prehravani::Ukonci() { Konec(false); }
+
+void Prehravani::Konec(bool dohrano)
+{
+    if (!sezeni_) return;
+    tikac_->stop();
+    qApp->removeEventFilter(this);
+    // The board stays as the replay left it while its box is open.
+    const std::string text = sezeni_->prehravac.Vysledek().Text;
+    if (dohrano) okno_.showMessage(text);
+    const auto povoleno = sezeni_->povoleno;
+    sezeni_.reset();
+    for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i)
+        if (QAction* a = okno_.Akce(ZakazanePolozky[i])) a->setEnabled(povoleno[i]);
+    pauza_ = false;
+    zprava_.clear();
+    zpravaTiku_ = 0;
+    // The window's own board, panels and attract mode, as they were.
+    hra_.FormPaint();
+    if (hra_.Udaje)
+        for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
+    okno_.setStatusNote(std::string());
+    if (!hra_.Editor || !hra_.Editor->Zapnuto) okno_.setTimer(Casovac::DemoTimer, true);
+    emit Zmena();
+}
+
+void Prehravani::PrepniPauzu()
+{
+    if (!sezeni_) return;
+    pauza_ = !pauza_;
+    if (pauza_)
+        tikac_->stop();
+    else
+        tikac_->start();
+    PisPoznamku();
+    emit Zmena();
+}
+
+void Prehravani::SetRychlost(int nasobek)
+{
+    if (nasobek != 1 && nasobek != 2 && nasobek != 4) return;
+    rychlost_ = nasobek;
+    tikac_->setInterval(TIK_HRY / nasobek);
+    PisPoznamku();
+    emit Zmena();
+}
+
+QString Prehravani::Poznamka() const
+{
+    if (!sezeni_) return {};
+    const auto& hraci = sezeni_->prehravac.Zaznam().Hraci;
+    QString jmeno = hraci.empty() ? QString() : Q(hraci.front().Jmeno);
+    for (std::size_t h = 1; h < hraci.size(); ++h) jmeno += QStringLiteral(", ") + Q(hraci[h].Jmeno);
+    QString text = jmeno.trimmed().isEmpty()
+                       ? QCoreApplication::translate("Prehravani", "ZÁZNAM")
+                       : QCoreApplication::translate("Prehravani", "ZÁZNAM: %1").arg(jmeno);
+    if (rychlost_ != 1) text += QStringLiteral("  ×%1").arg(rychlost_);
+    if (pauza_) text += QStringLiteral("  ") + QString::fromStdString(Tr("TMainForm", "PAUZA"));
+    if (!zprava_.isEmpty()) text += QStringLiteral("  ") + zprava_;
+    return text;
+}
+
+void Prehravani::PisPoznamku() { okno_.setStatusNote(Poznamka().toStdString()); }
+
+void Prehravani::PrehratZDialogu()
+{
+    // A running game waits behind the dialog, as behind the game's other dialogs.
+    hra_.PauzaProDialog();
+    if (sezeni_ && !pauza_) PrepniPauzu();
+    const auto cesta = VyberZaznam(&okno_, false);
+    if (cesta) PrehrajSoubor(*cesta);
+}
+
+void Prehravani::UlozitZDialogu()
+{
+    hra_.PauzaProDialog();
+    // Taken before the dialog: the game it names is the one the player chose to save.
+    const auto nahravka = Zaznam();
+    if (!nahravka) return;
+    const auto cesta = VyberZaznam(&okno_, true);
+    if (!cesta) return;
+    try {
+        UlozNahravku(*cesta, *nahravka);
+    } catch (const std::exception& e) {
+        okno_.showMessage(e.what());
+    }
+}
+
+bool Prehravani::eventFilter(QObject* objekt, QEvent* event)
+{
+    const auto typ = event->type();
+    if (!sezeni_ || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return QObject::eventFilter(objekt, event);
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (!widget || widget->window() != &okno_) return QObject::eventFilter(objekt, event);
+    if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonRelease ||
+        typ == QEvent::MouseMove) {
+        // The map editor must not paint on a board the replay draws; the menu bar stays usable.
+        if (widget == &okno_.DeskaOkna() || widget == &okno_) return true;
+        return false;
+    }
+    if (typ != QEvent::KeyPress) return QObject::eventFilter(objekt, event);
+    auto* klavesa = static_cast<QKeyEvent*>(event);
+    // Shortcuts with a modifier (Alt+X, Ctrl+2) and the function keys keep their meaning.
+    if (klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (klavesa->key()) {
+    case Qt::Key_Escape:
+        Ukonci();
+        return true;
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+        if (!klavesa->isAutoRepeat()) PrepniPauzu();
+        return true;
+    case Qt::Key_1:
+        SetRychlost(1);
+        return true;
+    case Qt::Key_2:
+        SetRychlost(2);
+        return true;
+    case Qt::Key_4:
+        SetRychlost(4);
+        return true;
+    default:
+        break;
+    }
+    if (klavesa->key() >= Qt::Key_F1 && klavesa->key() <= Qt::Key_F35) return false;
+    // Nothing the player presses steers the replayed snakes, nor the window's own game.
+    return true;
+}
+
+} // namespace kolvar
