@@ -235,7 +235,6 @@ private slots:
         QTemporaryDir slozka;
         const std::string dobry = QFile::encodeName(slozka.filePath("hra.kolvarrec")).toStdString();
         UlozNahravku(dobry, n);
-        QFile::copy(QString::fromStdString(dobry), "/tmp/x/dobry.kolvarrec");
         auto bajty = ZakodujNahravku(n);
         bajty[bajty.size() / 2] ^= 0x40;
         const QString poskozeny = slozka.filePath("poskozena.kolvarrec");
