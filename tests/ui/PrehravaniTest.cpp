@@ -11,12 +11,16 @@
 #include "replay/NahravkaSoubor.h"
 #include "replay/TNahravac.h"
 #include "snakes/THad.h"
+#include "ui/dialogs/TopForm.h"
+#include "ui/settings/Jazyk.h"
 #include "ui/startup/Spusteni.h"
 #include "ui/window/Deska.h"
 #include "ui/window/Prehravani.h"
 #include "ui/window/Tikac.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,14 +34,18 @@ using namespace kolvar::test;
 
 namespace {
 
-// Answers every box of the game at once, keeping the last one's text.
+// Answers every box of the game at once, keeping the last one's text; a dialog that jiny takes
+// is left to it.
 struct ZaviracBoxu {
     QString posledni;
     QTimer casovac;
+    std::function<bool(QWidget*)> jiny;
     ZaviracBoxu()
     {
         casovac.setInterval(5);
         QObject::connect(&casovac, &QTimer::timeout, [this] {
+            QWidget* modalni = QApplication::activeModalWidget();
+            if (modalni && jiny && jiny(modalni)) return;
             if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 posledni = b->text();
                 b->accept();
@@ -139,6 +147,14 @@ private slots:
         QVERIFY(!p.Pauza());
         QVERIFY(p.Casovac()->isActive());
 
+        // Another language: the note and the panels stay the replay's.
+        const QString body = w.Panel(3)->text().section(':', 1);
+        w.SetJazyk(VolbaJazyka::Anglictina);
+        QTRY_VERIFY(w.Poznamka()->text().startsWith("REPLAY: "));
+        QCOMPARE(w.Panel(3)->text().section(':', 1), body);
+        w.SetJazyk(VolbaJazyka::Cestina);
+        QTRY_VERIFY(w.Poznamka()->text().startsWith("ZÁZNAM: "));
+
         // To its end, with arrows pressed all along: they reach neither game.
         p.SetRychlost(4);
         const Qt::Key sipky[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
@@ -192,6 +208,51 @@ private slots:
         // The game cancelled for the replay is the one to save now.
         QVERIFY(w.MaZaznam());
         QCOMPARE(w.Zaznamy().Zaznam()->Tiku(), std::size_t{0});
+    }
+
+    // A game whose result enters the best players keeps its recording: the table's Přehrát is
+    // on for its row and plays it in the window; a row without a recording greys it out.
+    void nejlepsiHraci()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        bool tabulka = false;
+        bool prehratBezNahravky = true;
+        boxy.jiny = [&](QWidget* okno) {
+            if (auto* jmeno = qobject_cast<QInputDialog*>(okno)) {
+                jmeno->setTextValue("Eva");
+                jmeno->accept();
+                return true;
+            }
+            auto* top = qobject_cast<TopForm*>(okno);
+            if (!top) return false;
+            tabulka = true;
+            // The other rows have no game to show.
+            top->Vyber(2);
+            prehratBezNahravky = top->btnPrehrat()->isEnabled();
+            top->Vyber(1);
+            top->btnPrehrat()->click();
+            return true;
+        };
+        w.Akce(Polozka::menuNova)->trigger();
+        const Qt::Key sipky[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right};
+        for (int t = 0; !tabulka && t < 20000; ++t) {
+            if (t % 7 == 0) QTest::keyClick(&w.DeskaOkna(), sipky[(t / 7) % 4]);
+            w.Hra().GameTimerTimer();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!w.Hra().HraBezi());
+        QVERIFY2(tabulka, qPrintable(boxy.posledni + " " + w.Panel(3)->text()));
+        QVERIFY(!prehratBezNahravky);
+        QTRY_VERIFY(w.Zaznamy().Prehrava());
+        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM: Eva"));
+        for (int i = 0; w.Zaznamy().Prehrava() && i < 20000; ++i)
+            emit w.Zaznamy().Casovac()->timeout();
+        QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo stejně jako nahraná hra"),
+                 qPrintable(boxy.posledni));
     }
 
     void cteniPrikazu_data()

@@ -274,9 +274,12 @@ void MainWindow::Prelozit()
     QApplication::setApplicationName(windowTitle());
     nabidky_->Prelozit();
     radek_->Prelozit([this](int n) {
+        // During a replay the panels are the replayed game's.
+        if (prehravani_ && prehravani_->PisPanel(n)) return;
         if (hra_.Udaje) hra_.Udaje->PisPanel(n);
     });
     if (hra_.Pauza) setStatusNote(Tr("TMainForm", "PAUZA"));
+    if (prehravani_ && prehravani_->Prehrava()) prehravani_->PisPoznamku();
     jazykTextu_ = Jazyk();
 }
 

@@ -119,7 +119,7 @@ std::optional<Nahravka> Prehravani::Zaznam() const
 
 bool Prehravani::MaZaznam() const
 {
-    return nahravac_ && (hra_.HraBezi() || nahravac_->Posledni().has_value());
+    return nahravac_ && (nahravac_->Nahrava() || nahravac_->Posledni().has_value());
 }
 
 bool Prehravani::PrehrajSoubor(const std::string& cesta)
@@ -254,6 +254,13 @@ QString Prehravani::Poznamka() const
 }
 
 void Prehravani::PisPoznamku() { okno_.setStatusNote(Poznamka().toStdString()); }
+
+bool Prehravani::PisPanel(int panel)
+{
+    if (!sezeni_) return false;
+    if (TUdaje* udaje = sezeni_->prehravac.Hra().Udaje.get()) udaje->PisPanel(panel);
+    return true;
+}
 
 void Prehravani::PrehratZDialogu()
 {

@@ -48,6 +48,9 @@ public:
 
     // The status line's note during a replay.
     QString Poznamka() const;
+    void PisPoznamku();
+    // Writes a panel of the replayed game; false when no replay runs.
+    bool PisPanel(int panel);
     // Asks for a recording file and plays it (Hra → Přehrát záznam...).
     void PrehratZDialogu();
     // Asks where to save the recording and saves it (Hra → Uložit záznam...).
@@ -65,7 +68,6 @@ private:
     void Krok();
     // dohrano: the recording played to its end, and the box says how it ended.
     void Konec(bool dohrano);
-    void PisPoznamku();
     void Zprava(const std::string& text);
 
     MainWindow& okno_;
