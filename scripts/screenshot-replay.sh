@@ -77,18 +77,35 @@ cekej_na_okno
 xdotool key --clearmodifiers F2
 sleep 0.5
 smery=(Up Right Down Left Up Left Down Right)
-for krok in $(seq 0 23); do
+for krok in $(seq 0 15); do
     box=$(hlaseni)
     if [ -n "$box" ]; then
-        xdotool key --window "$box" --clearmodifiers Return
+        xdotool key --clearmodifiers Return 2>/dev/null || true
         sleep 0.3
     fi
     xdotool key --clearmodifiers "${smery[$((krok % 8))]}"
     sleep 0.4
 done
+# Cancelled, or over: its last box answered.
 xdotool key --clearmodifiers Escape
 sleep 0.5
-# Hra → Uložit záznam... and the file's path typed into the dialog.
+# A game over asks for the name for the best players, then shows them.
+for _ in 1 2 3 4 5; do
+    if [ -n "$(xdotool search --onlyvisible --name '^Nejlepší hráč$' 2>/dev/null)" ]; then
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "Eva"
+        xdotool key --clearmodifiers Return
+    elif [ -n "$(hlaseni)" ] ||
+        [ -n "$(xdotool search --onlyvisible --name '^Nejlepší hráči$' 2>/dev/null)" ]; then
+        xdotool key --clearmodifiers Return 2>/dev/null || true
+    else
+        break
+    fi
+    sleep 0.7
+done
+# Hra → Uložit záznam... and the file's path typed into the dialog. Without a window manager
+# the closed dialogs leave the focus nowhere.
+xdotool windowfocus --sync "$okno" 2>/dev/null || true
 xdotool key --clearmodifiers alt+h
 sleep 0.3
 xdotool key --clearmodifiers u

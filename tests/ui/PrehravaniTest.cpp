@@ -115,8 +115,12 @@ private slots:
         Prehravani& p = w.Zaznamy();
         QVERIFY(p.Prehraj(n));
         QVERIFY(p.Prehrava());
-        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM: " + QString::fromStdString(
-                                                                    n.Hraci.front().Jmeno)));
+        // The note starts so, as far as it has room; the board's corner names it whole.
+        const QString kdo = "ZÁZNAM: " + QString::fromStdString(n.Hraci.front().Jmeno);
+        QVERIFY(kdo.startsWith(w.Poznamka()->text().chopped(1)));
+        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM"));
+        QVERIFY(p.Stitek()->isVisible());
+        QCOMPARE(p.Stitek()->text(), kdo);
         QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
         QVERIFY(!w.Akce(Polozka::menuNova)->isEnabled());
         QVERIFY(p.Casovac()->isActive());
@@ -125,7 +129,7 @@ private slots:
         // The keys and the menu rows choose the speed.
         QTest::keyClick(&w.DeskaOkna(), Qt::Key_2);
         QCOMPARE(p.Casovac()->interval(), 40);
-        QVERIFY(w.Poznamka()->text().contains("×2"));
+        QVERIFY(p.Stitek()->text().endsWith("×2"));
         QTest::keyClick(&w.DeskaOkna(), Qt::Key_4);
         QCOMPARE(p.Casovac()->interval(), 20);
         QAction* x1 = nullptr;
@@ -142,7 +146,7 @@ private slots:
         QTest::keyClick(&w.DeskaOkna(), Qt::Key_P);
         QVERIFY(p.Pauza());
         QVERIFY(!p.Casovac()->isActive());
-        QVERIFY(w.Poznamka()->text().contains("PAUZA"));
+        QVERIFY(p.Stitek()->text().endsWith("PAUZA"));
         QTest::keyClick(&w.DeskaOkna(), Qt::Key_P);
         QVERIFY(!p.Pauza());
         QVERIFY(p.Casovac()->isActive());
@@ -150,10 +154,11 @@ private slots:
         // Another language: the note and the panels stay the replay's.
         const QString body = w.Panel(3)->text().section(':', 1);
         w.SetJazyk(VolbaJazyka::Anglictina);
-        QTRY_VERIFY(w.Poznamka()->text().startsWith("REPLAY: "));
+        QTRY_VERIFY(p.Stitek()->text().startsWith("REPLAY: "));
+        QVERIFY(w.Poznamka()->text().startsWith("REPLAY"));
         QCOMPARE(w.Panel(3)->text().section(':', 1), body);
         w.SetJazyk(VolbaJazyka::Cestina);
-        QTRY_VERIFY(w.Poznamka()->text().startsWith("ZÁZNAM: "));
+        QTRY_VERIFY(p.Stitek()->text().startsWith("ZÁZNAM: "));
 
         // To its end, with arrows pressed all along: they reach neither game.
         p.SetRychlost(4);
@@ -168,6 +173,7 @@ private slots:
         QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
         QVERIFY(w.Akce(Polozka::menuNova)->isEnabled());
         QVERIFY(w.Poznamka()->text().isEmpty());
+        QVERIFY(!p.Stitek()->isVisible());
         QVERIFY(w.Panel(3)->text().endsWith(QString(":  %1").arg(n.Hraci.front().Body)));
         QVERIFY(DeskaHry(w));
 
@@ -248,7 +254,7 @@ private slots:
         QVERIFY2(tabulka, qPrintable(boxy.posledni + " " + w.Panel(3)->text()));
         QVERIFY(!prehratBezNahravky);
         QTRY_VERIFY(w.Zaznamy().Prehrava());
-        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM: Eva"));
+        QCOMPARE(w.Zaznamy().Stitek()->text(), QString("ZÁZNAM: Eva"));
         for (int i = 0; w.Zaznamy().Prehrava() && i < 20000; ++i)
             emit w.Zaznamy().Casovac()->timeout();
         QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo stejně jako nahraná hra"),

@@ -12,11 +12,13 @@
 #include "ui/dialogs/DialogZaznamu.h"
 #include "ui/window/Deska.h"
 #include "ui/window/MainWindow.h"
+#include "ui/look/Vzhled.h"
 #include "ui/window/Tikac.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 
 #include <array>
@@ -27,23 +29,20 @@ namespace kolvar {
 namespace {
 
 constexpr int TIK_HRY = 80;
-// A box of the replayed game between levels shows in the note this many ticks (two seconds at
-// the game's speed) and the replay goes on: nobody is there to close it.
-constexpr int TIKU_ZPRAVY = 25;
 
 // The menu items a replay must not meet: they would start, cancel or edit the window's own game
 // on the board the replay draws on.
 constexpr std::array ZakazanePolozky{Polozka::menuNova, Polozka::menuZrusit, Polozka::menuPauza,
                                      Polozka::menuNacistPrvni, Polozka::menuEditor};
 
-// The window as the replayed game sees it: it draws on the board and writes the panels, its
-// boxes between levels become notes, and its timers, menus and dialogs are the replay's own
-// business.
+// The window as the replayed game sees it: it draws on the board and writes the panels; its
+// timers, menus and dialogs are the replay's own business. Its boxes between rounds ("get ready
+// for the next level", the lives left) are skipped: nobody is there to close them, and the panels
+// show the level and the lives as they change.
 class OknoPrehravani : public Okno {
 public:
-    OknoPrehravani(MainWindow& okno, std::function<void(const std::string&)> zprava,
-                   std::function<void(const std::string&)> chyba)
-        : okno_(okno), zprava_(std::move(zprava)), chyba_(std::move(chyba))
+    OknoPrehravani(MainWindow& okno, std::function<void(const std::string&)> chyba)
+        : okno_(okno), chyba_(std::move(chyba))
     {
     }
     void setPanelText(int panel, const std::string& text) override
@@ -51,7 +50,7 @@ public:
         okno_.setPanelText(panel, text);
     }
     void setStatusNote(const std::string&) override {}
-    void showMessage(const std::string& text) override { zprava_(text); }
+    void showMessage(const std::string&) override {}
     void showErrorBox(const std::string& text) override { chyba_(text); }
     void setTimer(Casovac, bool) override {}
     void setItemEnabled(Polozka, bool) override {}
@@ -73,7 +72,6 @@ public:
 
 private:
     MainWindow& okno_;
-    std::function<void(const std::string&)> zprava_;
     std::function<void(const std::string&)> chyba_;
 };
 
@@ -82,10 +80,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 struct Prehravani::Sezeni {
-    Sezeni(MainWindow& okno_, std::function<void(const std::string&)> zprava,
-           std::function<void(const std::string&)> chyba, Nahravka nahravka,
+    Sezeni(MainWindow& okno_, std::function<void(const std::string&)> chyba, Nahravka nahravka,
            const std::string& docasna)
-        : okno(okno_, std::move(zprava), std::move(chyba)),
+        : okno(okno_, std::move(chyba)),
           prehravac(okno, std::move(nahravka), docasna)
     {
     }
@@ -101,6 +98,21 @@ Prehravani::Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna)
     if (hra_.Udaje) nahravac_ = std::make_unique<TNahravac>(hra_);
     tikac_ = new Tikac(TIK_HRY, this);
     connect(tikac_, &Tikac::timeout, this, &Prehravani::Krok);
+    // The status line's note has room for a few letters at ×1: the board's corner names the
+    // replay whole. Fixed colours, as the board's own: white on black reads on any theme.
+    Deska& deska = okno_.DeskaOkna();
+    stitek_ = new QLabel(&deska);
+    stitek_->setObjectName("stitekPrehravani");
+    PevneBarvy(stitek_, Qt::black);
+    QPalette barvy = stitek_->palette();
+    barvy.setColor(QPalette::WindowText, Qt::white);
+    stitek_->setPalette(barvy);
+    stitek_->setContentsMargins(3, 0, 3, 0);
+    stitek_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stitek_->hide();
+    connect(&deska, &Deska::Presazena, this, [this] {
+        if (sezeni_) PisPoznamku();
+    });
 }
 
 Prehravani::~Prehravani()
@@ -142,7 +154,6 @@ bool Prehravani::Prehraj(Nahravka nahravka)
     if (hra_.HraBezi()) hra_.menuZrusitClick();
     const QString kdo = Q(nahravka.Hraci.empty() ? std::string() : nahravka.Hraci.front().Jmeno);
     try {
-        auto zprava = [this](const std::string& text) { Zprava(text); };
         auto chyba = [this](const std::string& text) {
             // The game's own error box, as when the game was played; the replay waits for it.
             const bool bezel = tikac_->isActive();
@@ -150,7 +161,7 @@ bool Prehravani::Prehraj(Nahravka nahravka)
             okno_.showErrorBox(text);
             if (bezel && sezeni_ && !pauza_) tikac_->start();
         };
-        sezeni_ = std::make_unique<Sezeni>(okno_, zprava, chyba, std::move(nahravka), docasna_);
+        sezeni_ = std::make_unique<Sezeni>(okno_, chyba, std::move(nahravka), docasna_);
     } catch (const std::exception& e) {
         okno_.showMessage(e.what());
         return false;
@@ -162,8 +173,6 @@ bool Prehravani::Prehraj(Nahravka nahravka)
         if (a) a->setEnabled(false);
     }
     pauza_ = false;
-    zprava_.clear();
-    zpravaTiku_ = 0;
     rychlost_ = 1;
     tikac_->setInterval(TIK_HRY);
     qApp->installEventFilter(this);
@@ -176,19 +185,7 @@ bool Prehravani::Prehraj(Nahravka nahravka)
 
 void Prehravani::Krok()
 {
-    if (!sezeni_) return;
-    if (zpravaTiku_ > 0 && --zpravaTiku_ == 0) {
-        zprava_.clear();
-        PisPoznamku();
-    }
-    if (!sezeni_->prehravac.Krok()) Konec(true);
-}
-
-void Prehravani::Zprava(const std::string& text)
-{
-    zprava_ = Q(text);
-    zpravaTiku_ = TIKU_ZPRAVY;
-    PisPoznamku();
+    if (sezeni_ && !sezeni_->prehravac.Krok()) Konec(true);
 }
 
 void Prehravani::Ukonci() { Konec(false); }
@@ -206,13 +203,11 @@ void Prehravani::Konec(bool dohrano)
     for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i)
         if (QAction* a = okno_.Akce(ZakazanePolozky[i])) a->setEnabled(povoleno[i]);
     pauza_ = false;
-    zprava_.clear();
-    zpravaTiku_ = 0;
     // The window's own board, panels and attract mode, as they were.
     hra_.FormPaint();
     if (hra_.Udaje)
         for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
-    okno_.setStatusNote(std::string());
+    PisPoznamku();
     if (!hra_.Editor || !hra_.Editor->Zapnuto) okno_.setTimer(Casovac::DemoTimer, true);
     emit Zmena();
 }
@@ -247,13 +242,27 @@ QString Prehravani::Poznamka() const
     QString text = jmeno.trimmed().isEmpty()
                        ? QCoreApplication::translate("Prehravani", "ZÁZNAM")
                        : QCoreApplication::translate("Prehravani", "ZÁZNAM: %1").arg(jmeno);
-    if (rychlost_ != 1) text += QStringLiteral("  ×%1").arg(rychlost_);
-    if (pauza_) text += QStringLiteral("  ") + QString::fromStdString(Tr("TMainForm", "PAUZA"));
-    if (!zprava_.isEmpty()) text += QStringLiteral("  ") + zprava_;
+    if (rychlost_ != 1) text += QStringLiteral(" ×%1").arg(rychlost_);
+    if (pauza_) text += QStringLiteral(" ") + QString::fromStdString(Tr("TMainForm", "PAUZA"));
     return text;
 }
 
-void Prehravani::PisPoznamku() { okno_.setStatusNote(Poznamka().toStdString()); }
+void Prehravani::PisPoznamku()
+{
+    const QString text = Poznamka();
+    QLabel* poznamka = okno_.Poznamka();
+    // The start of the note, "ZÁZNAM", is what must show where the whole does not fit.
+    poznamka->setAlignment(text.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    okno_.setStatusNote(
+        poznamka->fontMetrics().elidedText(text, Qt::ElideRight, poznamka->width() - 4).toStdString());
+    stitek_->setText(text);
+    stitek_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    stitek_->adjustSize();
+    const Deska& deska = okno_.DeskaOkna();
+    stitek_->move(deska.Posun() + QPoint(deska.Zoom() * 10, deska.Zoom() * 10));
+    stitek_->raise();
+}
 
 bool Prehravani::PisPanel(int panel)
 {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class QLabel;
+
 namespace kolvar {
 
 class MainWindow;
@@ -45,6 +47,8 @@ public:
     void SetRychlost(int nasobek);
     int Rychlost() const { return rychlost_; }
     Tikac* Casovac() const { return tikac_; }
+    // The label over the board's corner that names the replay while it runs.
+    QLabel* Stitek() const { return stitek_; }
 
     // The status line's note during a replay.
     QString Poznamka() const;
@@ -68,7 +72,6 @@ private:
     void Krok();
     // dohrano: the recording played to its end, and the box says how it ended.
     void Konec(bool dohrano);
-    void Zprava(const std::string& text);
 
     MainWindow& okno_;
     TMainForm& hra_;
@@ -76,11 +79,9 @@ private:
     std::unique_ptr<TNahravac> nahravac_;
     std::unique_ptr<Sezeni> sezeni_;
     Tikac* tikac_ = nullptr;
+    QLabel* stitek_ = nullptr;
     int rychlost_ = 1;
     bool pauza_ = false;
-    // A box of the replayed game between levels, shown in the note for a few ticks instead.
-    QString zprava_;
-    int zpravaTiku_ = 0;
 };
 
 } // namespace kolvar
