@@ -20,10 +20,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,8 +65,7 @@ bool DeskaHry(MainWindow& w)
         for (int x = 0; x < SIRKA; x += 7) {
             const Dlazdice& d = Obrazky()[w.Hra().Mapa->Data(x, y)];
             for (int p = 0; p < 10; p += 3)
-                if ((obraz.pixel(10 * x + p, 10 * y + p) & 0xFFFFFF) != d.Pixel(p, p))
-                    return false;
+                if ((obraz.pixel(10 * x + p, 10 * y + p) & 0xFFFFFF) != d.Pixel(p, p)) return false;
         }
     return true;
 }
@@ -134,7 +133,8 @@ private slots:
         QCOMPARE(p.Casovac()->interval(), 20);
         QAction* x1 = nullptr;
         for (QAction* a : w.Akce(Polozka::menuHra)->menu()->actions())
-            if (a->menu() && a->text() == "Ry&chlost přehrávání") x1 = a->menu()->actions().value(0);
+            if (a->menu() && a->text() == "Ry&chlost přehrávání")
+                x1 = a->menu()->actions().value(0);
         QVERIFY(x1);
         QVERIFY(x1->isEnabled());
         QVERIFY(!x1->isChecked());
@@ -269,10 +269,12 @@ private slots:
         QTest::addColumn<bool>("bezSouboru");
         QTest::newRow("--replay FILE") << QStringList{"--replay", "a.kolvarrec"} << "a.kolvarrec"
                                        << "" << false;
-        QTest::newRow("--replay=FILE") << QStringList{"--replay=b c"} << "b c" << "" << false;
-        QTest::newRow("--replay and a map")
-            << QStringList{"M.MAP", "--replay", "-z"} << "-z" << "M.MAP" << false;
-        QTest::newRow("--replay without a file") << QStringList{"--replay"} << "" << "" << true;
+        QTest::newRow("--replay=FILE") << QStringList{"--replay=b c"} << "b c"
+                                       << "" << false;
+        QTest::newRow("--replay and a map") << QStringList{"M.MAP", "--replay", "-z"} << "-z"
+                                            << "M.MAP" << false;
+        QTest::newRow("--replay without a file") << QStringList{"--replay"} << ""
+                                                 << "" << true;
     }
 
     void cteniPrikazu()

@@ -3,10 +3,10 @@
 #include "../core/ObrazTop.h"
 
 #include "scores/TTopForm.h"
-#include "ui/window/MainWindow.h"
-#include "ui/startup/SystemNahoda.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/look/Vzhled.h"
+#include "ui/startup/SystemNahoda.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 
 #include "replay/NahravkaSoubor.h"
 #include "ui/settings/Jazyk.h"
-#include "ui/window/Prehravani.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/Prehravani.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +13,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -179,8 +179,7 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
         } else if (a.startsWith("--replay=")) {
             p.zaznam = a.mid(9);
             p.poradiZaznamu = -1;
-        }
-        else if (VolbySHodnotou.contains(a))
+        } else if (VolbySHodnotou.contains(a))
             ++i;
         else if (PrepinaceToolkitu.contains(a) || a.startsWith("-style=") ||
                  a.startsWith("-stylesheet="))
@@ -229,16 +228,16 @@ bool JeDisplej(const QStringList& argumenty)
 
 QString TextPouziti()
 {
-    return PrelozPredem("main",
-                        QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
-                                                  "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
-                                                  "\n"
-                                                  "  MAPA        soubor s mapou, kterou hra začne\n"
-                                                  "  --replay ZÁZNAM\n"
-                                                  "              přehraje záznam hry (*.kolvarrec);\n"
-                                                  "              záznam lze dát i místo mapy\n"
-                                                  "  --help      vypíše tuto nápovědu a skončí\n"
-                                                  "  --version   vypíše verzi a skončí\n"));
+    return PrelozPredem(
+        "main", QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
+                                          "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
+                                          "\n"
+                                          "  MAPA        soubor s mapou, kterou hra začne\n"
+                                          "  --replay ZÁZNAM\n"
+                                          "              přehraje záznam hry (*.kolvarrec);\n"
+                                          "              záznam lze dát i místo mapy\n"
+                                          "  --help      vypíše tuto nápovědu a skončí\n"
+                                          "  --version   vypíše verzi a skončí\n"));
 }
 
 QString TextVerze() { return QStringLiteral("kolvar " KOLVAR_VERZE "\n"); }
@@ -259,8 +258,8 @@ QString TextNeznameVolby(const QString& volba)
 
 QString TextZaznamBezSouboru()
 {
-    return PrelozPredem("main",
-                        QT_TRANSLATE_NOOP("main", "kolvar: volbě --replay chybí soubor se záznamem\n"));
+    return PrelozPredem(
+        "main", QT_TRANSLATE_NOOP("main", "kolvar: volbě --replay chybí soubor se záznamem\n"));
 }
 
 bool JeZaznam(const std::string& cesta)

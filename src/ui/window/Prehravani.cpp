@@ -10,9 +10,9 @@
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
 #include "ui/dialogs/DialogZaznamu.h"
+#include "ui/look/Vzhled.h"
 #include "ui/window/Deska.h"
 #include "ui/window/MainWindow.h"
-#include "ui/look/Vzhled.h"
 #include "ui/window/Tikac.h"
 
 #include <QAction>
@@ -82,8 +82,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 struct Prehravani::Sezeni {
     Sezeni(MainWindow& okno_, std::function<void(const std::string&)> chyba, Nahravka nahravka,
            const std::string& docasna)
-        : okno(okno_, std::move(chyba)),
-          prehravac(okno, std::move(nahravka), docasna)
+        : okno(okno_, std::move(chyba)), prehravac(okno, std::move(nahravka), docasna)
     {
     }
     OknoPrehravani okno;
@@ -185,7 +184,9 @@ bool Prehravani::Prehraj(Nahravka nahravka)
 
 void Prehravani::Krok()
 {
-    if (sezeni_ && !sezeni_->prehravac.Krok()) Konec(true);
+    // Nothing plays on while the player reads a dialog (the rules, the best players, a file).
+    if (!sezeni_ || QApplication::activeModalWidget()) return;
+    if (!sezeni_->prehravac.Krok()) Konec(true);
 }
 
 void Prehravani::Ukonci() { Konec(false); }
@@ -238,7 +239,8 @@ QString Prehravani::Poznamka() const
     if (!sezeni_) return {};
     const auto& hraci = sezeni_->prehravac.Zaznam().Hraci;
     QString jmeno = hraci.empty() ? QString() : Q(hraci.front().Jmeno);
-    for (std::size_t h = 1; h < hraci.size(); ++h) jmeno += QStringLiteral(", ") + Q(hraci[h].Jmeno);
+    for (std::size_t h = 1; h < hraci.size(); ++h)
+        jmeno += QStringLiteral(", ") + Q(hraci[h].Jmeno);
     QString text = jmeno.trimmed().isEmpty()
                        ? QCoreApplication::translate("Prehravani", "ZÁZNAM")
                        : QCoreApplication::translate("Prehravani", "ZÁZNAM: %1").arg(jmeno);
@@ -253,8 +255,9 @@ void Prehravani::PisPoznamku()
     QLabel* poznamka = okno_.Poznamka();
     // The start of the note, "ZÁZNAM", is what must show where the whole does not fit.
     poznamka->setAlignment(text.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    okno_.setStatusNote(
-        poznamka->fontMetrics().elidedText(text, Qt::ElideRight, poznamka->width() - 4).toStdString());
+    okno_.setStatusNote(poznamka->fontMetrics()
+                            .elidedText(text, Qt::ElideRight, poznamka->width() - 4)
+                            .toStdString());
     stitek_->setText(text);
     stitek_->setVisible(!text.isEmpty());
     if (text.isEmpty()) return;
@@ -314,24 +317,15 @@ bool Prehravani::eventFilter(QObject* objekt, QEvent* event)
     if (klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (klavesa->key()) {
-    case Qt::Key_Escape:
-        Ukonci();
-        return true;
+    case Qt::Key_Escape: Ukonci(); return true;
     case Qt::Key_P:
     case Qt::Key_Pause:
         if (!klavesa->isAutoRepeat()) PrepniPauzu();
         return true;
-    case Qt::Key_1:
-        SetRychlost(1);
-        return true;
-    case Qt::Key_2:
-        SetRychlost(2);
-        return true;
-    case Qt::Key_4:
-        SetRychlost(4);
-        return true;
-    default:
-        break;
+    case Qt::Key_1: SetRychlost(1); return true;
+    case Qt::Key_2: SetRychlost(2); return true;
+    case Qt::Key_4: SetRychlost(4); return true;
+    default: break;
     }
     if (klavesa->key() >= Qt::Key_F1 && klavesa->key() <= Qt::Key_F35) return false;
     // Nothing the player presses steers the replayed snakes, nor the window's own game.
