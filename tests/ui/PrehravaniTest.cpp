@@ -19,6 +19,7 @@
 #include "ui/window/Tikac.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -259,6 +260,44 @@ private slots:
             emit w.Zaznamy().Casovac()->timeout();
         QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo stejně jako nahraná hra"),
                  qPrintable(boxy.posledni));
+    }
+
+    // Hra → Uložit záznam... offers the recordings' filter and adds their extension; the file
+    // holds the last game's recording whole, and Hra → Přehrát záznam... plays it.
+    void zaznamPresDialog()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        QTemporaryDir slozka;
+        QStringList filtry;
+        QString soubor;
+        boxy.jiny = [&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            if (!dialog) return false;
+            filtry = dialog->nameFilters();
+            dialog->setDirectory(slozka.path());
+            dialog->selectFile(soubor);
+            // As the player's Return in the file name's line.
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        };
+        const Nahravka n = OdehrajHru(w, 50);
+        soubor = "moje";
+        w.UlozitZaznam();
+        QCOMPARE(filtry.value(0), QString("Záznam hry (*.kolvarrec)"));
+        const std::string cesta =
+            QFile::encodeName(slozka.filePath("moje.kolvarrec")).toStdString();
+        QCOMPARE(ZakodujNahravku(NactiNahravku(cesta)), ZakodujNahravku(n));
+
+        filtry.clear();
+        soubor = "moje.kolvarrec";
+        w.PrehratZaznam();
+        QCOMPARE(filtry.value(0), QString("Záznam hry (*.kolvarrec)"));
+        QVERIFY(w.Zaznamy().Prehrava());
+        w.Zaznamy().Ukonci();
     }
 
     void cteniPrikazu_data()
