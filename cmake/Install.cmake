@@ -82,6 +82,9 @@ install(CODE "
 ")
 install(DIRECTORY ${KOLVAR_IKONY_DIR}/ DESTINATION share/icons/hicolor)
 install(FILES ${KOLVAR_METAINFO} DESTINATION share/metainfo)
+# The recordings' file type, so that the desktop opens them with the game.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/kolvar-mime.xml DESTINATION share/mime/packages
+    RENAME kolvar.xml)
 install(FILES ${KOLVAR_MANUAL} DESTINATION share/man/man6)
 install(FILES ${KOLVAR_MANUAL_CS} DESTINATION share/man/cs/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${KOLVAR_CHANGELOG} DESTINATION share/doc/kolvar)

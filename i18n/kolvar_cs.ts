@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>DialogZaznamu</name>
+    <message>
+        <source>Záznam hry (*.kolvarrec)</source>
+        <translation>Záznam hry (*.kolvarrec)</translation>
+    </message>
+    <message>
+        <source>Uložit záznam</source>
+        <translation>Uložit záznam</translation>
+    </message>
+    <message>
+        <source>Přehrát záznam</source>
+        <translation>Přehrát záznam</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMsg</name>
     <message>
         <source>KOLVAR  -  neočekávaná chyba %1.
@@ -257,6 +272,18 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Mapy hry</source>
         <translation>Mapy hry</translation>
+    </message>
+    <message>
+        <source>Př&amp;ehrát záznam...</source>
+        <translation>Př&amp;ehrát záznam...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit záznam...</source>
+        <translation>&amp;Uložit záznam...</translation>
+    </message>
+    <message>
+        <source>Ry&amp;chlost přehrávání</source>
+        <translation>Ry&amp;chlost přehrávání</translation>
     </message>
 </context>
 <context>
@@ -459,6 +486,14 @@ Prosím kontaktujte autora na  %2
         <translation>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</translation>
     </message>
     <message>
+        <source>ZÁZNAM</source>
+        <translation>ZÁZNAM</translation>
+    </message>
+    <message>
+        <source>ZÁZNAM: %1</source>
+        <translation>ZÁZNAM: %1</translation>
+    </message>
+    <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</translation>
     </message>
@@ -624,6 +659,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
         <source>Neobsazeno</source>
         <translation>Neobsazeno</translation>
     </message>
+    <message>
+        <source>&amp;Přehrát</source>
+        <translation>&amp;Přehrát</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>
@@ -635,22 +674,6 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Použití: kolvar [VOLBA] [MAPA]
-Hra KOLVAR: had, kroužky a počítačoví hadi.
-
-  MAPA        soubor s mapou, kterou hra začne
-  --help      vypíše tuto nápovědu a skončí
-  --version   vypíše verzi a skončí
-</source>
-        <translation>Použití: kolvar [VOLBA] [MAPA]
-Hra KOLVAR: had, kroužky a počítačoví hadi.
-
-  MAPA        soubor s mapou, kterou hra začne
-  --help      vypíše tuto nápovědu a skončí
-  --version   vypíše verzi a skončí
-</translation>
-    </message>
-    <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
         <translation>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
@@ -660,6 +683,34 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
         <source>kolvar: neznámá volba %1
 </source>
         <translation>kolvar: neznámá volba %1
+</translation>
+    </message>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --replay ZÁZNAM
+              přehraje záznam hry (*.kolvarrec);
+              záznam lze dát i místo mapy
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --replay ZÁZNAM
+              přehraje záznam hry (*.kolvarrec);
+              záznam lze dát i místo mapy
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</translation>
+    </message>
+    <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: volbě --replay chybí soubor se záznamem
 </translation>
     </message>
 </context>

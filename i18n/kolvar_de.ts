@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>DialogZaznamu</name>
+    <message>
+        <source>Záznam hry (*.kolvarrec)</source>
+        <translation>Spielaufzeichnung (*.kolvarrec)</translation>
+    </message>
+    <message>
+        <source>Uložit záznam</source>
+        <translation>Aufzeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Přehrát záznam</source>
+        <translation>Aufzeichnung abspielen</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMsg</name>
     <message>
         <source>KOLVAR  -  neočekávaná chyba %1.
@@ -257,6 +272,18 @@ Bitte wenden Sie sich an den Autor unter  %2
     <message>
         <source>Mapy hry</source>
         <translation>Karten des Spiels</translation>
+    </message>
+    <message>
+        <source>Př&amp;ehrát záznam...</source>
+        <translation>Aufzeichnung &amp;wiedergeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit záznam...</source>
+        <translation>Aufzeichnung spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Ry&amp;chlost přehrávání</source>
+        <translation>Wie&amp;dergabetempo</translation>
     </message>
 </context>
 <context>
@@ -462,6 +489,14 @@ Bitte wenden Sie sich an den Autor unter  %2
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Die Wiedergabe endete anders als das aufgezeichnete Spiel (Punkte der Spieler in der Aufzeichnung: %1, in der Wiedergabe: %2).</translation>
     </message>
+    <message>
+        <source>ZÁZNAM</source>
+        <translation>WIEDERGABE</translation>
+    </message>
+    <message>
+        <source>ZÁZNAM: %1</source>
+        <translation>WIEDERGABE: %1</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>
@@ -622,6 +657,10 @@ Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeiche
         <source>Neobsazeno</source>
         <translation>(frei)</translation>
     </message>
+    <message>
+        <source>&amp;Přehrát</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>
@@ -633,22 +672,6 @@ Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeiche
 <context>
     <name>main</name>
     <message>
-        <source>Použití: kolvar [VOLBA] [MAPA]
-Hra KOLVAR: had, kroužky a počítačoví hadi.
-
-  MAPA        soubor s mapou, kterou hra začne
-  --help      vypíše tuto nápovědu a skončí
-  --version   vypíše verzi a skončí
-</source>
-        <translation>Aufruf: kolvar [OPTION] [KARTE]
-Das Spiel KOLVAR: eine Schlange, Ringe und Computerschlangen.
-
-  KARTE       eine Kartendatei, mit der das Spiel beginnt
-  --help      diese Hilfe ausgeben und beenden
-  --version   die Version ausgeben und beenden
-</translation>
-    </message>
-    <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
         <translation>kolvar: kann kein Fenster öffnen: keine X11- oder Wayland-Anzeige gefunden.
@@ -658,6 +681,34 @@ Das Spiel KOLVAR: eine Schlange, Ringe und Computerschlangen.
         <source>kolvar: neznámá volba %1
 </source>
         <translation>kolvar: unbekannte Option %1
+</translation>
+    </message>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --replay ZÁZNAM
+              přehraje záznam hry (*.kolvarrec);
+              záznam lze dát i místo mapy
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Aufruf: kolvar [OPTION] [KARTE]
+Das Spiel KOLVAR: eine Schlange, Ringe und Computerschlangen.
+
+  KARTE       eine Kartendatei, mit der das Spiel beginnt
+  --replay AUFZEICHNUNG
+              eine Spielaufzeichnung abspielen (*.kolvarrec);
+              eine Aufzeichnung kann auch statt der Karte stehen
+  --help      diese Hilfe ausgeben und beenden
+  --version   die Version ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: --replay braucht eine Aufzeichnungsdatei
 </translation>
     </message>
 </context>

@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>DialogZaznamu</name>
+    <message>
+        <source>Záznam hry (*.kolvarrec)</source>
+        <translation>Game recording (*.kolvarrec)</translation>
+    </message>
+    <message>
+        <source>Uložit záznam</source>
+        <translation>Save recording</translation>
+    </message>
+    <message>
+        <source>Přehrát záznam</source>
+        <translation>Replay recording</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMsg</name>
     <message>
         <source>KOLVAR  -  neočekávaná chyba %1.
@@ -257,6 +272,18 @@ Please contact the author at  %2
     <message>
         <source>Mapy hry</source>
         <translation>The game&apos;s maps</translation>
+    </message>
+    <message>
+        <source>Př&amp;ehrát záznam...</source>
+        <translation>&amp;Replay recording...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit záznam...</source>
+        <translation>Sa&amp;ve recording...</translation>
+    </message>
+    <message>
+        <source>Ry&amp;chlost přehrávání</source>
+        <translation>Replay spee&amp;d</translation>
     </message>
 </context>
 <context>
@@ -459,8 +486,16 @@ Please contact the author at  %2
         <translation>The replay went another way than the recorded game in round %1 (the players&apos; points recorded: %2, replayed: %3).</translation>
     </message>
     <message>
+        <source>ZÁZNAM</source>
+        <translation>REPLAY</translation>
+    </message>
+    <message>
+        <source>ZÁZNAM: %1</source>
+        <translation>REPLAY: %1</translation>
+    </message>
+    <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
-        <translation>The replay ended otherwise than the recorded game (the players&apos; points recorded: %1, replayed: %2).</translation>
+        <translation>The replay ended otherwise than the recorded game (players&apos; points in the recording: %1, in the replay: %2).</translation>
     </message>
 </context>
 <context>
@@ -622,6 +657,10 @@ Your result cannot be stored safely, so it will not be stored.</translation>
         <source>Neobsazeno</source>
         <translation>(empty)</translation>
     </message>
+    <message>
+        <source>&amp;Přehrát</source>
+        <translation>&amp;Replay</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>
@@ -633,22 +672,6 @@ Your result cannot be stored safely, so it will not be stored.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Použití: kolvar [VOLBA] [MAPA]
-Hra KOLVAR: had, kroužky a počítačoví hadi.
-
-  MAPA        soubor s mapou, kterou hra začne
-  --help      vypíše tuto nápovědu a skončí
-  --version   vypíše verzi a skončí
-</source>
-        <translation>Usage: kolvar [OPTION] [MAP]
-The game KOLVAR: a snake, rings and computer snakes.
-
-  MAP         a map file for the game to start with
-  --help      print this help and exit
-  --version   print the version and exit
-</translation>
-    </message>
-    <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
         <translation>kolvar: cannot open a window: no X11 or Wayland display found.
@@ -658,6 +681,34 @@ The game KOLVAR: a snake, rings and computer snakes.
         <source>kolvar: neznámá volba %1
 </source>
         <translation>kolvar: unknown option %1
+</translation>
+    </message>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --replay ZÁZNAM
+              přehraje záznam hry (*.kolvarrec);
+              záznam lze dát i místo mapy
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Usage: kolvar [OPTION] [MAP]
+The game KOLVAR: a snake, rings and computer snakes.
+
+  MAP         a map file for the game to start with
+  --replay RECORDING
+              play a game recording (*.kolvarrec);
+              a recording may also stand for the map
+  --help      print this help and exit
+  --version   print the version and exit
+</translation>
+    </message>
+    <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: --replay needs a recording file
 </translation>
     </message>
 </context>

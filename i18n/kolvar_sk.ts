@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>DialogZaznamu</name>
+    <message>
+        <source>Záznam hry (*.kolvarrec)</source>
+        <translation>Záznam hry (*.kolvarrec)</translation>
+    </message>
+    <message>
+        <source>Uložit záznam</source>
+        <translation>Uložiť záznam</translation>
+    </message>
+    <message>
+        <source>Přehrát záznam</source>
+        <translation>Prehrať záznam</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMsg</name>
     <message>
         <source>KOLVAR  -  neočekávaná chyba %1.
@@ -257,6 +272,18 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>Mapy hry</source>
         <translation>Mapy hry</translation>
+    </message>
+    <message>
+        <source>Př&amp;ehrát záznam...</source>
+        <translation>Pr&amp;ehrať záznam...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit záznam...</source>
+        <translation>Ulo&amp;žiť záznam...</translation>
+    </message>
+    <message>
+        <source>Ry&amp;chlost přehrávání</source>
+        <translation>R&amp;ýchlosť prehrávania</translation>
     </message>
 </context>
 <context>
@@ -462,6 +489,14 @@ Prosím, kontaktujte autora na  %2
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Prehrávanie skončilo inak ako nahraná hra (body hráčov v zázname: %1, v prehrávaní: %2).</translation>
     </message>
+    <message>
+        <source>ZÁZNAM</source>
+        <translation>ZÁZNAM</translation>
+    </message>
+    <message>
+        <source>ZÁZNAM: %1</source>
+        <translation>ZÁZNAM: %1</translation>
+    </message>
 </context>
 <context>
     <name>SdlKnihovna</name>
@@ -624,6 +659,10 @@ Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translat
         <source>Neobsazeno</source>
         <translation>Neobsadené</translation>
     </message>
+    <message>
+        <source>&amp;Přehrát</source>
+        <translation>&amp;Prehrať</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>
@@ -635,22 +674,6 @@ Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translat
 <context>
     <name>main</name>
     <message>
-        <source>Použití: kolvar [VOLBA] [MAPA]
-Hra KOLVAR: had, kroužky a počítačoví hadi.
-
-  MAPA        soubor s mapou, kterou hra začne
-  --help      vypíše tuto nápovědu a skončí
-  --version   vypíše verzi a skončí
-</source>
-        <translation>Použitie: kolvar [VOĽBA] [MAPA]
-Hra KOLVAR: had, krúžky a počítačoví hadi.
-
-  MAPA        súbor s mapou, ktorou hra začne
-  --help      vypíše tohto pomocníka a skončí
-  --version   vypíše verziu a skončí
-</translation>
-    </message>
-    <message>
         <source>kolvar: není kde hru zobrazit, chybí grafické prostředí (X11 nebo Wayland).
 </source>
         <translation>kolvar: nemožno otvoriť okno: nenašiel sa displej X11 ani Wayland.
@@ -660,6 +683,34 @@ Hra KOLVAR: had, krúžky a počítačoví hadi.
         <source>kolvar: neznámá volba %1
 </source>
         <translation>kolvar: neznáma voľba %1
+</translation>
+    </message>
+    <message>
+        <source>Použití: kolvar [VOLBA] [MAPA]
+Hra KOLVAR: had, kroužky a počítačoví hadi.
+
+  MAPA        soubor s mapou, kterou hra začne
+  --replay ZÁZNAM
+              přehraje záznam hry (*.kolvarrec);
+              záznam lze dát i místo mapy
+  --help      vypíše tuto nápovědu a skončí
+  --version   vypíše verzi a skončí
+</source>
+        <translation>Použitie: kolvar [VOĽBA] [MAPA]
+Hra KOLVAR: had, krúžky a počítačoví hadi.
+
+  MAPA        súbor s mapou, ktorou hra začne
+  --replay ZÁZNAM
+              prehrá záznam hry (*.kolvarrec);
+              záznam možno dať aj namiesto mapy
+  --help      vypíše tohto pomocníka a skončí
+  --version   vypíše verziu a skončí
+</translation>
+    </message>
+    <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: voľbe --replay chýba súbor so záznamom
 </translation>
     </message>
 </context>

@@ -131,6 +131,21 @@ void TNahravac::HraZrusena(double datum)
     Dokonci();
 }
 
+std::optional<Nahravka> TNahravac::Probihajici(double datum) const
+{
+    if (!nahrava_) return std::nullopt;
+    Nahravka n = hra_nahravka_;
+    // Keys taken since the last tick belong to a tick that has not come: a replay never sees them.
+    n.Datum = datum;
+    n.Dohrana = false;
+    if (hra_.Udaje) {
+        n.Hraci.front().Body = hra_.Udaje->Body;
+        n.Uroven = hra_.Udaje->Uroven;
+    }
+    if (hra_.TopForm) n.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
+    return n;
+}
+
 void TNahravac::Dokonci()
 {
     nahrava_ = false;

@@ -24,6 +24,10 @@ public:
 
     // The last game that ended, played out or cancelled; none before the first.
     const std::optional<Nahravka>& Posledni() const { return posledni_; }
+    // The game under way as recorded so far, as if it were cancelled now; none between games.
+    std::optional<Nahravka> Probihajici(double datum) const;
+    // A game is being recorded: from its start to its end or cancelling.
+    bool Nahrava() const { return nahrava_; }
 
     void ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa) override;
     void MapaNactena(const std::string& jmeno, const std::string& cesta) override;

@@ -38,10 +38,15 @@ done
 plocha="$prefix/share/applications/kolvar.desktop"
 [ -f "$plocha" ] || chyba "no desktop entry"
 for radek in 'Type=Application' 'Name=KOLVAR' 'Icon=kolvar' 'Categories=Game;ArcadeGame;' \
-    "Exec=\"$spusteni\"" "TryExec=$spusteni"; do
+    "Exec=\"$spusteni\" %f" "TryExec=$spusteni" 'MimeType=application/x-kolvar-replay;'; do
     grep -qxF "$radek" "$plocha" || chyba "desktop entry lacks: $radek"
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$plocha"; fi
+# The recordings' type, known to the desktop by their name and their first bytes.
+typ="$prefix/share/mime/packages/kolvar.xml"
+grep -qF '<mime-type type="application/x-kolvar-replay">' "$typ" || chyba "no MIME type in $typ"
+grep -qF '<glob pattern="*.kolvarrec"/>' "$typ" || chyba "no glob in $typ"
+grep -qF 'value="KOLVAREC"' "$typ" || chyba "no magic in $typ"
 
 for n in 32 64 128 256; do
     ikona="$prefix/share/icons/hicolor/${n}x${n}/apps/kolvar.png"

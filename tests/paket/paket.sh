@@ -72,7 +72,8 @@ obsah() {
         usr/share/icons/hicolor/64x64/apps/kolvar.png
         usr/share/man/cs/man6/kolvar.6.gz
         usr/share/man/man6/kolvar.6.gz
-        usr/share/metainfo/org.example.kolvar.metainfo.xml)
+        usr/share/metainfo/org.example.kolvar.metainfo.xml
+        usr/share/mime/packages/kolvar.xml)
     local skutecne
     skutecne=$(cd "$koren" && find . -not -type d -not -path './usr/share/games/kolvar/*.MAP' -not -path './usr/share/games/kolvar/GMNUTRAC-*.flac' | sed 's|^\./||' | LC_ALL=C sort)
     [ "$skutecne" = "$(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort)" ] ||
@@ -92,7 +93,8 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
 
     local plocha=$koren/usr/share/applications/kolvar.desktop radek
     for radek in 'Type=Application' 'Name=KOLVAR' 'Name[cs]=KOLVAR' 'Icon=kolvar' \
-        'Categories=Game;ArcadeGame;' 'Exec="/usr/games/kolvar"' 'TryExec=/usr/games/kolvar'; do
+        'Categories=Game;ArcadeGame;' 'Exec="/usr/games/kolvar" %f' 'TryExec=/usr/games/kolvar' \
+        'MimeType=application/x-kolvar-replay;'; do
         grep -qxF "$radek" "$plocha" || chyba "desktop entry lacks: $radek"
     done
     grep -q '^Comment=[A-Za-z]' "$plocha" || chyba "no English comment"
@@ -112,10 +114,18 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
         '<summary xml:lang="cs">' '<p xml:lang="cs">' '<summary xml:lang="sk">' '<p xml:lang="sk">' \
         '<summary xml:lang="de">' '<p xml:lang="de">' '<lang>sk</lang>' '<lang>de</lang>' \
         '<content_rating type="oars-1.1">' \
-        '<screenshot type="default">' "<release version=\"$verze\""; do
+        '<screenshot type="default">' "<release version=\"$verze\"" \
+        '<mediatype>application/x-kolvar-replay</mediatype>'; do
         grep -qF "$radek" "$metainfo" || chyba "metainfo lacks $radek"
     done
     appstreamcli validate --no-net --pedantic "$metainfo" || chyba "appstreamcli validate"
+    # The recordings' type, as shared-mime-info reads it: a file named so, or starting so.
+    local typ=$koren/usr/share/mime/packages/kolvar.xml
+    if command -v xmllint >/dev/null; then xmllint --noout "$typ" || chyba "$typ is no XML"; fi
+    for radek in '<mime-type type="application/x-kolvar-replay">' '<glob pattern="*.kolvarrec"/>' \
+        '<match type="string" offset="0" value="KOLVAREC"/>'; do
+        grep -qF "$radek" "$typ" || chyba "$typ lacks $radek"
+    done
 
     local manual varovani
     # The English page and the Czech one.
@@ -238,6 +248,10 @@ hra() {
     [ -e "$tabulka" ] || { cat "$vystup" >&2; chyba "no $tabulka after the game"; }
     [ -f "$tabulka" ] && [ "$(stat -c %s:%u "$tabulka")" = "1340:$hrac" ] ||
         chyba "$tabulka is not the player's 1340-byte table: $(stat -c '%F %s %u' "$tabulka")"
+    # The game that entered the table is kept beside it, named by the index.
+    local zaznamy=("$tabulka".*.kolvarrec)
+    [ ${#zaznamy[@]} = 1 ] && [ -f "${zaznamy[0]}" ] || chyba "not one recording beside $tabulka"
+    grep -qF "$(basename "${zaznamy[0]}")" "$tabulka.idx" || chyba "the index names no recording"
 
     # Enter closes the table, Alt+X quits.
     sleep 0.3
@@ -255,12 +269,12 @@ hra() {
     hra_pid=""
 
     # Nothing changed in the unpacked tree; the home gained only the player's folder with the
-    # table (and the settings folder).
+    # table, its game's recording and their index (and the settings folder).
     local po zmeny
     po=$(vypis)
     zmeny=$(diff <(echo "$pred") <(echo "$po") | grep '^[<>]' |
         grep -vE '^> d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local|\.local/share|\.local/share/kolvar|\.config|\.config/kolvar)$' |
-        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.config/kolvar/[^/]+)$' |
+        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.local/share/kolvar/KOLVAR\.TOP\.idx|\.local/share/kolvar/KOLVAR\.TOP\.[0-9a-f]{24}\.kolvarrec|\.config/kolvar/[^/]+)$' |
         grep -vE '^[<>] d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov$' || true)
     [ -z "$zmeny" ] || chyba "the game wrote outside the player's folders:
 $zmeny"

@@ -62,10 +62,12 @@ pripad "-platform xcb, no DISPLAY" 1 "" 1 -- -platform xcb
 pripad "Wayland named, no compositor" 1 "" 1 WAYLAND_DISPLAY=nikde --
 pripad "wayland asked for, no compositor" 1 "" 1 QT_QPA_PLATFORM=wayland --
 pripad "Wayland session type alone" 1 "" 1 XDG_SESSION_TYPE=wayland --
-pripad "an unknown option" 2 "" 7 -- --nonsense
+pripad "an unknown option" 2 "" 10 -- --nonsense
 for volba in -v -x -version -dash.map; do
-    pripad "an unknown single-dash option $volba" 2 "" 7 -- $volba
+    pripad "an unknown single-dash option $volba" 2 "" 10 -- $volba
 done
+pripad "--replay without its file" 2 "" 10 -- --replay
+pripad "--replay, no display" 1 "" 1 -- --replay ZAZNAM.kolvarrec
 pripad "a map named with a dash, after --" 1 "" 1 -- -- -dash.map
 
 # --help and --version whose output cannot be written: a device like /dev/full, made here.

@@ -3,10 +3,10 @@
 #include "../core/ObrazTop.h"
 
 #include "scores/TTopForm.h"
-#include "ui/window/MainWindow.h"
-#include "ui/startup/SystemNahoda.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/look/Vzhled.h"
+#include "ui/startup/SystemNahoda.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -107,7 +107,13 @@ private slots:
 
         QPushButton* ok = dialog->btnOK();
         QCOMPARE(ok->text(), QString("OK"));
-        QCOMPARE(ok->geometry(), QRect(8, 144, 297, 25));
+        QCOMPARE(ok->geometry(), QRect(8, 144, 145, 25));
+        // Beside it the chosen row's replay, off without a recording.
+        QPushButton* prehrat = dialog->btnPrehrat();
+        QCOMPARE(prehrat->text(), QString("&Přehrát"));
+        QCOMPARE(prehrat->geometry(), QRect(160, 144, 145, 25));
+        QVERIFY(!prehrat->isEnabled());
+        QCOMPARE(prehrat->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->font().bold());
         QCOMPARE(ok->font().pixelSize(), 11);

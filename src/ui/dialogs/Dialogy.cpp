@@ -53,7 +53,13 @@ QDialog* Dialogy::Okno(Dialog d)
 {
     switch (d) {
     case Dialog::TopForm:
-        if (!topForm_) topForm_ = new TopForm(hra_, rodic_);
+        if (!topForm_) {
+            auto* top = new TopForm(hra_, rodic_);
+            top->Prehrat = [this](const std::string& cesta) {
+                if (PrehratZaznam) PrehratZaznam(cesta);
+            };
+            topForm_ = top;
+        }
         return topForm_;
     case Dialog::AboutForm:
         if (!aboutForm_) aboutForm_ = new AboutForm(hra_, rodic_);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 
@@ -37,6 +39,9 @@ public:
     // The name box of the best players: OK stays off while the name is blank.
     std::optional<std::string> Jmeno(const std::string& titulek, const std::string& vyzva,
                                      const std::string& hodnota);
+
+    // A row's recording chosen in the best players: the dialog has closed, the path follows.
+    std::function<void(const std::string&)> PrehratZaznam;
 
 private:
     TMainForm& hra_;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TopForm.h"
 
 #include "game/TMainForm.h"
+#include "replay/NahravkyNejlepsich.h"
 #include "scores/TTopForm.h"
 #include "ui/settings/Jazyk.h"
 #include "ui/look/Vzhled.h"
@@ -9,6 +10,8 @@
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -54,11 +57,24 @@ TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
         lblDatum_[n - 1] = Bunka(this, "lblDatum" + c, "...", 232, y, 65, Qt::AlignRight);
     }
 
-    btnOK_ = TlacitkoOK(*this, 8, 144, 297, 25);
+    btnOK_ = TlacitkoOK(*this, 8, 144, 145, 25);
     btnOK_->setFont(PismoDialogu(false));
     QPalette cerna = btnOK_->palette();
     cerna.setColor(QPalette::ButtonText, Qt::black);
     btnOK_->setPalette(cerna);
+    btnPrehrat_ = new QPushButton(this);
+    btnPrehrat_->setObjectName("btnPrehrat");
+    btnPrehrat_->setGeometry(160, 144, 145, 25);
+    btnPrehrat_->setFont(PismoDialogu(false));
+    btnPrehrat_->setPalette(cerna);
+    btnPrehrat_->setEnabled(false);
+    Prekladany(btnPrehrat_, "TopForm", QT_TRANSLATE_NOOP("TopForm", "&Přehrát"));
+    connect(btnPrehrat_, &QPushButton::clicked, this, [this] {
+        const auto cesta = nahravky_[static_cast<std::size_t>(vybrany_ - 1)];
+        if (!cesta) return;
+        accept();
+        if (Prehrat) Prehrat(*cesta);
+    });
 }
 
 void TopForm::showEvent(QShowEvent* event)
@@ -112,6 +128,41 @@ void TopForm::Obnov()
         if (!radky.empty()) jmenaZeSouboru_ = true;
         PisJmena();
     }
+    nahravky_ = {};
+    if (!hra_.AdresarHrace.empty()) {
+        const auto nahravky = NahravkyNejlepsich(hra_.AdresarHrace).NahravkyTabulky();
+        for (std::size_t i = 0; i < nahravky_.size(); ++i) nahravky_[i] = nahravky[i + 1];
+    }
+    // The best game that can be watched is chosen first.
+    int prvni = 1;
+    for (std::size_t i = nahravky_.size(); i-- > 0;)
+        if (nahravky_[i]) prvni = static_cast<int>(i) + 1;
+    Vyber(prvni);
+}
+
+void TopForm::Vyber(int radek)
+{
+    if (radek < 1 || radek > 5) return;
+    vybrany_ = radek;
+    btnPrehrat_->setEnabled(nahravky_[static_cast<std::size_t>(radek - 1)].has_value());
+    update();
+}
+
+void TopForm::mousePressEvent(QMouseEvent* event)
+{
+    // A row spans the height between its neighbours' cells.
+    const int y = event->position().toPoint().y();
+    const int radek = (y - 16 + 6) / 24 + 1;
+    if (y >= 10 && y < 16 + 24 * 5 - 6) Vyber(radek);
+    QDialog::mousePressEvent(event);
+}
+
+void TopForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter malir(this);
+    malir.setPen(QColor(0x00, 0x00, 0x80));
+    malir.drawRect(QRect(10, 16 + 24 * (vybrany_ - 1) - 4, 292, 20));
 }
 
 } // namespace kolvar

@@ -6,6 +6,9 @@
 #include <QDate>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +27,13 @@ public:
     QLabel* lblBody(int n) const { return lblBody_[n - 1]; }
     QLabel* lblDatum(int n) const { return lblDatum_[n - 1]; }
     QPushButton* btnOK() const { return btnOK_; }
+    QPushButton* btnPrehrat() const { return btnPrehrat_; }
+
+    // The chosen row (1-5) and its recording; Přehrát is greyed out for a row without one.
+    int Vybrany() const { return vybrany_; }
+    void Vyber(int radek);
+    // Přehrát closes the dialog and hands over the chosen row's recording.
+    std::function<void(const std::string&)> Prehrat;
 
     // Reads the file afresh and fills the rows.
     void Obnov();
@@ -33,6 +43,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The caption and the dates anew when the player chooses another language.
     void changeEvent(QEvent* event) override;
+    // A click on a row chooses it; the chosen row is framed.
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TMainForm& hra_;
@@ -41,6 +54,10 @@ private:
     std::array<QLabel*, 5> lblBody_{};
     std::array<QLabel*, 5> lblDatum_{};
     QPushButton* btnOK_ = nullptr;
+    QPushButton* btnPrehrat_ = nullptr;
+    // The rows' recordings as the index names them, read with the table.
+    std::array<std::optional<std::string>, 5> nahravky_{};
+    int vybrany_ = 1;
     // The dates shown, kept to be written anew in another language.
     std::array<QDate, 5> data_{};
     // The names as the file has them: a place nobody has taken yet is shown in the language spoken.

@@ -13,7 +13,19 @@
 namespace kolvar {
 
 // The menus an item can stand in: the menu bar, its menus and submenus, and the board's pop-up.
-enum class Nabidka { Lista, Hra, Velikost, Jazyk, Editor, Stetec, Barva, Napoveda, Popup, Pocet };
+enum class Nabidka {
+    Lista,
+    Hra,
+    Velikost,
+    Jazyk,
+    Editor,
+    Stetec,
+    Barva,
+    Napoveda,
+    Popup,
+    Rychlost,
+    Pocet
+};
 
 enum class Druh {
     Prikaz,   // an item that does something

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <utility>
 
 namespace kolvar {
 
@@ -38,6 +39,8 @@ const std::array<NazevJazyka, 5> NazvyJazyku{{
 }};
 
 const char* const ZnakyVelikosti[3] = {"×&1", "×&2", "×&3"};
+const std::array<std::pair<int, const char*>, 3> RychlostiPrehravani{
+    {{1, "×&1"}, {2, "×&2"}, {4, "×&4"}}};
 
 RadekNabidky Oddelovac(Nabidka kde) { return {.kde = kde, .druh = Druh::Oddelovac}; }
 
@@ -88,6 +91,18 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
          .polozka = Polozka::menuNacistPrvni,
          .akce = h(&TMainForm::menuNacistPrvniClick)},
         Oddelovac(Nabidka::Hra),
+        // Every game is recorded: the last one can be saved, any recording watched.
+        {.kde = Nabidka::Hra,
+         .text = QT_TRANSLATE_NOOP("MainWindow", "Př&ehrát záznam..."),
+         .akce = [&okno](bool) { okno.PrehratZaznam(); }},
+        {.kde = Nabidka::Hra,
+         .text = QT_TRANSLATE_NOOP("MainWindow", "&Uložit záznam..."),
+         .povoleno = false,
+         .povolitKdyz = [&okno] { return okno.MaZaznam(); },
+         .akce = [&okno](bool) { okno.UlozitZaznam(); }},
+        Podmenu(Nabidka::Hra, Nabidka::Rychlost,
+                QT_TRANSLATE_NOOP("MainWindow", "Ry&chlost přehrávání")),
+        Oddelovac(Nabidka::Hra),
         {.kde = Nabidka::Hra,
          .text = QT_TRANSLATE_NOOP("MainWindow", "&Hudba"),
          .polozka = Polozka::menuHudba,
@@ -120,6 +135,16 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
                      .akce = nastav,
                      .obnov = nastav});
     }
+    // The keys 1, 2 and 4 choose the same during a replay; the speed is not remembered.
+    for (const auto& [nasobek, znak] : RychlostiPrehravani)
+        t.push_back({.kde = Nabidka::Rychlost,
+                     .text = znak,
+                     .vlastni = true,
+                     .znacka = Znacka::Volba,
+                     .povoleno = false,
+                     .zaskrtnuto = nasobek == 1,
+                     .povolitKdyz = [&okno] { return okno.Prehrava(); },
+                     .akce = [&okno, n = nasobek](bool) { okno.SetRychlostPrehravani(n); }});
     auto cela = [&okno](bool zapnout) { okno.SetCelaObrazovka(zapnout); };
     t.push_back({.kde = Nabidka::Velikost,
                  .text = QT_TRANSLATE_NOOP("MainWindow", "&Celá obrazovka"),

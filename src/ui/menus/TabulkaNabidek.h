@@ -19,6 +19,12 @@ public:
     virtual bool VelikostSeVejde(int zoom) const = 0;
     virtual void SetCelaObrazovka(bool cela) = 0;
     virtual void SetJazyk(VolbaJazyka volba) = 0;
+    // Recordings: a file played in the window, the last game's recording saved, a replay's speed.
+    virtual void PrehratZaznam() = 0;
+    virtual void UlozitZaznam() = 0;
+    virtual bool MaZaznam() const = 0;
+    virtual bool Prehrava() const = 0;
+    virtual void SetRychlostPrehravani(int nasobek) = 0;
 };
 
 // jazyk: the language chosen at start-up, checked in Hra → Jazyk.

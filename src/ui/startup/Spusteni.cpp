@@ -1,7 +1,9 @@
 #include "ui/startup/Spusteni.h"
 
+#include "replay/NahravkaSoubor.h"
 #include "ui/settings/Jazyk.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/Prehravani.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QLibraryInfo>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -165,7 +169,17 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
             p.napoveda = true;
         else if (a == "--version")
             p.verze = true;
-        else if (VolbySHodnotou.contains(a))
+        else if (a == "--replay") {
+            if (i + 1 < argumenty.size()) {
+                p.zaznam = argumenty[++i];
+                p.poradiZaznamu = i;
+            } else {
+                p.zaznamBezSouboru = true;
+            }
+        } else if (a.startsWith("--replay=")) {
+            p.zaznam = a.mid(9);
+            p.poradiZaznamu = -1;
+        } else if (VolbySHodnotou.contains(a))
             ++i;
         else if (PrepinaceToolkitu.contains(a) || a.startsWith("-style=") ||
                  a.startsWith("-stylesheet="))
@@ -214,13 +228,16 @@ bool JeDisplej(const QStringList& argumenty)
 
 QString TextPouziti()
 {
-    return PrelozPredem("main",
-                        QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
-                                                  "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
-                                                  "\n"
-                                                  "  MAPA        soubor s mapou, kterou hra začne\n"
-                                                  "  --help      vypíše tuto nápovědu a skončí\n"
-                                                  "  --version   vypíše verzi a skončí\n"));
+    return PrelozPredem(
+        "main", QT_TRANSLATE_NOOP("main", "Použití: kolvar [VOLBA] [MAPA]\n"
+                                          "Hra KOLVAR: had, kroužky a počítačoví hadi.\n"
+                                          "\n"
+                                          "  MAPA        soubor s mapou, kterou hra začne\n"
+                                          "  --replay ZÁZNAM\n"
+                                          "              přehraje záznam hry (*.kolvarrec);\n"
+                                          "              záznam lze dát i místo mapy\n"
+                                          "  --help      vypíše tuto nápovědu a skončí\n"
+                                          "  --version   vypíše verzi a skončí\n"));
 }
 
 QString TextVerze() { return QStringLiteral("kolvar " KOLVAR_VERZE "\n"); }
@@ -237,6 +254,39 @@ QString TextBezDispleje()
 QString TextNeznameVolby(const QString& volba)
 {
     return PrelozPredem("main", QT_TRANSLATE_NOOP("main", "kolvar: neznámá volba %1\n")).arg(volba);
+}
+
+QString TextZaznamBezSouboru()
+{
+    return PrelozPredem(
+        "main", QT_TRANSLATE_NOOP("main", "kolvar: volbě --replay chybí soubor se záznamem\n"));
+}
+
+bool JeZaznam(const std::string& cesta)
+{
+    // Without blocking: a FIFO or a device under the name is no recording.
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat s {};
+    char podpis[8] = {};
+    const bool je = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) &&
+                    ::read(fd, podpis, sizeof podpis) == static_cast<ssize_t>(sizeof podpis) &&
+                    std::memcmp(podpis, "KOLVAREC", sizeof podpis) == 0;
+    ::close(fd);
+    return je;
+}
+
+void ZaznamPozdeji(MainWindow& okno, const std::string& cesta)
+{
+    // After the window is up, so that a box about the file stands over it.
+    QTimer::singleShot(0, &okno, [&okno, cesta] {
+        try {
+            okno.Zaznamy().Prehraj(NactiNahravku(cesta));
+        } catch (const ChybaNahravky& e) {
+            ZapisCely(stderr, QStringLiteral("kolvar: %1\n").arg(QString::fromStdString(e.what())));
+            okno.showMessage(e.what());
+        }
+    });
 }
 
 void PrvniMapaPozdeji(MainWindow& okno, const QString& mapa)

@@ -21,6 +21,12 @@ struct Prikaz {
     // (so that its bytes can be taken as they are, whatever their encoding).
     std::optional<QString> mapa;
     int poradiMapy = -1;
+    // A recording to play (--replay FILE, --replay=FILE), as mapa: the text and where it stands.
+    // poradiZaznamu is -1 for --replay=FILE, whose bytes follow the '='.
+    std::optional<QString> zaznam;
+    int poradiZaznamu = -1;
+    // --replay without its file.
+    bool zaznamBezSouboru = false;
 };
 
 Prikaz CtiPrikaz(const QStringList& argumenty);
@@ -38,6 +44,15 @@ QString TextPouziti();
 QString TextVerze();
 QString TextBezDispleje();
 QString TextNeznameVolby(const QString& volba);
+QString TextZaznamBezSouboru();
+
+// Whether the file starts as a recording does: a desktop hands a recording over as a plain
+// argument, where a map would stand. Only a regular file is looked into.
+bool JeZaznam(const std::string& cesta);
+
+// The recording given on the command line, played once the window shows; one that cannot be
+// played is told in a box over the window and in one line on stderr.
+void ZaznamPozdeji(class MainWindow& okno, const std::string& cesta);
 
 // The first map given on the command line, handed to the game once its window shows.
 void PrvniMapaPozdeji(class MainWindow& okno, const QString& mapa);

@@ -11,6 +11,7 @@
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
     const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
     if (!prikaz.neznama.isEmpty()) {
         kolvar::ZapisCely(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
+        return 2;
+    }
+    if (prikaz.zaznamBezSouboru) {
+        kolvar::ZapisCely(stderr, kolvar::TextZaznamBezSouboru() + kolvar::TextPouziti());
         return 2;
     }
     if (prikaz.napoveda || prikaz.verze) {
@@ -42,6 +47,15 @@ int main(int argc, char** argv)
     // removes its own options from argv.
     std::optional<std::string> mapa;
     if (prikaz.mapa) mapa = argv[prikaz.poradiMapy];
+    std::optional<std::string> zaznam;
+    if (prikaz.zaznam)
+        zaznam = prikaz.poradiZaznamu > 0 ? std::string(argv[prikaz.poradiZaznamu])
+                                          : QFile::encodeName(*prikaz.zaznam).toStdString();
+    // A recording opened from the desktop comes where a map would.
+    if (mapa && !zaznam && kolvar::JeZaznam(*mapa)) {
+        zaznam = std::move(mapa);
+        mapa.reset();
+    }
 
     // Before anything of the toolkit's: no plugin may come from the current folder.
     std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
@@ -67,6 +81,7 @@ int main(int argc, char** argv)
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
         if (mapa) kolvar::PrvniMapaPozdeji(okno, *mapa);
+        if (zaznam) kolvar::ZaznamPozdeji(okno, *zaznam);
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
         kolvar::SpustZvukPozdeji(&okno, [&okno] {

@@ -7,6 +7,7 @@
 #include "ui/settings/Jazyk.h"
 #include "ui/settings/Nastaveni.h"
 #include "ui/window/Deska.h"
+#include "ui/window/Prehravani.h"
 #include "ui/window/StavovyRadek.h"
 #include "ui/window/Tikac.h"
 #include "ui/window/VelikostOkna.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -77,6 +79,18 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
+    // After FormCreate: the recorder ties the best players' games to the table's rows.
+    prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
+    connect(prehravani_, &Prehravani::Zmena, this, [this] {
+        const QList<QAction*> rychlosti = nabidky_->MenuOkna(Nabidka::Rychlost)->actions();
+        for (int i = 0; i < rychlosti.size(); ++i)
+            rychlosti[i]->setChecked((1 << i) == prehravani_->Rychlost());
+        nabidky_->Povolit();
+    });
+    dialogy_->PrehratZaznam = [this](const std::string& cesta) {
+        // After the dialog has closed: the replay is not run from inside its event loop.
+        QTimer::singleShot(0, this, [this, cesta] { prehravani_->PrehrajSoubor(cesta); });
+    };
     // Another program took the focus; the game's own dialogs and boxes leave the program active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) hra_.AplikaceNeaktivni();
@@ -101,6 +115,9 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
 
 MainWindow::~MainWindow()
 {
+    // The replay's game and the recorder go before the window's game closes.
+    delete prehravani_;
+    prehravani_ = nullptr;
     if (!zavreno_) {
         zavreno_ = true;
         hra_.FormClose();
@@ -145,6 +162,16 @@ QAction* MainWindow::JazykAkce(VolbaJazyka volba) const
 {
     return nabidky_->Akce("Jazyk", TextVolby(volba));
 }
+
+void MainWindow::PrehratZaznam() { prehravani_->PrehratZDialogu(); }
+
+void MainWindow::UlozitZaznam() { prehravani_->UlozitZDialogu(); }
+
+bool MainWindow::MaZaznam() const { return prehravani_ && prehravani_->MaZaznam(); }
+
+bool MainWindow::Prehrava() const { return prehravani_ && prehravani_->Prehrava(); }
+
+void MainWindow::SetRychlostPrehravani(int nasobek) { prehravani_->SetRychlost(nasobek); }
 
 std::unique_ptr<Nastaveni> MainWindow::OtevriNastaveni() const
 {
@@ -256,9 +283,12 @@ void MainWindow::Prelozit()
     QApplication::setApplicationName(windowTitle());
     nabidky_->Prelozit();
     radek_->Prelozit([this](int n) {
+        // During a replay the panels are the replayed game's.
+        if (prehravani_ && prehravani_->PisPanel(n)) return;
         if (hra_.Udaje) hra_.Udaje->PisPanel(n);
     });
     if (hra_.Pauza) setStatusNote(Tr("TMainForm", "PAUZA"));
+    if (prehravani_ && prehravani_->Prehrava()) prehravani_->PisPoznamku();
     jazykTextu_ = Jazyk();
 }
 

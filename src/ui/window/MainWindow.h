@@ -30,6 +30,7 @@ class Nabidky;
 class Nahoda;
 class MediaPlayer;
 class Nastaveni;
+class Prehravani;
 class StavovyRadek;
 class VelikostOkna;
 
@@ -66,6 +67,13 @@ public:
     void SetCelaObrazovka(bool cela) override;
     bool CelaObrazovka() const;
     QAction* CelaObrazovkaAkce() const;
+    // Recordings: every game of the window recorded, a recording played on its board.
+    Prehravani& Zaznamy() const { return *prehravani_; }
+    void PrehratZaznam() override;
+    void UlozitZaznam() override;
+    bool MaZaznam() const override;
+    bool Prehrava() const override;
+    void SetRychlostPrehravani(int nasobek) override;
 
     // Okno
     void setPanelText(int panel, const std::string& text) override;
@@ -123,6 +131,7 @@ private:
     QString souborNastaveni_;
     Tikac* gameTimer_ = nullptr;
     Tikac* demoTimer_ = nullptr;
+    Prehravani* prehravani_ = nullptr;
     bool zobrazeno_ = false;
     bool zavreno_ = false;
     // Whether the name box's name was entered by the player (now or in an earlier run).

@@ -46,6 +46,12 @@ void Tikac::start()
     bezi_ = true;
 }
 
+void Tikac::setInterval(int interval)
+{
+    interval_ = interval;
+    if (bezi_) start();
+}
+
 void Tikac::stop()
 {
     if (fd_ < 0) return;

@@ -16,6 +16,8 @@ public:
     ~Tikac() override;
 
     int interval() const { return interval_; }
+    // A running timer starts its beat anew at the new interval.
+    void setInterval(int interval);
     bool isActive() const { return bezi_; }
     // The first tick comes one interval from now.
     void start();

@@ -1,0 +1,339 @@
+#include "ui/window/Prehravani.h"
+
+#include "base/Okno.h"
+#include "base/Preklad.h"
+#include "base/Soubor.h"
+#include "base/TUdaje.h"
+#include "editor/TEditor.h"
+#include "game/TMainForm.h"
+#include "replay/NahravkaSoubor.h"
+#include "replay/TNahravac.h"
+#include "replay/TPrehravac.h"
+#include "ui/dialogs/DialogZaznamu.h"
+#include "ui/look/Vzhled.h"
+#include "ui/window/Deska.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/Tikac.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include <array>
+#include <exception>
+
+namespace kolvar {
+
+namespace {
+
+constexpr int TIK_HRY = 80;
+
+// The menu items a replay must not meet: they would start, cancel or edit the window's own game
+// on the board the replay draws on.
+constexpr std::array ZakazanePolozky{Polozka::menuNova, Polozka::menuZrusit, Polozka::menuPauza,
+                                     Polozka::menuNacistPrvni, Polozka::menuEditor};
+
+// The window as the replayed game sees it: it draws on the board and writes the panels; its
+// timers, menus and dialogs are the replay's own business. Its boxes between rounds ("get ready
+// for the next level", the lives left) are skipped: nobody is there to close them, and the panels
+// show the level and the lives as they change.
+class OknoPrehravani : public Okno {
+public:
+    OknoPrehravani(MainWindow& okno, std::function<void(const std::string&)> chyba)
+        : okno_(okno), chyba_(std::move(chyba))
+    {
+    }
+    void setPanelText(int panel, const std::string& text) override
+    {
+        okno_.setPanelText(panel, text);
+    }
+    void setPlayerText(int hrac, const std::string& text) override
+    {
+        okno_.setPlayerText(hrac, text);
+    }
+    void setStatusNote(const std::string&) override {}
+    void showMessage(const std::string&) override {}
+    void showErrorBox(const std::string& text) override { chyba_(text); }
+    void setTimer(Casovac, bool) override {}
+    void setItemEnabled(Polozka, bool) override {}
+    void setItemChecked(Polozka, bool) override {}
+    // No music and no chime of its own: the window's music plays on.
+    bool isItemChecked(Polozka) const override { return false; }
+    void setPopupAuto(bool) override {}
+    void showModal(Dialog) override {}
+    void drawTile(int v, int px, int py) override { okno_.drawTile(v, px, py); }
+    void closeWindow() override {}
+    std::optional<std::string> openFileDialog(const std::string&) override { return {}; }
+    std::optional<std::string> saveFileDialog(const std::string&) override { return {}; }
+    std::optional<std::string> inputDialog(const std::string&, const std::string&,
+                                           const std::string&) override
+    {
+        return {};
+    }
+    double now() const override { return okno_.now(); }
+
+private:
+    MainWindow& okno_;
+    std::function<void(const std::string&)> chyba_;
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+struct Prehravani::Sezeni {
+    Sezeni(MainWindow& okno_, std::function<void(const std::string&)> chyba, Nahravka nahravka,
+           const std::string& docasna)
+        : okno(okno_, std::move(chyba)), prehravac(okno, std::move(nahravka), docasna)
+    {
+    }
+    OknoPrehravani okno;
+    TPrehravac prehravac;
+    // The menu items' states before the replay, given back after it.
+    std::array<bool, ZakazanePolozky.size()> povoleno{};
+};
+
+Prehravani::Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna)
+    : QObject(&okno), okno_(okno), hra_(hra), docasna_(std::move(docasna))
+{
+    if (hra_.Udaje) nahravac_ = std::make_unique<TNahravac>(hra_);
+    tikac_ = new Tikac(TIK_HRY, this);
+    connect(tikac_, &Tikac::timeout, this, &Prehravani::Krok);
+    // The status line's note has room for a few letters at ×1: the board's corner names the
+    // replay whole. Fixed colours, as the board's own: white on black reads on any theme.
+    Deska& deska = okno_.DeskaOkna();
+    stitek_ = new QLabel(&deska);
+    stitek_->setObjectName("stitekPrehravani");
+    PevneBarvy(stitek_, Qt::black);
+    QPalette barvy = stitek_->palette();
+    barvy.setColor(QPalette::WindowText, Qt::white);
+    stitek_->setPalette(barvy);
+    stitek_->setContentsMargins(3, 0, 3, 0);
+    stitek_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stitek_->hide();
+    connect(&deska, &Deska::Presazena, this, [this] {
+        if (sezeni_) PisPoznamku();
+    });
+}
+
+Prehravani::~Prehravani()
+{
+    qApp->removeEventFilter(this);
+    tikac_->stop();
+    sezeni_.reset();
+}
+
+std::optional<Nahravka> Prehravani::Zaznam() const
+{
+    if (!nahravac_) return std::nullopt;
+    if (auto bezici = nahravac_->Probihajici(okno_.now())) return bezici;
+    return nahravac_->Posledni();
+}
+
+bool Prehravani::MaZaznam() const
+{
+    return nahravac_ && (nahravac_->Nahrava() || nahravac_->Posledni().has_value());
+}
+
+bool Prehravani::PrehrajSoubor(const std::string& cesta)
+{
+    std::optional<Nahravka> nahravka;
+    try {
+        nahravka = NactiNahravku(cesta);
+    } catch (const ChybaNahravky& e) {
+        okno_.showMessage(e.what());
+        return false;
+    }
+    return Prehraj(std::move(*nahravka));
+}
+
+bool Prehravani::Prehraj(Nahravka nahravka)
+{
+    if (sezeni_) Ukonci();
+    if (!hra_.Udaje) return false;
+    // The recording of the game cancelled here stays the last one, to be saved.
+    if (hra_.HraBezi()) hra_.menuZrusitClick();
+    const QString kdo = Q(nahravka.Hraci.empty() ? std::string() : nahravka.Hraci.front().Jmeno);
+    try {
+        auto chyba = [this](const std::string& text) {
+            // The game's own error box, as when the game was played; the replay waits for it.
+            const bool bezel = tikac_->isActive();
+            tikac_->stop();
+            okno_.showErrorBox(text);
+            if (bezel && sezeni_ && !pauza_) tikac_->start();
+        };
+        sezeni_ = std::make_unique<Sezeni>(okno_, chyba, std::move(nahravka), docasna_);
+    } catch (const std::exception& e) {
+        okno_.showMessage(e.what());
+        return false;
+    }
+    okno_.setTimer(Casovac::DemoTimer, false);
+    for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i) {
+        QAction* a = okno_.Akce(ZakazanePolozky[i]);
+        sezeni_->povoleno[i] = a && a->isEnabled();
+        if (a) a->setEnabled(false);
+    }
+    pauza_ = false;
+    rychlost_ = 1;
+    tikac_->setInterval(TIK_HRY);
+    qApp->installEventFilter(this);
+    sezeni_->prehravac.Zacni();
+    PisPoznamku();
+    tikac_->start();
+    emit Zmena();
+    return true;
+}
+
+void Prehravani::Krok()
+{
+    // Nothing plays on while the player reads a dialog (the rules, the best players, a file).
+    if (!sezeni_ || QApplication::activeModalWidget()) return;
+    if (!sezeni_->prehravac.Krok()) Konec(true);
+}
+
+void Prehravani::Ukonci() { Konec(false); }
+
+void Prehravani::Konec(bool dohrano)
+{
+    if (!sezeni_) return;
+    tikac_->stop();
+    qApp->removeEventFilter(this);
+    // The board stays as the replay left it while its box is open.
+    const std::string text = sezeni_->prehravac.Vysledek().Text;
+    if (dohrano) okno_.showMessage(text);
+    const auto povoleno = sezeni_->povoleno;
+    sezeni_.reset();
+    for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i)
+        if (QAction* a = okno_.Akce(ZakazanePolozky[i])) a->setEnabled(povoleno[i]);
+    pauza_ = false;
+    // The window's own board, panels and attract mode, as they were.
+    hra_.FormPaint();
+    if (hra_.Udaje)
+        for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
+    PisPoznamku();
+    if (!hra_.Editor || !hra_.Editor->Zapnuto) okno_.setTimer(Casovac::DemoTimer, true);
+    emit Zmena();
+}
+
+void Prehravani::PrepniPauzu()
+{
+    if (!sezeni_) return;
+    pauza_ = !pauza_;
+    if (pauza_)
+        tikac_->stop();
+    else
+        tikac_->start();
+    PisPoznamku();
+    emit Zmena();
+}
+
+void Prehravani::SetRychlost(int nasobek)
+{
+    if (nasobek != 1 && nasobek != 2 && nasobek != 4) return;
+    rychlost_ = nasobek;
+    tikac_->setInterval(TIK_HRY / nasobek);
+    PisPoznamku();
+    emit Zmena();
+}
+
+QString Prehravani::Poznamka() const
+{
+    if (!sezeni_) return {};
+    const auto& hraci = sezeni_->prehravac.Zaznam().Hraci;
+    QString jmeno = hraci.empty() ? QString() : Q(hraci.front().Jmeno);
+    for (std::size_t h = 1; h < hraci.size(); ++h)
+        jmeno += QStringLiteral(", ") + Q(hraci[h].Jmeno);
+    QString text = jmeno.trimmed().isEmpty()
+                       ? QCoreApplication::translate("Prehravani", "ZÁZNAM")
+                       : QCoreApplication::translate("Prehravani", "ZÁZNAM: %1").arg(jmeno);
+    if (rychlost_ != 1) text += QStringLiteral(" ×%1").arg(rychlost_);
+    if (pauza_) text += QStringLiteral(" ") + QString::fromStdString(Tr("TMainForm", "PAUZA"));
+    return text;
+}
+
+void Prehravani::PisPoznamku()
+{
+    const QString text = Poznamka();
+    QLabel* poznamka = okno_.Poznamka();
+    // The start of the note, "ZÁZNAM", is what must show where the whole does not fit.
+    poznamka->setAlignment(text.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    okno_.setStatusNote(poznamka->fontMetrics()
+                            .elidedText(text, Qt::ElideRight, poznamka->width() - 4)
+                            .toStdString());
+    stitek_->setText(text);
+    stitek_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    stitek_->adjustSize();
+    const Deska& deska = okno_.DeskaOkna();
+    stitek_->move(deska.Posun() + QPoint(deska.Zoom() * 10, deska.Zoom() * 10));
+    stitek_->raise();
+}
+
+bool Prehravani::PisPanel(int panel)
+{
+    if (!sezeni_) return false;
+    if (TUdaje* udaje = sezeni_->prehravac.Hra().Udaje.get()) udaje->PisPanel(panel);
+    return true;
+}
+
+void Prehravani::PrehratZDialogu()
+{
+    // A running game waits behind the dialog, as behind the game's other dialogs.
+    hra_.PauzaProDialog();
+    if (sezeni_ && !pauza_) PrepniPauzu();
+    const auto cesta = VyberZaznam(&okno_, false);
+    if (cesta) PrehrajSoubor(*cesta);
+}
+
+void Prehravani::UlozitZDialogu()
+{
+    hra_.PauzaProDialog();
+    // Taken before the dialog: the game it names is the one the player chose to save.
+    const auto nahravka = Zaznam();
+    if (!nahravka) return;
+    const auto cesta = VyberZaznam(&okno_, true);
+    if (!cesta) return;
+    try {
+        UlozNahravku(*cesta, *nahravka);
+    } catch (const std::exception& e) {
+        okno_.showMessage(e.what());
+    }
+}
+
+bool Prehravani::eventFilter(QObject* objekt, QEvent* event)
+{
+    const auto typ = event->type();
+    if (!sezeni_ || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return QObject::eventFilter(objekt, event);
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (!widget || widget->window() != &okno_) return QObject::eventFilter(objekt, event);
+    if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonRelease ||
+        typ == QEvent::MouseMove) {
+        // The map editor must not paint on a board the replay draws; the menu bar stays usable.
+        if (widget == &okno_.DeskaOkna() || widget == &okno_) return true;
+        return false;
+    }
+    if (typ != QEvent::KeyPress) return QObject::eventFilter(objekt, event);
+    auto* klavesa = static_cast<QKeyEvent*>(event);
+    // Shortcuts with a modifier (Alt+X, Ctrl+2) and the function keys keep their meaning.
+    if (klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (klavesa->key()) {
+    case Qt::Key_Escape: Ukonci(); return true;
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+        if (!klavesa->isAutoRepeat()) PrepniPauzu();
+        return true;
+    case Qt::Key_1: SetRychlost(1); return true;
+    case Qt::Key_2: SetRychlost(2); return true;
+    case Qt::Key_4: SetRychlost(4); return true;
+    default: break;
+    }
+    if (klavesa->key() >= Qt::Key_F1 && klavesa->key() <= Qt::Key_F35) return false;
+    // Nothing the player presses steers the replayed snakes, nor the window's own game.
+    return true;
+}
+
+} // namespace kolvar

@@ -1,0 +1,382 @@
+// Replays in the real window: a game played there is recorded and played back on the board at
+// the game's speed, ×2 and ×4, paused and ended with Esc, the keys pressed meanwhile steering
+// nothing; the command line's recordings, good and damaged.
+#include "TestovaciOkno.h"
+
+#include "Stderr.h"
+
+#include "base/TUdaje.h"
+#include "board/Obrazky.h"
+#include "board/TMapa.h"
+#include "replay/NahravkaSoubor.h"
+#include "replay/TNahravac.h"
+#include "snakes/THad.h"
+#include "ui/dialogs/TopForm.h"
+#include "ui/settings/Jazyk.h"
+#include "ui/startup/Spusteni.h"
+#include "ui/window/Deska.h"
+#include "ui/window/Prehravani.h"
+#include "ui/window/Tikac.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace kolvar;
+using namespace kolvar::test;
+
+namespace {
+
+// Answers every box of the game at once, keeping the last one's text; a dialog that jiny takes
+// is left to it.
+struct ZaviracBoxu {
+    QString posledni;
+    QTimer casovac;
+    std::function<bool(QWidget*)> jiny;
+    ZaviracBoxu()
+    {
+        casovac.setInterval(5);
+        QObject::connect(&casovac, &QTimer::timeout, [this] {
+            QWidget* modalni = QApplication::activeModalWidget();
+            if (modalni && jiny && jiny(modalni)) return;
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                posledni = b->text();
+                b->accept();
+            } else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                d->reject();
+            }
+        });
+        casovac.start();
+    }
+};
+
+// Whether the painted board shows what the window's own game holds, on a sample of cells.
+bool DeskaHry(MainWindow& w)
+{
+    const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < VYSKA; y += 5)
+        for (int x = 0; x < SIRKA; x += 7) {
+            const Dlazdice& d = Obrazky()[w.Hra().Mapa->Data(x, y)];
+            for (int p = 0; p < 10; p += 3)
+                if ((obraz.pixel(10 * x + p, 10 * y + p) & 0xFFFFFF) != d.Pixel(p, p)) return false;
+        }
+    return true;
+}
+
+// A game of the window: F2, an arrow now and then, ticks until a life or two is lost, then
+// cancelled. Its recording is the window's last.
+Nahravka OdehrajHru(MainWindow& w, int tiku)
+{
+    w.Akce(Polozka::menuNova)->trigger();
+    const Qt::Key sipky[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right};
+    for (int t = 0; t < tiku; ++t) {
+        if (t % 9 == 0) QTest::keyClick(&w.DeskaOkna(), sipky[(t / 9) % 4]);
+        w.Hra().GameTimerTimer();
+        QCoreApplication::processEvents();
+    }
+    w.Akce(Polozka::menuZrusit)->trigger();
+    const auto n = w.Zaznamy().Nahravac()->Posledni();
+    return n ? *n : Nahravka{};
+}
+
+} // namespace
+
+class PrehravaniTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    // The game played is recorded and can be saved; the replay runs at 80 ms, 40 ms at ×2 and
+    // 20 ms at ×4, pauses with P, steers nothing with the arrows, and ends as recorded with a box
+    // saying so; the attract mode then resumes on the window's own board.
+    void prehraniVOkne()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        QVERIFY(!w.MaZaznam());
+        const Nahravka n = OdehrajHru(w, 160);
+        // Ticks between rounds, while the next round is laid out, are none of the game's.
+        QVERIFY(n.Tiku() > 100);
+        QVERIFY(!n.Kola.empty());
+        QVERIFY(w.MaZaznam());
+
+        Prehravani& p = w.Zaznamy();
+        QVERIFY(p.Prehraj(n));
+        QVERIFY(p.Prehrava());
+        // The note starts so, as far as it has room; the board's corner names it whole.
+        const QString kdo = "ZÁZNAM: " + QString::fromStdString(n.Hraci.front().Jmeno);
+        QVERIFY(kdo.startsWith(w.Poznamka()->text().chopped(1)));
+        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM"));
+        QVERIFY(p.Stitek()->isVisible());
+        QCOMPARE(p.Stitek()->text(), kdo);
+        QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
+        QVERIFY(!w.Akce(Polozka::menuNova)->isEnabled());
+        QVERIFY(p.Casovac()->isActive());
+        QCOMPARE(p.Casovac()->interval(), 80);
+
+        // The keys and the menu rows choose the speed.
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_2);
+        QCOMPARE(p.Casovac()->interval(), 40);
+        QVERIFY(p.Stitek()->text().endsWith("×2"));
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_4);
+        QCOMPARE(p.Casovac()->interval(), 20);
+        QAction* x1 = nullptr;
+        for (QAction* a : w.Akce(Polozka::menuHra)->menu()->actions())
+            if (a->menu() && a->text() == "Ry&chlost přehrávání")
+                x1 = a->menu()->actions().value(0);
+        QVERIFY(x1);
+        QVERIFY(x1->isEnabled());
+        QVERIFY(!x1->isChecked());
+        x1->trigger();
+        QCOMPARE(p.Casovac()->interval(), 80);
+        QVERIFY(x1->isChecked());
+
+        // Pause: the beat stops, the note says so; P again resumes.
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_P);
+        QVERIFY(p.Pauza());
+        QVERIFY(!p.Casovac()->isActive());
+        QVERIFY(p.Stitek()->text().endsWith("PAUZA"));
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_P);
+        QVERIFY(!p.Pauza());
+        QVERIFY(p.Casovac()->isActive());
+
+        // Another language: the note and the panels stay the replay's.
+        const QString body = w.Panel(3)->text().section(':', 1);
+        w.SetJazyk(VolbaJazyka::Anglictina);
+        QTRY_VERIFY(p.Stitek()->text().startsWith("REPLAY: "));
+        QVERIFY(w.Poznamka()->text().startsWith("REPLAY"));
+        QCOMPARE(w.Panel(3)->text().section(':', 1), body);
+        w.SetJazyk(VolbaJazyka::Cestina);
+        QTRY_VERIFY(p.Stitek()->text().startsWith("ZÁZNAM: "));
+
+        // To its end, with arrows pressed all along: they reach neither game.
+        p.SetRychlost(4);
+        const Qt::Key sipky[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+        for (int i = 0; p.Prehrava() && i < 1000; ++i) {
+            QTest::keyClick(&w.DeskaOkna(), sipky[i % 4]);
+            emit p.Casovac()->timeout();
+        }
+        QVERIFY(!p.Prehrava());
+        QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo stejně jako nahraná hra"),
+                 qPrintable(boxy.posledni));
+        QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
+        QVERIFY(w.Akce(Polozka::menuNova)->isEnabled());
+        QVERIFY(w.Poznamka()->text().isEmpty());
+        QVERIFY(!p.Stitek()->isVisible());
+        QVERIFY(w.Panel(3)->text().endsWith(QString(":  %1").arg(n.Hraci.front().Body)));
+        QVERIFY(DeskaHry(w));
+
+        // A recording whose score was changed says plainly that the replay ended otherwise.
+        Nahravka jina = n;
+        jina.Hraci.front().Body += 100;
+        QVERIFY(p.Prehraj(jina));
+        for (int i = 0; p.Prehrava() && i < 1000; ++i) emit p.Casovac()->timeout();
+        QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo jinak než nahraná hra"),
+                 qPrintable(boxy.posledni));
+    }
+
+    // Esc ends a replay at once, without a box, and the attract mode resumes on the window's own
+    // board; a replay started during a game cancels that game first.
+    void escUkonci()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        const Nahravka n = OdehrajHru(w, 40);
+        w.Akce(Polozka::menuNova)->trigger();
+        QVERIFY(w.Hra().HraBezi());
+        Prehravani& p = w.Zaznamy();
+        QVERIFY2(p.Prehraj(n), qPrintable(boxy.posledni));
+        QVERIFY(!w.Hra().HraBezi());
+        for (int i = 0; i < 10; ++i) emit p.Casovac()->timeout();
+        boxy.posledni.clear();
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_Escape);
+        QVERIFY(!p.Prehrava());
+        QVERIFY(!p.Casovac()->isActive());
+        QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
+        QVERIFY(w.Poznamka()->text().isEmpty());
+        QVERIFY(DeskaHry(w));
+        QTest::qWait(20);
+        QVERIFY(boxy.posledni.isEmpty());
+        // The game cancelled for the replay is the one to save now.
+        QVERIFY(w.MaZaznam());
+        QCOMPARE(w.Zaznamy().Zaznam()->Tiku(), std::size_t{0});
+    }
+
+    // A game whose result enters the best players keeps its recording: the table's Přehrát is
+    // on for its row and plays it in the window; a row without a recording greys it out.
+    void nejlepsiHraci()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        bool tabulka = false;
+        bool prehratBezNahravky = true;
+        boxy.jiny = [&](QWidget* okno) {
+            if (auto* jmeno = qobject_cast<QInputDialog*>(okno)) {
+                jmeno->setTextValue("Eva");
+                jmeno->accept();
+                return true;
+            }
+            auto* top = qobject_cast<TopForm*>(okno);
+            if (!top) return false;
+            tabulka = true;
+            // The other rows have no game to show.
+            top->Vyber(2);
+            prehratBezNahravky = top->btnPrehrat()->isEnabled();
+            top->Vyber(1);
+            top->btnPrehrat()->click();
+            return true;
+        };
+        w.Akce(Polozka::menuNova)->trigger();
+        const Qt::Key sipky[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right};
+        for (int t = 0; !tabulka && t < 20000; ++t) {
+            if (t % 7 == 0) QTest::keyClick(&w.DeskaOkna(), sipky[(t / 7) % 4]);
+            w.Hra().GameTimerTimer();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!w.Hra().HraBezi());
+        QVERIFY2(tabulka, qPrintable(boxy.posledni + " " + w.Panel(3)->text()));
+        QVERIFY(!prehratBezNahravky);
+        QTRY_VERIFY(w.Zaznamy().Prehrava());
+        QCOMPARE(w.Zaznamy().Stitek()->text(), QString("ZÁZNAM: Eva"));
+        for (int i = 0; w.Zaznamy().Prehrava() && i < 20000; ++i)
+            emit w.Zaznamy().Casovac()->timeout();
+        QVERIFY2(boxy.posledni.startsWith("Přehrání skončilo stejně jako nahraná hra"),
+                 qPrintable(boxy.posledni));
+    }
+
+    // Hra → Uložit záznam... offers the recordings' filter and adds their extension; the file
+    // holds the last game's recording whole, and Hra → Přehrát záznam... plays it.
+    void zaznamPresDialog()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        QTemporaryDir slozka;
+        QStringList filtry;
+        QString soubor;
+        boxy.jiny = [&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            if (!dialog) return false;
+            filtry = dialog->nameFilters();
+            dialog->setDirectory(slozka.path());
+            dialog->selectFile(soubor);
+            // As the player's Return in the file name's line.
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        };
+        const Nahravka n = OdehrajHru(w, 50);
+        soubor = "moje";
+        w.UlozitZaznam();
+        QCOMPARE(filtry.value(0), QString("Záznam hry (*.kolvarrec)"));
+        const std::string cesta =
+            QFile::encodeName(slozka.filePath("moje.kolvarrec")).toStdString();
+        QCOMPARE(ZakodujNahravku(NactiNahravku(cesta)), ZakodujNahravku(n));
+
+        filtry.clear();
+        soubor = "moje.kolvarrec";
+        w.PrehratZaznam();
+        QCOMPARE(filtry.value(0), QString("Záznam hry (*.kolvarrec)"));
+        QVERIFY(w.Zaznamy().Prehrava());
+        w.Zaznamy().Ukonci();
+    }
+
+    void cteniPrikazu_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("zaznam");
+        QTest::addColumn<QString>("mapa");
+        QTest::addColumn<bool>("bezSouboru");
+        QTest::newRow("--replay FILE") << QStringList{"--replay", "a.kolvarrec"} << "a.kolvarrec"
+                                       << "" << false;
+        QTest::newRow("--replay=FILE") << QStringList{"--replay=b c"} << "b c"
+                                       << "" << false;
+        QTest::newRow("--replay and a map") << QStringList{"M.MAP", "--replay", "-z"} << "-z"
+                                            << "M.MAP" << false;
+        QTest::newRow("--replay without a file") << QStringList{"--replay"} << ""
+                                                 << "" << true;
+    }
+
+    void cteniPrikazu()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QString, zaznam);
+        QFETCH(QString, mapa);
+        QFETCH(bool, bezSouboru);
+        const Prikaz p = CtiPrikaz(QStringList{"kolvar"} + argumenty);
+        QCOMPARE(p.zaznam.value_or(QString()), zaznam);
+        QCOMPARE(p.mapa.value_or(QString()), mapa);
+        QCOMPARE(p.zaznamBezSouboru, bezSouboru);
+        QVERIFY(p.neznama.isEmpty());
+        if (p.zaznam && p.poradiZaznamu > 0) QCOMPARE(argumenty.value(p.poradiZaznamu - 1), zaznam);
+    }
+
+    // A recording named on the command line (or handed over by the desktop as a plain file) is
+    // played once the window shows; a damaged one is told in a box and one line, naming it.
+    void zaznamZPrikazu()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        const Nahravka n = OdehrajHru(w, 30);
+        QTemporaryDir slozka;
+        const std::string dobry = QFile::encodeName(slozka.filePath("hra.kolvarrec")).toStdString();
+        UlozNahravku(dobry, n);
+        auto bajty = ZakodujNahravku(n);
+        bajty[bajty.size() / 2] ^= 0x40;
+        const QString poskozeny = slozka.filePath("poskozena.kolvarrec");
+        QFile f(poskozeny);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<qint64>(bajty.size()));
+        f.close();
+        const QString fifo = slozka.filePath("roura.kolvarrec");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        // By signature: the desktop passes the file where a map would stand.
+        QVERIFY(JeZaznam(dobry));
+        QVERIFY(JeZaznam(QFile::encodeName(poskozeny).toStdString()));
+        QVERIFY(!JeZaznam(QFile::encodeName(t.Cesta("UROVEN1.MAP")).toStdString()));
+        QVERIFY(!JeZaznam(QFile::encodeName(fifo).toStdString()));
+        QVERIFY(!JeZaznam(QFile::encodeName(slozka.filePath("neni")).toStdString()));
+
+        {
+            Stderr chyby;
+            boxy.posledni.clear();
+            ZaznamPozdeji(w, QFile::encodeName(poskozeny).toStdString());
+            QTRY_VERIFY(!boxy.posledni.isEmpty());
+            QVERIFY2(boxy.posledni.contains("poskozena.kolvarrec"), qPrintable(boxy.posledni));
+            QVERIFY(!w.Zaznamy().Prehrava());
+            const QStringList radky = chyby.Radky();
+            QCOMPARE(radky.size(), 1);
+            QVERIFY(radky.front().contains("poskozena.kolvarrec"));
+        }
+        ZaznamPozdeji(w, dobry);
+        QTRY_VERIFY(w.Zaznamy().Prehrava());
+        QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM"));
+        w.Zaznamy().Ukonci();
+    }
+};
+
+QTEST_MAIN(PrehravaniTest)
+#include "PrehravaniTest.moc"
