@@ -113,8 +113,18 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QTRY_COMPARE(w.size(), okno);
     QTRY_VERIFY(!w.isFullScreen());
     // Where it stood: its inside, placed by the program (the frame's extents are the window
-    // manager's and come later).
-    QTRY_COMPARE(w.geometry(), vnitrek);
+    // manager's and come later). A frame that stood a border's width off the screen, as the
+    // window manager can leave it after a size change, is pulled back onto it.
+    const QRect plocha = w.screen()->availableGeometry();
+    QTRY_VERIFY2(w.geometry() == vnitrek ||
+                     (w.geometry().size() == vnitrek.size() &&
+                      (w.geometry().topLeft() - vnitrek.topLeft()).manhattanLength() <= 4 &&
+                      plocha.contains(w.frameGeometry())),
+                 qPrintable(QString("inside %1,%2 where it stood %3,%4")
+                                .arg(w.geometry().x())
+                                .arg(w.geometry().y())
+                                .arg(vnitrek.x())
+                                .arg(vnitrek.y())));
     QCOMPARE(w.DeskaOkna().Zoom(), okenni);
     QCOMPARE(w.DeskaOkna().Posun(), QPoint());
     QCOMPARE(w.minimumSize(), w.maximumSize());
