@@ -258,6 +258,22 @@ Prosím, kontaktujte autora na  %2
         <source>Mapy hry</source>
         <translation>Mapy hry</translation>
     </message>
+    <message>
+        <source>Hrá&amp;či</source>
+        <translation>Hrá&amp;či</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání...</source>
+        <translation>&amp;Ovládanie...</translation>
+    </message>
+    <message>
+        <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
+        <translation>Klávesnica stačí dvom hráčom, každý ďalší potrebuje vlastný ovládač: pripojených je %1, chýba %2.</translation>
+    </message>
+    <message>
+        <source>%1: Ž %2 B %3</source>
+        <translation>%1: Ž %2 B %3</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -449,6 +465,33 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
         <translation>Prehrávanie skončilo inak než nahraná hra (body v zázname: %1, v prehrávaní: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RizeniDialog</name>
+    <message>
+        <source>Ovládání hráčů</source>
+        <translation>Ovládanie hráčov</translation>
+    </message>
+    <message>
+        <source>Hráč &amp;%1:</source>
+        <translation>Hráč &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Šipky</source>
+        <translation>Šípky</translation>
+    </message>
+    <message>
+        <source>W A S D</source>
+        <translation>W A S D</translation>
+    </message>
+    <message>
+        <source>Ovladač %1</source>
+        <translation>Ovládač %1</translation>
+    </message>
+    <message>
+        <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
+        <translation>Ovládače sa počítajú v poradí pripojenia; pripojených je %1. Hráč 1 riadi aj každým ovládačom, ktorý nikto nemá.</translation>
     </message>
 </context>
 <context>

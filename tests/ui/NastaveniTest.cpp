@@ -119,7 +119,8 @@ void NastaveniTest::choicesSurviveARestart()
     QSettings soubor(t.nastaveni, QSettings::IniFormat);
     QStringList klice = soubor.allKeys();
     klice.sort();
-    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hudba", "Jazyk", "Velikost", "Zvuky"}));
+    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hracu", "Hudba", "Jazyk", "Rizeni", "Velikost",
+                                 "Zvuky"}));
     QCOMPARE(soubor.value("Jazyk").toString(), QString("system"));
 }
 

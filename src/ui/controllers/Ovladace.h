@@ -51,16 +51,19 @@ private:
     void Udalost(const SDL_Event& e);
     void Pripoj(int index);
     void Odpoj(SDL_JoystickID id);
-    void Paka(Stav& stav, int osa, int hodnota);
+    void Paka(int poradi, Stav& stav, int osa, int hodnota);
     // Carried out from the event loop, not inside the timer's call: a box opened by the command
     // runs a nested loop in which this timer must go on reading the controller.
-    void Tlacitko(int tlacitko);
-    void Povel(int tlacitko);
+    // poradi: the controller's place in the order they were plugged in.
+    void Tlacitko(int poradi, int tlacitko);
+    void Povel(int poradi, int tlacitko);
+    int Poradi(SDL_JoystickID id) const;
 
     MainWindow& okno_;
     const SdlKnihovna* sdl_ = nullptr;
     bool spusteno_ = false;
     QTimer casovac_;
+    // Keyed by SDL's instance id, which grows with each controller plugged in: in that order.
     std::map<SDL_JoystickID, Stav> ovladace_;
     std::thread nacitani_;
 };

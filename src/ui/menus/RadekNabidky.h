@@ -13,7 +13,19 @@
 namespace kolvar {
 
 // The menus an item can stand in: the menu bar, its menus and submenus, and the board's pop-up.
-enum class Nabidka { Lista, Hra, Velikost, Jazyk, Editor, Stetec, Barva, Napoveda, Popup, Pocet };
+enum class Nabidka {
+    Lista,
+    Hra,
+    Hraci,
+    Velikost,
+    Jazyk,
+    Editor,
+    Stetec,
+    Barva,
+    Napoveda,
+    Popup,
+    Pocet
+};
 
 enum class Druh {
     Prikaz,   // an item that does something
@@ -50,6 +62,8 @@ struct RadekNabidky {
     bool vychozi = false;
     // Checked again whenever its menu opens (a size the screen has no room for is greyed out).
     std::function<bool()> povolitKdyz{};
+    // Why a greyed-out item cannot be chosen, shown as its tooltip.
+    std::function<QString()> procNe{};
     // The key under which the choice is remembered, and for a choice of a group the value that
     // stands for it; a change of a remembered item saves the settings.
     const char* klic = nullptr;

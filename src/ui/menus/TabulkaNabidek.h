@@ -19,6 +19,11 @@ public:
     virtual bool VelikostSeVejde(int zoom) const = 0;
     virtual void SetCelaObrazovka(bool cela) = 0;
     virtual void SetJazyk(VolbaJazyka volba) = 0;
+    // Whether so many players each have a way of steering, and why not when they have not.
+    virtual bool HracuLzeRidit(int hracu) const = 0;
+    virtual QString ProcNelzeRidit(int hracu) const = 0;
+    // The dialog in which each player chooses how to steer.
+    virtual void OtevriRizeni() = 0;
 };
 
 // jazyk: the language chosen at start-up, checked in Hra → Jazyk.

@@ -31,7 +31,9 @@ bool PanelStavu::eventFilter(QObject* objekt, QEvent* event)
     if (event->type() == QEvent::ToolTip && isVisible()) {
         const auto* pomoc = static_cast<QHelpEvent*>(event);
         if (rect().contains(mapFromGlobal(pomoc->globalPos()))) {
-            if (Zkraceny())
+            if (!popis_.isEmpty() && popis_ != ZobrazenyText())
+                QToolTip::showText(pomoc->globalPos(), popis_, this);
+            else if (Zkraceny())
                 QToolTip::showText(pomoc->globalPos(), text(), this);
             else
                 QToolTip::hideText();

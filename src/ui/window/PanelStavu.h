@@ -15,10 +15,16 @@ public:
     // The text as painted: whole when it fits, else cut with "…".
     QString ZobrazenyText() const;
     bool Zkraceny() const { return ZobrazenyText() != text(); }
+    // A longer text than the one shown, offered as the tooltip whether or not the shown one fits.
+    void SetPopis(const QString& popis) { popis_ = popis; }
+    QString Popis() const { return popis_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    QString popis_;
 };
 
 } // namespace kolvar
