@@ -231,6 +231,8 @@ void MainWindow::NactiNastaveni()
     // The full screen last: it leaves the window at the size remembered.
     for (const char* klic : {"Hudba", "Zvuky", "Hracu", "Velikost", "CelaObrazovka"})
         if (nastaveni->contains(klic)) nabidky_->Obnov(klic, nastaveni->value(klic).toString());
+    // The number restored is marked as well as set.
+    if (QAction* hraci = HraciAkce(hra_.PocetHracu())) hraci->setChecked(true);
     if (nastaveni->contains("Rizeni")) rizeni_.ZTextu(nastaveni->value("Rizeni").toString());
     const QString jmeno = nastaveni->value("Jmeno").toString();
     if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
