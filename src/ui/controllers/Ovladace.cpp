@@ -62,11 +62,13 @@ Ovladace::Ovladace(MainWindow& okno) : okno_(okno)
 {
     connect(&casovac_, &QTimer::timeout, this, &Ovladace::Prohledej);
     okno_.pocetOvladacu = [this] { return Pocet(); };
+    okno_.predTikem = [this] { Prohledej(); };
 }
 
 Ovladace::~Ovladace()
 {
     okno_.pocetOvladacu = nullptr;
+    okno_.predTikem = nullptr;
     if (nacitani_.joinable()) nacitani_.join();
     if (!spusteno_) return;
     for (auto& [id, stav] : ovladace_) sdl_->SDL_GameControllerClose(stav.ovladac);
@@ -197,6 +199,11 @@ void Ovladace::Paka(int poradi, Stav& stav, int osa, int hodnota)
 
 void Ovladace::Tlacitko(int poradi, int tlacitko)
 {
+    // An arrow in play goes into the key queue at once: read just before a tick, it must be
+    // there when the tick looks.
+    if (SipkaTlacitka(tlacitko) && !QApplication::activePopupWidget() &&
+        !QApplication::activeModalWidget())
+        return Povel(poradi, tlacitko);
     QMetaObject::invokeMethod(
         this, [this, poradi, tlacitko] { Povel(poradi, tlacitko); }, Qt::QueuedConnection);
 }

@@ -20,9 +20,11 @@ class Ovladace : public QObject {
     Q_OBJECT
 public:
     // SDL's queue is read this often: rarely while no controller is attached (only to notice
-    // one), often enough while one is that a press reaches the game within a few milliseconds.
+    // one); while one is, 40 times a second for the menus, dialogs and the attract mode. In play
+    // it is read again just before each game tick: SDL keeps the presses in order, so a turn
+    // comes in the first tick after the press, as no faster reading could make it.
     static constexpr int IntervalBezOvladace = 500;
-    static constexpr int IntervalSOvladacem = 4;
+    static constexpr int IntervalSOvladacem = 25;
     // The left stick counts as pushed past half its travel, as let go only back within a quarter:
     // one push is one turn, a wobble between the two none.
     static constexpr int PakaStisknuta = 16384;
@@ -53,7 +55,8 @@ private:
     void Odpoj(SDL_JoystickID id);
     void Paka(int poradi, Stav& stav, int osa, int hodnota);
     // Carried out from the event loop, not inside the timer's call: a box opened by the command
-    // runs a nested loop in which this timer must go on reading the controller.
+    // runs a nested loop in which this timer must go on reading the controller. Only an arrow
+    // in play, which opens nothing, is carried out at once.
     // poradi: the controller's place in the order they were plugged in.
     void Tlacitko(int poradi, int tlacitko);
     void Povel(int poradi, int tlacitko);

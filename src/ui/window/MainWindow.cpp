@@ -141,7 +141,10 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     // Each tick due at start + n · interval: the toolkit's timers are counted in whole
     // milliseconds from the last firing and wander by several.
     gameTimer_ = new Tikac(80, this);
-    connect(gameTimer_, &Tikac::timeout, this, [this] { hra_.GameTimerTimer(); });
+    connect(gameTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.GameTimerTimer();
+    });
     demoTimer_ = new Tikac(50, this);
     connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
 

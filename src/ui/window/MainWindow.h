@@ -76,6 +76,9 @@ public:
     // The number of controllers attached, told by the controllers as they come and go.
     std::function<int()> pocetOvladacu;
     int PocetOvladacu() const { return pocetOvladacu ? pocetOvladacu() : 0; }
+    // Called just before each game tick: the controllers are read then, so that a press made
+    // since the last tick turns the snake in this one.
+    std::function<void()> predTikem;
     // The players of the game now on the board (of the last one between games).
     int HracuVeHre() const;
     // An arrow (37-40) from a way of steering (Rizeni::Sipky...) to the player who steers with
