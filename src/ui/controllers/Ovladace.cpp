@@ -63,12 +63,14 @@ Ovladace::Ovladace(MainWindow& okno) : okno_(okno)
     connect(&casovac_, &QTimer::timeout, this, &Ovladace::Prohledej);
     okno_.pocetOvladacu = [this] { return Pocet(); };
     okno_.predTikem = [this] { Prohledej(); };
+    okno_.casovaceZmeneny = [this] { Naplanuj(); };
 }
 
 Ovladace::~Ovladace()
 {
     okno_.pocetOvladacu = nullptr;
     okno_.predTikem = nullptr;
+    okno_.casovaceZmeneny = nullptr;
     if (nacitani_.joinable()) nacitani_.join();
     if (!spusteno_) return;
     for (auto& [id, stav] : ovladace_) sdl_->SDL_GameControllerClose(stav.ovladac);
@@ -116,6 +118,16 @@ void Ovladace::Prohledej()
     while ((pocet = sdl_->SDL_PeepEvents(udalosti.data(), int(udalosti.size()), SDL_GETEVENT,
                                          SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < pocet; ++i) Udalost(udalosti[i]);
+    Naplanuj();
+}
+
+void Ovladace::Naplanuj()
+{
+    if (!spusteno_) return;
+    if (!ovladace_.empty() && okno_.TikyBezi()) {
+        casovac_.stop();
+        return;
+    }
     const int interval = ovladace_.empty() ? IntervalBezOvladace : IntervalSOvladacem;
     if (!casovac_.isActive() || casovac_.interval() != interval) casovac_.start(interval);
 }

@@ -19,10 +19,11 @@ struct SdlKnihovna;
 class Ovladace : public QObject {
     Q_OBJECT
 public:
-    // SDL's queue is read this often: rarely while no controller is attached (only to notice
-    // one); while one is, 40 times a second for the menus, dialogs and the attract mode. In play
-    // it is read again just before each game tick: SDL keeps the presses in order, so a turn
-    // comes in the first tick after the press, as no faster reading could make it.
+    // SDL's queue is read just before each tick of the game and of the attract mode: SDL keeps
+    // the presses in order, so a turn comes in the first tick after the press, as no faster
+    // reading could make it. Between ticks it is read only while no ticks come or a menu or
+    // dialog is open, 40 times a second, and rarely while no controller is attached (only to
+    // notice one).
     static constexpr int IntervalBezOvladace = 500;
     static constexpr int IntervalSOvladacem = 25;
     // The left stick counts as pushed past half its travel, as let go only back within a quarter:
@@ -42,6 +43,8 @@ public:
     void Prohledej();
     int Pocet() const { return static_cast<int>(ovladace_.size()); }
     const QTimer& Casovac() const { return casovac_; }
+    // Whether the controllers' own timer reads them, or the ticks do.
+    void Naplanuj();
     const SdlKnihovna* Sdl() const { return sdl_; }
 
 private:

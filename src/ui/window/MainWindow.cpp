@@ -146,7 +146,10 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
         hra_.GameTimerTimer();
     });
     demoTimer_ = new Tikac(50, this);
-    connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
+    connect(demoTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.DemoTimerTimer();
+    });
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // Another program took the focus; the game's own dialogs and boxes leave the program active.
@@ -351,6 +354,13 @@ void MainWindow::setTimer(Casovac casovac, bool zapnout)
         t->stop();
     else if (!t->isActive())
         t->start();
+    if (casovaceZmeneny) casovaceZmeneny();
+}
+
+bool MainWindow::TikyBezi() const
+{
+    return (gameTimer_->isActive() || demoTimer_->isActive()) && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget();
 }
 
 void MainWindow::setItemEnabled(Polozka polozka, bool povolit)

@@ -79,6 +79,11 @@ public:
     // Called just before each game tick: the controllers are read then, so that a press made
     // since the last tick turns the snake in this one.
     std::function<void()> predTikem;
+    // Whether the game's or the attract mode's ticks come, with no menu or dialog open: then
+    // predTikem is called often enough.
+    bool TikyBezi() const;
+    // Told when the game switches a timer on or off.
+    std::function<void()> casovaceZmeneny;
     // The players of the game now on the board (of the last one between games).
     int HracuVeHre() const;
     // An arrow (37-40) from a way of steering (Rizeni::Sipky...) to the player who steers with
