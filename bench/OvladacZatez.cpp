@@ -5,10 +5,10 @@
 #include "Podpora.h"
 
 #include "snakes/TKlavesnice.h"
-#include "ui/window/MainWindow.h"
 #include "ui/controllers/Ovladace.h"
-#include "ui/sdl/SdlKnihovna.h"
 #include "ui/look/Vzhled.h"
+#include "ui/sdl/SdlKnihovna.h"
+#include "ui/window/MainWindow.h"
 #include "ui/window/Tikac.h"
 
 #include <QApplication>

@@ -112,10 +112,8 @@ void HraciOknoTest::eachPlayerGetsHisWayOfSteering_data()
     QTest::newRow("defaults, four") << "0,1,2,3" << 4 << 2 << QList<int>{S, W, O1, O2};
     QTest::newRow("too few controllers") << "0,1,2,3" << 4 << 1 << QList<int>{S, W, O1, -1};
     // Player 3 chose the second controller, which is missing: the first free one is his.
-    QTest::newRow("missing controller")
-        << "0,1,3,2" << 3 << 1 << QList<int>{S, W, O1, -1};
-    QTest::newRow("player 1 on a controller")
-        << "2,0,1,3" << 3 << 1 << QList<int>{O1, S, W, -1};
+    QTest::newRow("missing controller") << "0,1,3,2" << 3 << 1 << QList<int>{S, W, O1, -1};
+    QTest::newRow("player 1 on a controller") << "2,0,1,3" << 3 << 1 << QList<int>{O1, S, W, -1};
     QTest::newRow("player 2 on a controller, nobody on W A S D")
         << "0,2,1,3" << 2 << 1 << QList<int>{S, O1, -1, -1};
 }
@@ -207,8 +205,7 @@ void HraciOknoTest::keysReachTheirPlayersAndTheGameOfOneStaysAsItWas()
     // The game of one: everything reaches player 1 as it always has, W A S D as letters.
     NovaHra(w, 1);
     QVERIFY(!w.SipkaZeZpusobu(Rizeni::Ovladac, 40));
-    for (Qt::Key k : {Qt::Key_W, Qt::Key_Left, Qt::Key_D})
-        QTest::keyClick(okno, k);
+    for (Qt::Key k : {Qt::Key_W, Qt::Key_Left, Qt::Key_D}) QTest::keyClick(okno, k);
     QCOMPARE(Fronta(hra, 0), (std::vector<int>{87, 37, 68}));
     QVERIFY(Fronta(hra, 1).empty());
     w.pocetOvladacu = nullptr;

@@ -150,8 +150,10 @@ void Ovladace::Udalost(const SDL_Event& e)
     case SDL_CONTROLLERAXISMOTION:
         if (auto i = ovladace_.find(e.caxis.which); i != ovladace_.end()) {
             const int poradi = Poradi(e.caxis.which);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Paka(poradi, i->second, 0, e.caxis.value);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Paka(poradi, i->second, 1, e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                Paka(poradi, i->second, 0, e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Paka(poradi, i->second, 1, e.caxis.value);
         }
         break;
     default: break;
@@ -206,7 +208,8 @@ void Ovladace::Paka(int poradi, Stav& stav, int osa, int hodnota)
         Tlacitko(poradi,
                  smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     else
-        Tlacitko(poradi, smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        Tlacitko(poradi,
+                 smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
 }
 
 void Ovladace::Tlacitko(int poradi, int tlacitko)

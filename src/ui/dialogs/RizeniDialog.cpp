@@ -22,7 +22,8 @@ RizeniDialog::RizeniDialog(const Rizeni& rizeni, int ovladacu, QWidget* rodic)
         jmena_[h]->setBuddy(vybery_[h]);
         mrizka->addWidget(jmena_[h], h, 0);
         mrizka->addWidget(vybery_[h], h, 1);
-        for (int v = 0; v < Rizeni::Ovladac + Rizeni::MaxHracu; ++v) vybery_[h]->addItem(QString(), v);
+        for (int v = 0; v < Rizeni::Ovladac + Rizeni::MaxHracu; ++v)
+            vybery_[h]->addItem(QString(), v);
         connect(vybery_[h], &QComboBox::activated, this, [this, h](int index) {
             rizeni_.SetVolba(h, vybery_[h]->itemData(index).toInt());
             Zobraz();
@@ -63,13 +64,17 @@ void RizeniDialog::Prelozit()
         QComboBox* vyber = vybery_[h];
         for (int i = 0; i < vyber->count(); ++i) {
             const int v = vyber->itemData(i).toInt();
-            vyber->setItemText(i, v == Rizeni::Sipky  ? QCoreApplication::translate("RizeniDialog", "Šipky")
-                                  : v == Rizeni::Wasd ? QCoreApplication::translate("RizeniDialog", "W A S D")
-                                                      : QCoreApplication::translate("RizeniDialog", "Ovladač %1").arg(v - Rizeni::Ovladac + 1));
+            vyber->setItemText(
+                i, v == Rizeni::Sipky  ? QCoreApplication::translate("RizeniDialog", "Šipky")
+                   : v == Rizeni::Wasd ? QCoreApplication::translate("RizeniDialog", "W A S D")
+                                       : QCoreApplication::translate("RizeniDialog", "Ovladač %1")
+                                             .arg(v - Rizeni::Ovladac + 1));
         }
     }
-    pozn_->setText(QCoreApplication::translate("RizeniDialog", "Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 "
-                      "řídí i každým ovladačem, který nikdo nemá.")
+    pozn_->setText(QCoreApplication::translate(
+                       "RizeniDialog",
+                       "Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 "
+                       "řídí i každým ovladačem, který nikdo nemá.")
                        .arg(ovladacu_));
 }
 

@@ -109,7 +109,8 @@ void Nabidky::Povolit()
         if (radky_[i].povolitKdyz && akceRadku_[i]) {
             const bool povolit = radky_[i].povolitKdyz();
             akceRadku_[i]->setEnabled(povolit);
-            if (radky_[i].procNe) akceRadku_[i]->setToolTip(povolit ? QString() : radky_[i].procNe());
+            if (radky_[i].procNe)
+                akceRadku_[i]->setToolTip(povolit ? QString() : radky_[i].procNe());
         }
 }
 

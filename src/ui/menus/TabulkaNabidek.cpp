@@ -106,29 +106,30 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
                      .obnov = nastav});
     }
     t.insert(t.end(), {
-        Oddelovac(Nabidka::Hraci),
-        {.kde = Nabidka::Hraci,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Ovládání..."),
-         .akce = [&okno](bool) { okno.OtevriRizeni(); }},
-        Oddelovac(Nabidka::Hra),
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Hudba"),
-         .polozka = Polozka::menuHudba,
-         .znacka = Znacka::Hry,
-         .zaskrtnuto = true,
-         .klic = "Hudba",
-         .akce = h(&TMainForm::menuHudbaClick)},
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Zvuky"),
-         .polozka = Polozka::menuZvuky,
-         .znacka = Znacka::Hry,
-         .zaskrtnuto = true,
-         .klic = "Zvuky",
-         .akce = h(&TMainForm::menuZvukyClick)},
-        // The window's own choice, not the game's: the board drawn two or three times larger. A
-        // paused game stays paused, a running one runs on.
-        Podmenu(Nabidka::Hra, Nabidka::Velikost, QT_TRANSLATE_NOOP("MainWindow", "&Velikost")),
-    });
+                          Oddelovac(Nabidka::Hraci),
+                          {.kde = Nabidka::Hraci,
+                           .text = QT_TRANSLATE_NOOP("MainWindow", "&Ovládání..."),
+                           .akce = [&okno](bool) { okno.OtevriRizeni(); }},
+                          Oddelovac(Nabidka::Hra),
+                          {.kde = Nabidka::Hra,
+                           .text = QT_TRANSLATE_NOOP("MainWindow", "&Hudba"),
+                           .polozka = Polozka::menuHudba,
+                           .znacka = Znacka::Hry,
+                           .zaskrtnuto = true,
+                           .klic = "Hudba",
+                           .akce = h(&TMainForm::menuHudbaClick)},
+                          {.kde = Nabidka::Hra,
+                           .text = QT_TRANSLATE_NOOP("MainWindow", "&Zvuky"),
+                           .polozka = Polozka::menuZvuky,
+                           .znacka = Znacka::Hry,
+                           .zaskrtnuto = true,
+                           .klic = "Zvuky",
+                           .akce = h(&TMainForm::menuZvukyClick)},
+                          // The window's own choice, not the game's: the board drawn two or three
+                          // times larger. A paused game stays paused, a running one runs on.
+                          Podmenu(Nabidka::Hra, Nabidka::Velikost,
+                                  QT_TRANSLATE_NOOP("MainWindow", "&Velikost")),
+                      });
     for (int zoom = 1; zoom <= 3; ++zoom) {
         auto nastav = [&okno, zoom](bool) { okno.SetVelikost(zoom); };
         t.push_back({.kde = Nabidka::Velikost,

@@ -92,19 +92,22 @@ void Deska::OhlasZmeny()
         const std::size_t zacatek = pasy.size();
         while (i < zmeny_.size() && zmeny_[i] / SIRKA == radek) {
             std::size_t j = i + 1;
-            while (j < zmeny_.size() && zmeny_[j] == zmeny_[j - 1] + 1 && zmeny_[j] / SIRKA == radek)
+            while (j < zmeny_.size() && zmeny_[j] == zmeny_[j - 1] + 1 &&
+                   zmeny_[j] / SIRKA == radek)
                 ++j;
             const int x0 = zmeny_[i] % SIRKA;
             pasy.emplace_back(x0 * strana, radek * strana, int(j - i) * strana, strana);
             i = j;
         }
-        const bool stejne = radek == radekPasu + 1 && pasy.size() - zacatek == zacatek - pasZacina &&
+        const bool stejne = radek == radekPasu + 1 &&
+                            pasy.size() - zacatek == zacatek - pasZacina &&
                             std::equal(pasy.begin() + zacatek, pasy.end(), pasy.begin() + pasZacina,
                                        [](const QRect& a, const QRect& b) {
                                            return a.left() == b.left() && a.right() == b.right();
                                        });
         if (stejne) {
-            for (std::size_t k = pasZacina; k < zacatek; ++k) pasy[k].setBottom(pasy[k].bottom() + strana);
+            for (std::size_t k = pasZacina; k < zacatek; ++k)
+                pasy[k].setBottom(pasy[k].bottom() + strana);
             pasy.resize(zacatek);
         } else {
             pasZacina = zacatek;
@@ -199,8 +202,9 @@ void Deska::paintEvent(QPaintEvent* event)
                 if (v == Nic)
                     p.fillRect(cil, Qt::black);
                 else
-                    p.drawImage(cil, sada,
-                                QRect(v * VELIKOST_DLAZDICE, 0, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE));
+                    p.drawImage(
+                        cil, sada,
+                        QRect(v * VELIKOST_DLAZDICE, 0, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE));
             }
     }
 }

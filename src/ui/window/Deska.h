@@ -1,5 +1,6 @@
 // The board surface of the main window: the 62 x 38 tiles the game has drawn, painted from the
-// tile set enlarged by a whole factor, and the place where the mouse and the keyboard meet the game.
+// tile set enlarged by a whole factor, and the place where the mouse and the keyboard meet the
+// game.
 #pragma once
 
 #include "board/Bunky.h"

@@ -74,10 +74,7 @@ bool MainWindow::SipkaZeZpusobu(int zpusob, std::uint16_t sipka)
     return true;
 }
 
-bool MainWindow::HracuLzeRidit(int hracu) const
-{
-    return Rizeni::Obslouzi(hracu, PocetOvladacu());
-}
+bool MainWindow::HracuLzeRidit(int hracu) const { return Rizeni::Obslouzi(hracu, PocetOvladacu()); }
 
 QString MainWindow::ProcNelzeRidit(int hracu) const
 {
@@ -359,8 +356,8 @@ void MainWindow::setTimer(Casovac casovac, bool zapnout)
 
 bool MainWindow::TikyBezi() const
 {
-    return (gameTimer_->isActive() || demoTimer_->isActive()) && !QApplication::activePopupWidget() &&
-           !QApplication::activeModalWidget();
+    return (gameTimer_->isActive() || demoTimer_->isActive()) &&
+           !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
 }
 
 void MainWindow::setItemEnabled(Polozka polozka, bool povolit)

@@ -31,15 +31,16 @@ QStringList KratkeTexty(const QString& text)
     for (const QRegularExpressionMatch& m : QRegularExpression("\\d+").globalMatch(text))
         cisla << m.captured();
     if (cisla.size() != 3) return {};
-    return {Preloz(QT_TRANSLATE_NOOP("MainWindow", "%1: Ž %2 B %3")).arg(cisla[0], cisla[1], cisla[2]),
-            QString("%1 %2").arg(cisla[1], cisla[2])};
+    return {
+        Preloz(QT_TRANSLATE_NOOP("MainWindow", "%1: Ž %2 B %3")).arg(cisla[0], cisla[1], cisla[2]),
+        QString("%1 %2").arg(cisla[1], cisla[2])};
 }
 
 // The colour of a player's snake, for the square before his lives and score: its most vivid pixel.
 QColor BarvaHrace(int hrac)
 {
-    const Dlazdice* d = DlazdiceHodnoty(hrac == 0 ? 8 + 11 * PaletaHrace[0]
-                                                  : PRVNI_BARVA_HRACU + 11 * (hrac - 1));
+    const Dlazdice* d =
+        DlazdiceHodnoty(hrac == 0 ? 8 + 11 * PaletaHrace[0] : PRVNI_BARVA_HRACU + 11 * (hrac - 1));
     if (!d) return {};
     std::uint32_t nejlepsi = 0;
     int sytost = -1;
