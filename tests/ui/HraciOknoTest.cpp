@@ -3,9 +3,11 @@
 #include "TestovaciOkno.h"
 
 #include "base/TUdaje.h"
+#include "board/Obrazky.h"
 #include "snakes/TKlavesnice.h"
 #include "ui/dialogs/RizeniDialog.h"
 #include "ui/settings/Rizeni.h"
+#include "ui/window/Deska.h"
 #include "ui/window/PanelStavu.h"
 #include "ui/window/StavovyRadek.h"
 
@@ -54,6 +56,7 @@ QMenu* MenuHracu(MainWindow& w)
 class HraciOknoTest : public QObject {
     Q_OBJECT
 private slots:
+    void theBoardDrawsTheTilesOfPlayersTwoToFour();
     void theNumberIsRememberedAndWhatNoWayOfSteeringServesIsGreyedOut();
     void eachPlayerGetsHisWayOfSteering_data();
     void eachPlayerGetsHisWayOfSteering();
@@ -61,6 +64,33 @@ private slots:
     void keysReachTheirPlayersAndTheGameOfOneStaysAsItWas();
     void theStatusLineFitsFourPlayersInEveryLanguage();
 };
+
+void HraciOknoTest::theBoardDrawsTheTilesOfPlayersTwoToFour()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The first and last tile of the players' values, and one without a tile between the game's
+    // own and theirs, which leaves its cell as it was.
+    const std::array<int, 3> hodnoty{PRVNI_BARVA_HRACU, KONEC_BAREV_HRACU - 1, POCET_DLAZDIC + 2};
+    w.setTimer(Casovac::DemoTimer, false); // the attract mode draws nothing meanwhile
+    QCoreApplication::processEvents();
+    const QImage pred = w.DeskaOkna().grab().toImage();
+    for (int i = 0; i < 3; ++i) w.drawTile(hodnoty[i], 10 * i, 0);
+    QCoreApplication::processEvents();
+    const QImage obraz = w.DeskaOkna().grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        const Dlazdice* d = DlazdiceHodnoty(hodnoty[i]);
+        QCOMPARE(d != nullptr, i < 2);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const std::uint32_t cekany =
+                    d ? d->Pixel(x, y) : pred.pixel(10 * i + x, y) & 0xFFFFFF;
+                QVERIFY2((obraz.pixel(10 * i + x, y) & 0xFFFFFF) == cekany,
+                         qPrintable(QString("value %1 pixel %2,%3").arg(hodnoty[i]).arg(x).arg(y)));
+            }
+    }
+}
 
 void HraciOknoTest::theNumberIsRememberedAndWhatNoWayOfSteeringServesIsGreyedOut()
 {
