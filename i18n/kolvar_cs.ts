@@ -282,6 +282,22 @@ Prosím kontaktujte autora na  %2
         <translation>&amp;Uložit záznam...</translation>
     </message>
     <message>
+        <source>Hrá&amp;či</source>
+        <translation>Hrá&amp;či</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání...</source>
+        <translation>&amp;Ovládání...</translation>
+    </message>
+    <message>
+        <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
+        <translation>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</translation>
+    </message>
+    <message>
+        <source>%1: Ž %2 B %3</source>
+        <translation>%1: Ž %2 B %3</translation>
+    </message>
+    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Ry&amp;chlost přehrávání</translation>
     </message>
@@ -496,6 +512,33 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RizeniDialog</name>
+    <message>
+        <source>Ovládání hráčů</source>
+        <translation>Ovládání hráčů</translation>
+    </message>
+    <message>
+        <source>Hráč &amp;%1:</source>
+        <translation>Hráč &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Šipky</source>
+        <translation>Šipky</translation>
+    </message>
+    <message>
+        <source>W A S D</source>
+        <translation>W A S D</translation>
+    </message>
+    <message>
+        <source>Ovladač %1</source>
+        <translation>Ovladač %1</translation>
+    </message>
+    <message>
+        <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
+        <translation>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</translation>
     </message>
 </context>
 <context>

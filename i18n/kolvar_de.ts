@@ -282,6 +282,22 @@ Bitte wenden Sie sich an den Autor unter  %2
         <translation>Aufzeichnung spei&amp;chern...</translation>
     </message>
     <message>
+        <source>Hrá&amp;či</source>
+        <translation>Sp&amp;ieler</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání...</source>
+        <translation>&amp;Steuerung...</translation>
+    </message>
+    <message>
+        <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
+        <translation>Die Tastatur reicht für zwei Spieler, jeder weitere braucht einen eigenen Controller: %1 angeschlossen, %2 fehlen.</translation>
+    </message>
+    <message>
+        <source>%1: Ž %2 B %3</source>
+        <translation>%1: L %2 P %3</translation>
+    </message>
+    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Wie&amp;dergabetempo</translation>
     </message>
@@ -496,6 +512,33 @@ Bitte wenden Sie sich an den Autor unter  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>WIEDERGABE: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RizeniDialog</name>
+    <message>
+        <source>Ovládání hráčů</source>
+        <translation>Steuerung der Spieler</translation>
+    </message>
+    <message>
+        <source>Hráč &amp;%1:</source>
+        <translation>Spieler &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Šipky</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>W A S D</source>
+        <translation>W A S D</translation>
+    </message>
+    <message>
+        <source>Ovladač %1</source>
+        <translation>Controller %1</translation>
+    </message>
+    <message>
+        <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
+        <translation>Controller werden in der Reihenfolge des Anschließens gezählt; %1 angeschlossen. Spieler 1 steuert auch mit jedem Controller, den niemand hat.</translation>
     </message>
 </context>
 <context>

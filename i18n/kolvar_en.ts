@@ -282,6 +282,22 @@ Please contact the author at  %2
         <translation>Sa&amp;ve recording...</translation>
     </message>
     <message>
+        <source>Hrá&amp;či</source>
+        <translation>Pla&amp;yers</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání...</source>
+        <translation>&amp;Controls...</translation>
+    </message>
+    <message>
+        <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
+        <translation>The keyboard serves two players, each further one needs a controller of their own: %1 attached, %2 missing.</translation>
+    </message>
+    <message>
+        <source>%1: Ž %2 B %3</source>
+        <translation>%1: L %2 S %3</translation>
+    </message>
+    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Replay spee&amp;d</translation>
     </message>
@@ -496,6 +512,33 @@ Please contact the author at  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>The replay ended otherwise than the recorded game (players&apos; points in the recording: %1, in the replay: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RizeniDialog</name>
+    <message>
+        <source>Ovládání hráčů</source>
+        <translation>Players&apos; controls</translation>
+    </message>
+    <message>
+        <source>Hráč &amp;%1:</source>
+        <translation>Player &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Šipky</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>W A S D</source>
+        <translation>W A S D</translation>
+    </message>
+    <message>
+        <source>Ovladač %1</source>
+        <translation>Controller %1</translation>
+    </message>
+    <message>
+        <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
+        <translation>Controllers are counted in the order they were plugged in; %1 attached. Player 1 also steers with every controller nobody has.</translation>
     </message>
 </context>
 <context>

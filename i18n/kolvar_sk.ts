@@ -282,6 +282,22 @@ Prosím, kontaktujte autora na  %2
         <translation>Ulo&amp;žiť záznam...</translation>
     </message>
     <message>
+        <source>Hrá&amp;či</source>
+        <translation>Hrá&amp;či</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání...</source>
+        <translation>&amp;Ovládanie...</translation>
+    </message>
+    <message>
+        <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
+        <translation>Klávesnica stačí dvom hráčom, každý ďalší potrebuje vlastný ovládač: pripojených je %1, chýba %2.</translation>
+    </message>
+    <message>
+        <source>%1: Ž %2 B %3</source>
+        <translation>%1: Ž %2 B %3</translation>
+    </message>
+    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>R&amp;ýchlosť prehrávania</translation>
     </message>
@@ -496,6 +512,33 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>ZÁZNAM: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RizeniDialog</name>
+    <message>
+        <source>Ovládání hráčů</source>
+        <translation>Ovládanie hráčov</translation>
+    </message>
+    <message>
+        <source>Hráč &amp;%1:</source>
+        <translation>Hráč &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Šipky</source>
+        <translation>Šípky</translation>
+    </message>
+    <message>
+        <source>W A S D</source>
+        <translation>W A S D</translation>
+    </message>
+    <message>
+        <source>Ovladač %1</source>
+        <translation>Ovládač %1</translation>
+    </message>
+    <message>
+        <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
+        <translation>Ovládače sa počítajú v poradí pripojenia; pripojených je %1. Hráč 1 riadi aj každým ovládačom, ktorý nikto nemá.</translation>
     </message>
 </context>
 <context>

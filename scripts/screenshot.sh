@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png from the real game: runs it on a virtual X display (Xvfb), starts a
 # game with F2, steers the snake with the arrow keys while the computer snakes roam, and
-# captures the main window, at the board size given (1, 2 or 3; Hra → Velikost). Needs the
-# build (./run.sh or cmake --build build), xvfb, xdotool and imagemagick.
+# captures the main window, at the board size given (1, 2 or 3; Hra → Velikost), with the number
+# of players given (1-4; Hra → Hráči; player 2 steers with W A S D). Needs the build (./run.sh or
+# cmake --build build), xvfb, xdotool and imagemagick.
 #
-#   scripts/screenshot.sh [output.png] [size]
+#   scripts/screenshot.sh [output.png] [size] [players]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 vystup=${1:-docs/screenshot.png}
 velikost=${2:-1}
 case "$velikost" in 1 | 2 | 3) ;; *) echo "size is 1, 2 or 3" >&2; exit 1 ;; esac
+hracu=${3:-1}
+case "$hracu" in 1 | 2 | 3 | 4) ;; *) echo "players are 1 to 4" >&2; exit 1 ;; esac
 program=${KOLVAR_BIN_DIR:-build/bin}
 
 for nastroj in Xvfb xdotool import; do
@@ -43,6 +46,9 @@ export SDL_AUDIODRIVER=dummy
 # The size chosen here must not become the player's remembered choice.
 export XDG_CONFIG_HOME="$pracovni/.config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The number of players, as if chosen in Hra → Hráči before.
+mkdir -p "$XDG_CONFIG_HOME/kolvar"
+printf '[General]\nHracu=%s\n' "$hracu" >"$XDG_CONFIG_HOME/kolvar/kolvar.conf"
 
 # The main window and the game's plain messages share the game's name (in the language of the
 # locale, LANG=en_US.UTF-8 for the English game, sk_SK or de_DE for the others): the main window
@@ -63,6 +69,7 @@ hlaseni() { okna box | head -n1; }
 # A random start can put the snake facing a wall; then the level restarts after a message.
 # Try a few starts and keep the first picture in which the game is still running.
 smery=(Up Right Down Left)
+wasd=(w d s a) # the same turns for player 2
 for pokus in 1 2 3 4 5 6; do
     "$program/kolvar" >/dev/null 2>&1 &
     hra_pid=$!
@@ -85,8 +92,10 @@ for pokus in 1 2 3 4 5 6; do
     prvni=${smery[$(((pokus - 1) % 4))]}
     druhy=${smery[$((pokus % 4))]}
     xdotool key --clearmodifiers "$prvni"
+    [ "$hracu" -ge 2 ] && xdotool key --clearmodifiers "${wasd[$((pokus % 4))]}"
     sleep 0.6
     xdotool key --clearmodifiers "$druhy"
+    [ "$hracu" -ge 2 ] && xdotool key --clearmodifiers "${wasd[$(((pokus + 1) % 4))]}"
     sleep 0.6
     if [ -n "$(chyba)" ]; then
         echo "the game reported an error (are the maps built?); no screenshot written" >&2

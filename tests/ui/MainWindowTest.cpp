@@ -91,6 +91,13 @@ void MainWindowTest::menuTreeAtStartUp()
         {"  Z&rušit", "Esc", false, false},
         {"  P&auza", "P", false, false},
         {"  Načíst první...", "", true, false},
+        {"  Hrá&či", "", true, false},
+        {"    &1", "", true, true},
+        {"    &2", "", true, false},
+        {"    &3", "", false, false}, // no controller attached: the keyboard serves two
+        {"    &4", "", false, false},
+        {"    -", "", true, false},
+        {"    &Ovládání...", "", true, false},
         {"  -", "", true, false},
         {"  Př&ehrát záznam...", "", true, false},
         // Nothing recorded yet; the speeds only during a replay.

@@ -21,8 +21,8 @@
 #include <map>
 
 #include <dirent.h>
-#include <grp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -119,7 +119,8 @@ void NastaveniTest::choicesSurviveARestart()
     QSettings soubor(t.nastaveni, QSettings::IniFormat);
     QStringList klice = soubor.allKeys();
     klice.sort();
-    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hudba", "Jazyk", "Velikost", "Zvuky"}));
+    QCOMPARE(klice, QStringList({"CelaObrazovka", "Hracu", "Hudba", "Jazyk", "Rizeni", "Velikost",
+                                 "Zvuky"}));
     QCOMPARE(soubor.value("Jazyk").toString(), QString("system"));
 }
 
@@ -206,9 +207,9 @@ void NastaveniTest::nothingButARegularFileIsReadOrWritten_data()
     QTest::addColumn<bool>("pozdeji"); // put there after the start, before the click
     for (const bool pozdeji : {false, true}) {
         const char* kdy = pozdeji ? ", appearing after the start" : "";
-        for (const char* druh : {"fifo", "fifo with a reader", "link to a device node",
-                                 "link to a fifo", "socket", "folder", "sparse 100 MB",
-                                 "64 KiB and a byte"})
+        for (const char* druh :
+             {"fifo", "fifo with a reader", "link to a device node", "link to a fifo", "socket",
+              "folder", "sparse 100 MB", "64 KiB and a byte"})
             QTest::newRow(qPrintable(QString(druh) + kdy)) << QString(druh) << pozdeji;
     }
     // A damaged lock of the toolkit's own beside the file stands in the way of nothing.
@@ -372,8 +373,7 @@ void NastaveniTest::aStaleLockInAReadOnlyFolderIsNoObstacle()
     QVERIFY(dite >= 0);
     if (dite == 0) {
         ::alarm(20);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(hrac) != 0 || ::setuid(hrac) != 0)
-            ::_exit(2);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(hrac) != 0 || ::setuid(hrac) != 0) ::_exit(2);
         Nastaveni n(QFile::encodeName(cesta).toStdString());
         if (n.status() != QSettings::NoError || n.value("Jmeno").toString() != "Ivo") ::_exit(3);
         n.setValue("Hudba", false);

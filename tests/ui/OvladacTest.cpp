@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -138,6 +140,7 @@ private slots:
     void startAPauseAndCancelAsTheKeysDo();
     void boxesTakeAAsOkAndBAsCancel();
     void controllersComeAndGoUnpluggingPauses();
+    void aPressIsReadJustBeforeTheTickAndReachesItsPlayer();
     void joystickWithoutMappingIsIgnoredAndNamed();
     void theMappingsOfTheEnvironmentAreUsed();
     void aMappingFileIsReadOnlyWhenItIsARegularFile();
@@ -337,6 +340,49 @@ void OvladacTest::controllersComeAndGoUnpluggingPauses()
     QCOMPARE(o.ovladace->Pocet(), 1);
     o.Stiskni(treti, SDL_CONTROLLER_BUTTON_A);
     QVERIFY(hra.HraBezi());
+}
+
+void OvladacTest::aPressIsReadJustBeforeTheTickAndReachesItsPlayer()
+{
+    OknoSOvladaci o;
+    QVERIFY(o.Vytvor());
+    VirtualniOvladac prvni(o.Sdl(), "První");
+    VirtualniOvladac druhy(o.Sdl(), "Druhý");
+    o.Precti();
+    QCOMPARE(o.ovladace->Pocet(), 2);
+    TMainForm& hra = o.okno->Hra();
+    auto fronta = [&hra](int hrac) {
+        std::vector<int> klavesy;
+        while (int k = hra.KlavesniceHrace(hrac)->ReadKey()) klavesy.push_back(k);
+        return klavesy;
+    };
+    for (QObject* m : o.okno->HraciAkce(3)->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(m)) emit menu->aboutToShow();
+    QVERIFY(o.okno->HraciAkce(3)->isEnabled());
+
+    for (int hracu : {1, 2, 3}) {
+        o.okno->HraciAkce(hracu)->trigger();
+        o.okno->Akce(Polozka::menuNova)->trigger();
+        o.okno->setTimer(Casovac::GameTimer, false); // the test plays the ticks
+        // Pressed after the controllers' last reading: the reading before the tick puts the
+        // arrows into the queues at once, with no turn of the event loop between.
+        prvni.Tlacitko(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+        druhy.Tlacitko(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        QVERIFY(o.okno->predTikem);
+        o.okno->predTikem();
+        // One player: both steer him as always. Two: neither is chosen, so both are player 1's.
+        // Three: the first plugged in is player 3's, the other stays with player 1.
+        // Pressed at once on two controllers: SDL reports them in either order.
+        std::vector<int> prvniho = fronta(0);
+        std::sort(prvniho.begin(), prvniho.end());
+        QCOMPARE(prvniho, (hracu == 3 ? std::vector<int>{37} : std::vector<int>{37, 38}));
+        QCOMPARE(fronta(2), hracu == 3 ? std::vector<int>{38} : std::vector<int>{});
+        QVERIFY(fronta(1).empty());
+        prvni.Tlacitko(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+        druhy.Tlacitko(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        o.Precti();
+        o.okno->Akce(Polozka::menuZrusit)->trigger();
+    }
 }
 
 void OvladacTest::joystickWithoutMappingIsIgnoredAndNamed()

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace kolvar {
@@ -60,10 +61,16 @@ void PosliKlavesu(QWidget* okno, Qt::Key klavesa)
 Ovladace::Ovladace(MainWindow& okno) : okno_(okno)
 {
     connect(&casovac_, &QTimer::timeout, this, &Ovladace::Prohledej);
+    okno_.pocetOvladacu = [this] { return Pocet(); };
+    okno_.predTikem = [this] { Prohledej(); };
+    okno_.casovaceZmeneny = [this] { Naplanuj(); };
 }
 
 Ovladace::~Ovladace()
 {
+    okno_.pocetOvladacu = nullptr;
+    okno_.predTikem = nullptr;
+    okno_.casovaceZmeneny = nullptr;
     if (nacitani_.joinable()) nacitani_.join();
     if (!spusteno_) return;
     for (auto& [id, stav] : ovladace_) sdl_->SDL_GameControllerClose(stav.ovladac);
@@ -111,6 +118,16 @@ void Ovladace::Prohledej()
     while ((pocet = sdl_->SDL_PeepEvents(udalosti.data(), int(udalosti.size()), SDL_GETEVENT,
                                          SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < pocet; ++i) Udalost(udalosti[i]);
+    Naplanuj();
+}
+
+void Ovladace::Naplanuj()
+{
+    if (!spusteno_) return;
+    if (!ovladace_.empty() && okno_.TikyBezi()) {
+        casovac_.stop();
+        return;
+    }
     const int interval = ovladace_.empty() ? IntervalBezOvladace : IntervalSOvladacem;
     if (!casovac_.isActive() || casovac_.interval() != interval) casovac_.start(interval);
 }
@@ -128,12 +145,15 @@ void Ovladace::Udalost(const SDL_Event& e)
     case SDL_CONTROLLERDEVICEADDED: Pripoj(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: Odpoj(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (ovladace_.count(e.cbutton.which)) Tlacitko(e.cbutton.button);
+        if (ovladace_.count(e.cbutton.which)) Tlacitko(Poradi(e.cbutton.which), e.cbutton.button);
         break;
     case SDL_CONTROLLERAXISMOTION:
         if (auto i = ovladace_.find(e.caxis.which); i != ovladace_.end()) {
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Paka(i->second, 0, e.caxis.value);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Paka(i->second, 1, e.caxis.value);
+            const int poradi = Poradi(e.caxis.which);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                Paka(poradi, i->second, 0, e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Paka(poradi, i->second, 1, e.caxis.value);
         }
         break;
     default: break;
@@ -168,7 +188,12 @@ void Ovladace::Odpoj(SDL_JoystickID id)
         Qt::QueuedConnection);
 }
 
-void Ovladace::Paka(Stav& stav, int osa, int hodnota)
+int Ovladace::Poradi(SDL_JoystickID id) const
+{
+    return static_cast<int>(std::distance(ovladace_.begin(), ovladace_.find(id)));
+}
+
+void Ovladace::Paka(int poradi, Stav& stav, int osa, int hodnota)
 {
     int& smer = stav.paka[osa];
     if ((smer > 0 && hodnota < PakaUvolnena) || (smer < 0 && hodnota > -PakaUvolnena)) smer = 0;
@@ -180,18 +205,25 @@ void Ovladace::Paka(Stav& stav, int osa, int hodnota)
     else
         return;
     if (osa == 0)
-        Tlacitko(smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        Tlacitko(poradi,
+                 smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     else
-        Tlacitko(smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        Tlacitko(poradi,
+                 smer < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
 }
 
-void Ovladace::Tlacitko(int tlacitko)
+void Ovladace::Tlacitko(int poradi, int tlacitko)
 {
+    // An arrow in play goes into the key queue at once: read just before a tick, it must be
+    // there when the tick looks.
+    if (SipkaTlacitka(tlacitko) && !QApplication::activePopupWidget() &&
+        !QApplication::activeModalWidget())
+        return Povel(poradi, tlacitko);
     QMetaObject::invokeMethod(
-        this, [this, tlacitko] { Povel(tlacitko); }, Qt::QueuedConnection);
+        this, [this, poradi, tlacitko] { Povel(poradi, tlacitko); }, Qt::QueuedConnection);
 }
 
-void Ovladace::Povel(int tlacitko)
+void Ovladace::Povel(int poradi, int tlacitko)
 {
     if (QWidget* okno = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : QApplication::activeModalWidget()) {
@@ -201,7 +233,9 @@ void Ovladace::Povel(int tlacitko)
     }
     TMainForm& hra = okno_.Hra();
     if (const int sipka = SipkaTlacitka(tlacitko)) {
-        hra.FormKeyDown(static_cast<std::uint16_t>(sipka));
+        // In a game of several, to the player who steers with this controller.
+        if (!okno_.SipkaZeZpusobu(Rizeni::Ovladac + poradi, static_cast<std::uint16_t>(sipka)))
+            hra.FormKeyDown(static_cast<std::uint16_t>(sipka));
         return;
     }
     switch (tlacitko) {

@@ -8,6 +8,7 @@
 #include "ui/dialogs/NahledJmena.h"
 #include "ui/dialogs/NazvyMist.h"
 #include "ui/dialogs/PopisForm.h"
+#include "ui/dialogs/RizeniDialog.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/look/Vzhled.h"
 
@@ -161,6 +162,14 @@ std::optional<std::string> Dialogy::Jmeno(const std::string& titulek, const std:
     PridejNahledJmena(d);
     if (d.exec() != QDialog::Accepted || d.textValue().trimmed().isEmpty()) return std::nullopt;
     return d.textValue().toStdString();
+}
+
+bool Dialogy::Rizeni(class Rizeni& rizeni, int ovladacu)
+{
+    RizeniDialog d(rizeni, ovladacu, rodic_);
+    if (d.exec() != QDialog::Accepted) return false;
+    rizeni = d.Volby();
+    return true;
 }
 
 QString JmenoUctu()

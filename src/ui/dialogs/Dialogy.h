@@ -39,6 +39,8 @@ public:
     // The name box of the best players: OK stays off while the name is blank.
     std::optional<std::string> Jmeno(const std::string& titulek, const std::string& vyzva,
                                      const std::string& hodnota);
+    // Who steers what (Hra → Hráči → Ovládání); the choices accepted are written into rizeni.
+    bool Rizeni(class Rizeni& rizeni, int ovladacu);
 
     // A row's recording chosen in the best players: the dialog has closed, the path follows.
     std::function<void(const std::string&)> PrehratZaznam;

@@ -74,6 +74,8 @@ QAction* Nabidky::Pridej(const RadekNabidky& r, std::size_t index)
         a->setChecked(r.zaskrtnuto);
     }
     if (r.vychozi && kde) kde->setDefaultAction(a);
+    // A greyed-out item says why in its tooltip.
+    if (r.procNe && kde) kde->setToolTipsVisible(true);
     if (!r.akce && r.klic == nullptr) return a;
     const bool pamatuje = r.klic != nullptr;
     connect(a, &QAction::triggered, this, [this, a, index, pamatuje](bool stav) {
@@ -104,8 +106,12 @@ void Nabidky::Prelozit()
 void Nabidky::Povolit()
 {
     for (std::size_t i = 0; i < radky_.size(); ++i)
-        if (radky_[i].povolitKdyz && akceRadku_[i])
-            akceRadku_[i]->setEnabled(radky_[i].povolitKdyz());
+        if (radky_[i].povolitKdyz && akceRadku_[i]) {
+            const bool povolit = radky_[i].povolitKdyz();
+            akceRadku_[i]->setEnabled(povolit);
+            if (radky_[i].procNe)
+                akceRadku_[i]->setToolTip(povolit ? QString() : radky_[i].procNe());
+        }
 }
 
 std::vector<Nabidky::Volba> Nabidky::Volby() const

@@ -16,6 +16,7 @@ namespace kolvar {
 enum class Nabidka {
     Lista,
     Hra,
+    Hraci,
     Velikost,
     Jazyk,
     Editor,
@@ -62,6 +63,8 @@ struct RadekNabidky {
     bool vychozi = false;
     // Checked again whenever its menu opens (a size the screen has no room for is greyed out).
     std::function<bool()> povolitKdyz{};
+    // Why a greyed-out item cannot be chosen, shown as its tooltip.
+    std::function<QString()> procNe{};
     // The key under which the choice is remembered, and for a choice of a group the value that
     // stands for it; a change of a remembered item saves the settings.
     const char* klic = nullptr;

@@ -41,6 +41,7 @@ const std::array<NazevJazyka, 5> NazvyJazyku{{
 const char* const ZnakyVelikosti[3] = {"×&1", "×&2", "×&3"};
 const std::array<std::pair<int, const char*>, 3> RychlostiPrehravani{
     {{1, "×&1"}, {2, "×&2"}, {4, "×&4"}}};
+const char* const ZnakyHracu[4] = {"&1", "&2", "&3", "&4"};
 
 RadekNabidky Oddelovac(Nabidka kde) { return {.kde = kde, .druh = Druh::Oddelovac}; }
 
@@ -90,37 +91,61 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
          .text = QT_TRANSLATE_NOOP("MainWindow", "Načíst první..."),
          .polozka = Polozka::menuNacistPrvni,
          .akce = h(&TMainForm::menuNacistPrvniClick)},
-        Oddelovac(Nabidka::Hra),
-        // Every game is recorded: the last one can be saved, any recording watched.
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "Př&ehrát záznam..."),
-         .akce = [&okno](bool) { okno.PrehratZaznam(); }},
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Uložit záznam..."),
-         .povoleno = false,
-         .povolitKdyz = [&okno] { return okno.MaZaznam(); },
-         .akce = [&okno](bool) { okno.UlozitZaznam(); }},
-        Podmenu(Nabidka::Hra, Nabidka::Rychlost,
-                QT_TRANSLATE_NOOP("MainWindow", "Ry&chlost přehrávání")),
-        Oddelovac(Nabidka::Hra),
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Hudba"),
-         .polozka = Polozka::menuHudba,
-         .znacka = Znacka::Hry,
-         .zaskrtnuto = true,
-         .klic = "Hudba",
-         .akce = h(&TMainForm::menuHudbaClick)},
-        {.kde = Nabidka::Hra,
-         .text = QT_TRANSLATE_NOOP("MainWindow", "&Zvuky"),
-         .polozka = Polozka::menuZvuky,
-         .znacka = Znacka::Hry,
-         .zaskrtnuto = true,
-         .klic = "Zvuky",
-         .akce = h(&TMainForm::menuZvukyClick)},
-        // The window's own choice, not the game's: the board drawn two or three times larger. A
-        // paused game stays paused, a running one runs on.
-        Podmenu(Nabidka::Hra, Nabidka::Velikost, QT_TRANSLATE_NOOP("MainWindow", "&Velikost")),
+        // The number of players counts from the next new game: the running one plays on.
+        Podmenu(Nabidka::Hra, Nabidka::Hraci, QT_TRANSLATE_NOOP("MainWindow", "Hrá&či")),
     };
+    for (int hracu = 1; hracu <= MAX_HRACU; ++hracu) {
+        auto nastav = [&hra, hracu](bool) { hra.SetPocetHracu(hracu); };
+        t.push_back({.kde = Nabidka::Hraci,
+                     .text = ZnakyHracu[hracu - 1],
+                     .vlastni = true,
+                     .znacka = Znacka::Volba,
+                     .zaskrtnuto = hracu == 1,
+                     .povolitKdyz = [&okno, hracu] { return okno.HracuLzeRidit(hracu); },
+                     .procNe = [&okno, hracu] { return okno.ProcNelzeRidit(hracu); },
+                     .klic = "Hracu",
+                     .hodnota = QString::number(hracu),
+                     .akce = nastav,
+                     .obnov = nastav});
+    }
+    t.insert(
+        t.end(),
+        {
+            Oddelovac(Nabidka::Hraci),
+            {.kde = Nabidka::Hraci,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "&Ovládání..."),
+             .akce = [&okno](bool) { okno.OtevriRizeni(); }},
+            Oddelovac(Nabidka::Hra),
+            // Every game is recorded: the last one can be saved, any recording watched.
+            {.kde = Nabidka::Hra,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "Př&ehrát záznam..."),
+             .akce = [&okno](bool) { okno.PrehratZaznam(); }},
+            {.kde = Nabidka::Hra,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "&Uložit záznam..."),
+             .povoleno = false,
+             .povolitKdyz = [&okno] { return okno.MaZaznam(); },
+             .akce = [&okno](bool) { okno.UlozitZaznam(); }},
+            Podmenu(Nabidka::Hra, Nabidka::Rychlost,
+                    QT_TRANSLATE_NOOP("MainWindow", "Ry&chlost přehrávání")),
+            Oddelovac(Nabidka::Hra),
+            {.kde = Nabidka::Hra,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "&Hudba"),
+             .polozka = Polozka::menuHudba,
+             .znacka = Znacka::Hry,
+             .zaskrtnuto = true,
+             .klic = "Hudba",
+             .akce = h(&TMainForm::menuHudbaClick)},
+            {.kde = Nabidka::Hra,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "&Zvuky"),
+             .polozka = Polozka::menuZvuky,
+             .znacka = Znacka::Hry,
+             .zaskrtnuto = true,
+             .klic = "Zvuky",
+             .akce = h(&TMainForm::menuZvukyClick)},
+            // The window's own choice, not the game's: the board drawn two or three
+            // times larger. A paused game stays paused, a running one runs on.
+            Podmenu(Nabidka::Hra, Nabidka::Velikost, QT_TRANSLATE_NOOP("MainWindow", "&Velikost")),
+        });
     for (int zoom = 1; zoom <= 3; ++zoom) {
         auto nastav = [&okno, zoom](bool) { okno.SetVelikost(zoom); };
         t.push_back({.kde = Nabidka::Velikost,

@@ -25,6 +25,11 @@ public:
     virtual bool MaZaznam() const = 0;
     virtual bool Prehrava() const = 0;
     virtual void SetRychlostPrehravani(int nasobek) = 0;
+    // Whether so many players each have a way of steering, and why not when they have not.
+    virtual bool HracuLzeRidit(int hracu) const = 0;
+    virtual QString ProcNelzeRidit(int hracu) const = 0;
+    // The dialog in which each player chooses how to steer.
+    virtual void OtevriRizeni() = 0;
 };
 
 // jazyk: the language chosen at start-up, checked in Hra → Jazyk.

@@ -27,13 +27,17 @@ Tlacitko Prelozit(Qt::MouseButton b)
     }
 }
 
-// The tile set as one strip, tile v at x = 10 v, built on first use.
+// The tile set as one strip, tile v at x = 10 v, built on first use: the game's own tiles and
+// the snakes of players 2-4; the values between them have no tile and stay black.
 const QImage& Sada()
 {
     static const QImage sada = [] {
-        QImage s(POCET_DLAZDIC * VELIKOST_DLAZDICE, VELIKOST_DLAZDICE, QImage::Format_RGB32);
-        for (int v = 0; v < POCET_DLAZDIC; ++v) {
-            const Dlazdice& d = Obrazky()[v];
+        QImage s(KONEC_BAREV_HRACU * VELIKOST_DLAZDICE, VELIKOST_DLAZDICE, QImage::Format_RGB32);
+        s.fill(Qt::black);
+        for (int v = 0; v < KONEC_BAREV_HRACU; ++v) {
+            const Dlazdice* dlazdice = DlazdiceHodnoty(v);
+            if (!dlazdice) continue;
+            const Dlazdice& d = *dlazdice;
             for (int y = 0; y < VELIKOST_DLAZDICE; ++y) {
                 auto* radek = reinterpret_cast<QRgb*>(s.scanLine(y)) + v * VELIKOST_DLAZDICE;
                 for (int x = 0; x < VELIKOST_DLAZDICE; ++x) radek[x] = 0xFF000000u | d.Pixel(x, y);
@@ -58,7 +62,7 @@ Deska::Deska(TMainForm& hra, QWidget* parent) : QWidget(parent), hra_(hra)
 void Deska::KresliDlazdici(int v, int px, int py)
 {
     const int x = px / VELIKOST_DLAZDICE, y = py / VELIKOST_DLAZDICE;
-    if (v < 0 || v >= POCET_DLAZDIC || px < 0 || py < 0 || x >= SIRKA || y >= VYSKA) return;
+    if (!MaDlazdici(v) || px < 0 || py < 0 || x >= SIRKA || y >= VYSKA) return;
     const int index = y * SIRKA + x;
     // The same tile again changes no pixel.
     if (dlazdice_[index] == v) return;
@@ -88,19 +92,22 @@ void Deska::OhlasZmeny()
         const std::size_t zacatek = pasy.size();
         while (i < zmeny_.size() && zmeny_[i] / SIRKA == radek) {
             std::size_t j = i + 1;
-            while (j < zmeny_.size() && zmeny_[j] == zmeny_[j - 1] + 1 && zmeny_[j] / SIRKA == radek)
+            while (j < zmeny_.size() && zmeny_[j] == zmeny_[j - 1] + 1 &&
+                   zmeny_[j] / SIRKA == radek)
                 ++j;
             const int x0 = zmeny_[i] % SIRKA;
             pasy.emplace_back(x0 * strana, radek * strana, int(j - i) * strana, strana);
             i = j;
         }
-        const bool stejne = radek == radekPasu + 1 && pasy.size() - zacatek == zacatek - pasZacina &&
+        const bool stejne = radek == radekPasu + 1 &&
+                            pasy.size() - zacatek == zacatek - pasZacina &&
                             std::equal(pasy.begin() + zacatek, pasy.end(), pasy.begin() + pasZacina,
                                        [](const QRect& a, const QRect& b) {
                                            return a.left() == b.left() && a.right() == b.right();
                                        });
         if (stejne) {
-            for (std::size_t k = pasZacina; k < zacatek; ++k) pasy[k].setBottom(pasy[k].bottom() + strana);
+            for (std::size_t k = pasZacina; k < zacatek; ++k)
+                pasy[k].setBottom(pasy[k].bottom() + strana);
             pasy.resize(zacatek);
         } else {
             pasZacina = zacatek;
@@ -195,15 +202,16 @@ void Deska::paintEvent(QPaintEvent* event)
                 if (v == Nic)
                     p.fillRect(cil, Qt::black);
                 else
-                    p.drawImage(cil, sada,
-                                QRect(v * VELIKOST_DLAZDICE, 0, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE));
+                    p.drawImage(
+                        cil, sada,
+                        QRect(v * VELIKOST_DLAZDICE, 0, VELIKOST_DLAZDICE, VELIKOST_DLAZDICE));
             }
     }
 }
 
 void Deska::keyPressEvent(QKeyEvent* event)
 {
-    hra_.FormKeyDown(KodKlavesy(event->key()));
+    if (!(klavesaHrace && klavesaHrace(event->key()))) hra_.FormKeyDown(KodKlavesy(event->key()));
     QWidget::keyPressEvent(event);
 }
 

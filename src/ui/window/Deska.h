@@ -1,5 +1,6 @@
 // The board surface of the main window: the 62 x 38 tiles the game has drawn, painted from the
-// tile set enlarged by a whole factor, and the place where the mouse and the keyboard meet the game.
+// tile set enlarged by a whole factor, and the place where the mouse and the keyboard meet the
+// game.
 #pragma once
 
 #include "board/Bunky.h"
@@ -35,6 +36,9 @@ public:
 
     // Called when the right button is released while the colour pop-up is switched on.
     std::function<void(const QPoint&)> otevriPopup;
+    // Takes a key that steers another player's snake in a game of several; false leaves it to
+    // the game as player 1's.
+    std::function<bool(int qtKlavesa)> klavesaHrace;
 
 signals:
     // The factor or the board's place changed: the status line follows it.
@@ -59,6 +63,7 @@ private:
 
     // No tile drawn there yet: the cell is black.
     static constexpr std::uint8_t Nic = 0xFF;
+    static_assert(KONEC_BAREV_HRACU <= Nic, "every tile value fits a byte beside Nic");
 
     TMainForm& hra_;
     // The tile shown in each cell, row by row. The board keeps no picture of its own: a paint

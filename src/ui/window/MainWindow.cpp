@@ -37,7 +37,72 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
+// The way of steering a key belongs to and the arrow it stands for, or {-1, 0}.
+std::pair<int, std::uint16_t> SipkaKlavesy(int klavesa)
+{
+    switch (klavesa) {
+    case Qt::Key_Left: return {Rizeni::Sipky, 37};
+    case Qt::Key_Up: return {Rizeni::Sipky, 38};
+    case Qt::Key_Right: return {Rizeni::Sipky, 39};
+    case Qt::Key_Down: return {Rizeni::Sipky, 40};
+    case Qt::Key_A: return {Rizeni::Wasd, 37};
+    case Qt::Key_W: return {Rizeni::Wasd, 38};
+    case Qt::Key_D: return {Rizeni::Wasd, 39};
+    case Qt::Key_S: return {Rizeni::Wasd, 40};
+    default: return {-1, 0};
+    }
+}
+
 } // namespace
+
+bool MainWindow::KlavesaHrace(int klavesa)
+{
+    const auto [zpusob, sipka] = SipkaKlavesy(klavesa);
+    return zpusob >= 0 && SipkaZeZpusobu(zpusob, sipka);
+}
+
+int MainWindow::HracuVeHre() const { return hra_.Udaje ? hra_.Udaje->Hracu : 1; }
+
+bool MainWindow::SipkaZeZpusobu(int zpusob, std::uint16_t sipka)
+{
+    const int hracu = HracuVeHre();
+    if (hracu <= 1) return false;
+    int hrac = rizeni_.Hrac(zpusob, hracu, PocetOvladacu());
+    // A controller no player chose steers player 1, as in the game of one.
+    if (hrac < 0 && zpusob >= Rizeni::Ovladac) hrac = 0;
+    // Arrows nobody steers with turn no snake; unused W A S D go on as ordinary keys.
+    if (hrac < 0) return zpusob == Rizeni::Sipky;
+    hra_.KlavesaHrace(hrac, sipka);
+    return true;
+}
+
+bool MainWindow::HracuLzeRidit(int hracu) const { return Rizeni::Obslouzi(hracu, PocetOvladacu()); }
+
+QString MainWindow::ProcNelzeRidit(int hracu) const
+{
+    return Preloz(QT_TRANSLATE_NOOP("MainWindow",
+                                    "Klávesnice stačí dvěma hráčům, každý další potřebuje "
+                                    "vlastní ovladač: připojených je %1, chybí %2."))
+        .arg(PocetOvladacu())
+        .arg(hracu - Rizeni::Klavesnic - PocetOvladacu());
+}
+
+QAction* MainWindow::HraciAkce(int hracu) const
+{
+    return nabidky_->Akce("Hracu", QString::number(hracu));
+}
+
+void MainWindow::OtevriRizeni()
+{
+    // The whole game waits while the players choose, as for any dialog.
+    if (hra_.HraBezi() && !hra_.Pauza) Akce(Polozka::menuPauza)->trigger();
+    if (dialogy_->Rizeni(rizeni_, PocetOvladacu())) UlozNastaveni();
+}
+
+void MainWindow::setPlayerText(int hrac, const std::string& text)
+{
+    radek_->SetTextHrace(hrac, Q(text));
+}
 
 MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
                        const QString& souborNastaveni)
@@ -55,6 +120,7 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     QApplication::setApplicationName(windowTitle());
     deska_ = new Deska(hra_, this);
     setCentralWidget(deska_);
+    deska_->klavesaHrace = [this](int klavesa) { return KlavesaHrace(klavesa); };
     deska_->otevriPopup = [this](const QPoint& kde) {
         if (popupAuto_) PopupMenu()->exec(kde);
     };
@@ -74,9 +140,15 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     // Each tick due at start + n · interval: the toolkit's timers are counted in whole
     // milliseconds from the last firing and wander by several.
     gameTimer_ = new Tikac(80, this);
-    connect(gameTimer_, &Tikac::timeout, this, [this] { hra_.GameTimerTimer(); });
+    connect(gameTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.GameTimerTimer();
+    });
     demoTimer_ = new Tikac(50, this);
-    connect(demoTimer_, &Tikac::timeout, this, [this] { hra_.DemoTimerTimer(); });
+    connect(demoTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.DemoTimerTimer();
+    });
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // After FormCreate: the recorder ties the best players' games to the table's rows.
@@ -187,8 +259,11 @@ void MainWindow::NactiNastaveni()
     // A missing, unreadable or damaged file leaves the defaults: music, sounds, size 1.
     if (nastaveni->status() != QSettings::NoError) return;
     // The full screen last: it leaves the window at the size remembered.
-    for (const char* klic : {"Hudba", "Zvuky", "Velikost", "CelaObrazovka"})
+    for (const char* klic : {"Hudba", "Zvuky", "Hracu", "Velikost", "CelaObrazovka"})
         if (nastaveni->contains(klic)) nabidky_->Obnov(klic, nastaveni->value(klic).toString());
+    // The number restored is marked as well as set.
+    if (QAction* hraci = HraciAkce(hra_.PocetHracu())) hraci->setChecked(true);
+    if (nastaveni->contains("Rizeni")) rizeni_.ZTextu(nastaveni->value("Rizeni").toString());
     const QString jmeno = nastaveni->value("Jmeno").toString();
     if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
         hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
@@ -200,6 +275,7 @@ void MainWindow::UlozNastaveni() const
 {
     const auto nastaveni = OtevriNastaveni();
     for (const Nabidky::Volba& v : nabidky_->Volby()) nastaveni->setValue(v.klic, v.hodnota);
+    nastaveni->setValue("Rizeni", rizeni_.Text());
     // The account's name is offered afresh until the player enters one.
     if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
 }
@@ -306,6 +382,13 @@ void MainWindow::setTimer(Casovac casovac, bool zapnout)
         t->stop();
     else if (!t->isActive())
         t->start();
+    if (casovaceZmeneny) casovaceZmeneny();
+}
+
+bool MainWindow::TikyBezi() const
+{
+    return (gameTimer_->isActive() || demoTimer_->isActive()) &&
+           !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
 }
 
 void MainWindow::setItemEnabled(Polozka polozka, bool povolit)

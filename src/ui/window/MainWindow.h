@@ -7,6 +7,7 @@
 #include "ui/dialogs/Dialogy.h"
 #include "ui/menus/TabulkaNabidek.h"
 #include "ui/settings/Jazyk.h"
+#include "ui/settings/Rizeni.h"
 #include "ui/settings/Slozky.h"
 #include "ui/window/Tikac.h"
 
@@ -14,6 +15,8 @@
 #include <QMargins>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,9 +78,33 @@ public:
     bool Prehrava() const override;
     void SetRychlostPrehravani(int nasobek) override;
 
+    // Players: who steers with what, remembered in kolvar.conf.
+    Rizeni& RizeniHracu() { return rizeni_; }
+    void UlozRizeni() const { UlozNastaveni(); }
+    // The number of controllers attached, told by the controllers as they come and go.
+    std::function<int()> pocetOvladacu;
+    int PocetOvladacu() const { return pocetOvladacu ? pocetOvladacu() : 0; }
+    // Called just before each game tick: the controllers are read then, so that a press made
+    // since the last tick turns the snake in this one.
+    std::function<void()> predTikem;
+    // Whether the game's or the attract mode's ticks come, with no menu or dialog open: then
+    // predTikem is called often enough.
+    bool TikyBezi() const;
+    // Told when the game switches a timer on or off.
+    std::function<void()> casovaceZmeneny;
+    // The players of the game now on the board (of the last one between games).
+    int HracuVeHre() const;
+    // An arrow (37-40) from a way of steering (Rizeni::Sipky...) to the player who steers with
+    // it in a game of several; false in the game of one, where player 1 takes it as always.
+    bool SipkaZeZpusobu(int zpusob, std::uint16_t sipka);
+    bool HracuLzeRidit(int hracu) const override;
+    QString ProcNelzeRidit(int hracu) const override;
+    void OtevriRizeni() override;
+    QAction* HraciAkce(int hracu) const;
+
     // Okno
     void setPanelText(int panel, const std::string& text) override;
-    void setPlayerText(int, const std::string&) override {} // one player only, for now
+    void setPlayerText(int hrac, const std::string& text) override;
     void setStatusNote(const std::string& text) override;
     void showMessage(const std::string& text) override;
     void showErrorBox(const std::string& text) override;
@@ -109,6 +136,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool KlavesaHrace(int klavesa);
     // The Hudba and Zvuky marks, the board size, full screen, the language and the last name
     // entered, kept between runs.
     std::unique_ptr<Nastaveni> OtevriNastaveni() const;
@@ -136,6 +164,7 @@ private:
     bool zavreno_ = false;
     // Whether the name box's name was entered by the player (now or in an earlier run).
     bool jmenoZadano_ = false;
+    Rizeni rizeni_;
 };
 
 } // namespace kolvar

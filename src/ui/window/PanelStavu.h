@@ -2,6 +2,7 @@
 // tooltip over it, though the status line lets the mouse through to the window.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 namespace kolvar {
@@ -15,10 +16,21 @@ public:
     // The text as painted: whole when it fits, else cut with "…".
     QString ZobrazenyText() const;
     bool Zkraceny() const { return ZobrazenyText() != text(); }
+    // A longer text than the one shown, offered as the tooltip whether or not the shown one fits.
+    void SetPopis(const QString& popis) { popis_ = popis; }
+    QString Popis() const { return popis_; }
+    // A square of this colour before the text (a player's colour); none while invalid.
+    void SetZnacka(const QColor& barva);
+    // The room the text has beside the square.
+    QRect MistoTextu() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    QString popis_;
+    QColor znacka_;
 };
 
 } // namespace kolvar

@@ -1,10 +1,14 @@
 #include "ui/window/StavovyRadek.h"
 
+#include "board/Obrazky.h"
 #include "ui/look/Vzhled.h"
 #include "ui/window/PanelStavu.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kolvar {
 
@@ -17,6 +21,39 @@ const std::array<const char*, 4> PocatecniTexty{
     QT_TRANSLATE_NOOP("MainWindow", "HADŮ:"), QT_TRANSLATE_NOOP("MainWindow", "BODY:")};
 
 QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+// A player's lives and score in fewer letters, for a panel too narrow for the game's own words:
+// the numbers of the game's text in their order (player, lives, score). The narrowest form leaves
+// the player to the colour of his square.
+QStringList KratkeTexty(const QString& text)
+{
+    QStringList cisla;
+    for (const QRegularExpressionMatch& m : QRegularExpression("\\d+").globalMatch(text))
+        cisla << m.captured();
+    if (cisla.size() != 3) return {};
+    return {
+        Preloz(QT_TRANSLATE_NOOP("MainWindow", "%1: Ž %2 B %3")).arg(cisla[0], cisla[1], cisla[2]),
+        QString("%1 %2").arg(cisla[1], cisla[2])};
+}
+
+// The colour of a player's snake, for the square before his lives and score: its most vivid pixel.
+QColor BarvaHrace(int hrac)
+{
+    const Dlazdice* d =
+        DlazdiceHodnoty(hrac == 0 ? 8 + 11 * PaletaHrace[0] : PRVNI_BARVA_HRACU + 11 * (hrac - 1));
+    if (!d) return {};
+    std::uint32_t nejlepsi = 0;
+    int sytost = -1;
+    for (std::uint32_t px : d->px) {
+        const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        const int s = std::max({r, g, b}) - std::min({r, g, b});
+        if (s > sytost) {
+            sytost = s;
+            nejlepsi = px;
+        }
+    }
+    return QColor(QRgb(nejlepsi));
+}
 
 } // namespace
 
@@ -37,6 +74,14 @@ StavovyRadek::StavovyRadek(QWidget* rodic) : QStatusBar(rodic)
         panel->setContentsMargins(2, 0, 2, 0);
         panely_[n] = panel;
     }
+    for (int h = 0; h < int(hraci_.size()); ++h) {
+        auto* hrac = new PanelStavu(QString(), this);
+        hrac->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        hrac->setContentsMargins(2, 0, 2, 0);
+        hrac->SetZnacka(BarvaHrace(h));
+        hrac->hide();
+        hraci_[h] = hrac;
+    }
     poznamka_ = new QLabel(this);
     poznamka_->setAlignment(Qt::AlignCenter);
     Rozmisti(1, 0);
@@ -48,16 +93,96 @@ void StavovyRadek::SetPanelText(int panel, const QString& text)
     panely_[panel]->setText(text);
 }
 
-void StavovyRadek::SetPoznamka(const QString& text) { poznamka_->setText(text); }
+void StavovyRadek::SetPoznamka(const QString& text)
+{
+    const bool byla = !poznamka_->text().isEmpty();
+    poznamka_->setText(text);
+    if (VicHracu() && byla != !text.isEmpty()) Rozmisti();
+}
+
+QLabel* StavovyRadek::PanelHrace(int hrac) const { return hraci_.at(hrac); }
+
+bool StavovyRadek::VicHracu() const
+{
+    for (const QString& t : textyHracu_)
+        if (!t.isEmpty()) return true;
+    return false;
+}
+
+void StavovyRadek::SetTextHrace(int hrac, const QString& text)
+{
+    if (hrac < 0 || hrac >= int(hraci_.size())) return;
+    const bool vic = VicHracu();
+    textyHracu_[hrac] = text;
+    if (vic != VicHracu() || hraci_[hrac]->isHidden() != text.isEmpty())
+        Rozmisti();
+    else
+        PisHrace(hrac);
+}
+
+void StavovyRadek::PisHrace(int hrac)
+{
+    PanelStavu* panel = hraci_[hrac];
+    const QString& cely = textyHracu_[hrac];
+    // The game's own words when they fit, else the first shorter form that does; the whole text
+    // as the tooltip.
+    const int misto = panel->MistoTextu().width();
+    QString text = cely;
+    for (const QString& kratsi : KratkeTexty(cely)) {
+        if (panel->fontMetrics().horizontalAdvance(text) <= misto) break;
+        text = kratsi;
+    }
+    panel->setText(text);
+    panel->SetPopis(cely);
+}
 
 void StavovyRadek::Rozmisti(int zoom, int x0)
 {
+    zoom_ = zoom;
+    x0_ = x0;
+    Rozmisti();
+}
+
+void StavovyRadek::Rozmisti()
+{
+    const int zoom = zoom_, x0 = x0_;
     // Placed by hand rather than by the status bar's layout, which would add gaps between them;
     // on a larger board the panels widen with it, and in full screen they stand under it.
     int x = x0;
     for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
         panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, Vyska);
-    poznamka_->setGeometry(x, 0, x0 + 620 * zoom - x, Vyska);
+    const int konec = x0 + 620 * zoom;
+    poznamka_->setGeometry(x, 0, konec - x, Vyska);
+    const bool vic = VicHracu();
+    panely_[1]->setVisible(!vic);
+    panely_[3]->setVisible(!vic);
+    if (!vic) {
+        panely_[2]->show();
+        for (PanelStavu* h : hraci_) h->hide();
+        return;
+    }
+    // Several players: the level and the snakes stay, the players share the rest. A note (PAUZA)
+    // stands in the snakes' place while it says something: no score is hidden by it.
+    const int zacatek = x0 + (SirkyPanelu[0] + SirkyPanelu[2]) * zoom;
+    panely_[2]->move(x0 + SirkyPanelu[0] * zoom, 0);
+    const bool poznamka = !poznamka_->text().isEmpty();
+    panely_[2]->setVisible(!poznamka);
+    if (poznamka) poznamka_->setGeometry(panely_[2]->geometry());
+    const int sirka = konec - zacatek;
+    int hracu = 0;
+    for (const QString& t : textyHracu_) hracu += !t.isEmpty();
+    int kde = zacatek, i = 0;
+    for (int h = 0; h < int(hraci_.size()); ++h) {
+        if (textyHracu_[h].isEmpty()) {
+            hraci_[h]->hide();
+            continue;
+        }
+        const int dalsi = zacatek + sirka * ++i / hracu;
+        hraci_[h]->setGeometry(kde, 0, dalsi - kde, Vyska);
+        hraci_[h]->show();
+        kde = dalsi;
+        PisHrace(h);
+    }
 }
 
 void StavovyRadek::Prelozit(const std::function<void(int)>& pisPanel)
