@@ -36,7 +36,7 @@ public:
     }
     void Randomize() override { Zaloz(zarodek_); }
 
-    // The seed, the N words and the position in them.
+    // The starting value, the generator's words and the position in them.
     std::vector<std::uint32_t> Stav() const override
     {
         std::vector<std::uint32_t> stav{zarodek_};

@@ -13,7 +13,7 @@ public:
     virtual int Random(int n) = 0;
     // Seeds the generator from the clock.
     virtual void Randomize() = 0;
-    // The generator's whole state, its seed first, so that a recorded game can be played again
+    // The generator's whole state, its starting value first, so that a recorded game can be played again
     // from where it started; empty for a source that cannot be restored (a scripted one).
     virtual std::vector<std::uint32_t> Stav() const { return {}; }
     // Takes back a state given by Stav; false, and the source as it was, for one it cannot use.

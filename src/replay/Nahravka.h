@@ -34,7 +34,7 @@ struct Nahravka {
     static constexpr std::uint32_t Vyprazdneni = 0;
     static constexpr int NejvicHracu = 4;
 
-    // The random source's state at the start, its seed first (see Nahoda::Stav); empty when the
+    // The random source's state at the start, its starting value first (see Nahoda::Stav); empty when the
     // game's source could not give it, and then the recording cannot be replayed.
     std::vector<std::uint32_t> StavNahody;
     std::vector<NahranyHrac> Hraci; // one per key queue, 1 to NejvicHracu

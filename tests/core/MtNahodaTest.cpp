@@ -39,7 +39,7 @@ TEST(MtNahoda, StateGivenBackDrawsTheSameAndAForeignOneIsRefused)
     MtNahoda b(1);
     ASSERT_TRUE(b.ObnovStav(stav));
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.Random(1000 + i), b.Random(1000 + i));
-    b.Randomize(); // founded again on the restored seed
+    b.Randomize(); // starts again from the restored starting value
     EXPECT_EQ(b.Stav(), MtNahoda(77).Stav());
 
     MtNahoda c(3);

@@ -256,7 +256,7 @@ TEST_F(NahravkaHry, ScriptedGameOverSeveralLevelsReplaysTickForTickWithTheSameBo
     };
     for (const auto [hracu, zarodek] :
          {Pripad{1, 30}, Pripad{1, 38}, Pripad{2, 9}, Pripad{2, 13}}) {
-        SCOPED_TRACE(testing::Message() << hracu << " players, seed " << zarodek);
+        SCOPED_TRACE(testing::Message() << hracu << " players, starting value " << zarodek);
         const Odehrana hra = Odehraj(zarodek, nullptr, {}, hracu);
         EXPECT_GE(hra.uroven, 2) << "the players won several levels";
         EXPECT_EQ(hra.nahravka.Tiku(), hra.tiku);

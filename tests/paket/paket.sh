@@ -92,8 +92,10 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     if readelf -S "$hra" | grep -qE '\.(symtab|debug_info)'; then chyba "the game is not stripped"; fi
 
     local plocha=$koren/usr/share/applications/kolvar.desktop radek
+    # The game's path as the package installs it: the unpacked path without the scratch root.
+    local cil=${hra#"$koren"}
     for radek in 'Type=Application' 'Name=KOLVAR' 'Name[cs]=KOLVAR' 'Icon=kolvar' \
-        'Categories=Game;ArcadeGame;' 'Exec="/usr/games/kolvar" %f' 'TryExec=/usr/games/kolvar' \
+        'Categories=Game;ArcadeGame;' "Exec=\"$cil\" %f" "TryExec=$cil" \
         'MimeType=application/x-kolvar-replay;'; do
         grep -qxF "$radek" "$plocha" || chyba "desktop entry lacks: $radek"
     done
