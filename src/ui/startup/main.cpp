@@ -17,12 +17,25 @@
 #include <optional>
 #include <string>
 
-int main(int argc, char** argv)
+namespace {
+
+// The files named on the command line.
+struct Soubory {
+    std::optional<std::string> mapa;
+    std::optional<std::string> zaznam;
+};
+
+QStringList Argumenty(int argc, char** argv)
 {
-    // Answered before the toolkit starts: it would abort without a display.
     QStringList argumenty;
     for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
-    const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
+    return argumenty;
+}
+
+// Answered before the toolkit starts, since it would abort without a display: the exit status
+// when the command line ends the program here.
+std::optional<int> OdpovedBezOkna(const kolvar::Prikaz& prikaz, const QStringList& argumenty)
+{
     if (!prikaz.neznama.isEmpty()) {
         kolvar::ZapisCely(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
         return 2;
@@ -42,28 +55,29 @@ int main(int argc, char** argv)
         kolvar::ZapisCely(stderr, kolvar::TextBezDispleje());
         return 1;
     }
+    return std::nullopt;
+}
 
-    // The map's name as the bytes given, whatever their encoding; taken before the toolkit
-    // removes its own options from argv.
-    std::optional<std::string> mapa;
-    if (prikaz.mapa) mapa = argv[prikaz.poradiMapy];
-    std::optional<std::string> zaznam;
+// The map's name as the bytes given, whatever their encoding; taken before the toolkit removes
+// its own options from argv.
+Soubory SouboryZPrikazu(const kolvar::Prikaz& prikaz, char** argv)
+{
+    Soubory s;
+    if (prikaz.mapa) s.mapa = argv[prikaz.poradiMapy];
     if (prikaz.zaznam)
-        zaznam = prikaz.poradiZaznamu > 0 ? std::string(argv[prikaz.poradiZaznamu])
-                                          : QFile::encodeName(*prikaz.zaznam).toStdString();
+        s.zaznam = prikaz.poradiZaznamu > 0 ? std::string(argv[prikaz.poradiZaznamu])
+                                            : QFile::encodeName(*prikaz.zaznam).toStdString();
     // A recording opened from the desktop comes where a map would.
-    if (mapa && !zaznam && kolvar::JeZaznam(*mapa)) {
-        zaznam = std::move(mapa);
-        mapa.reset();
+    if (s.mapa && !s.zaznam && kolvar::JeZaznam(*s.mapa)) {
+        s.zaznam = std::move(s.mapa);
+        s.mapa.reset();
     }
+    return s;
+}
 
-    // Before anything of the toolkit's: no plugin may come from the current folder.
-    std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
-    kolvar::PismaPredem pisma;
-    std::optional<kolvar::HlidaniStartu> start(std::in_place);
-    QApplication app(argc, argv);
-    start.reset();
-    moduly.reset();
+// The toolkit's settings, once it runs.
+void PripravProgram(kolvar::PismaPredem& pisma)
+{
     // A display lost from now on ends the game through the toolkit's exit(): the audio stops,
     // nothing else is torn down under the threads still running.
     kolvar::HlidejKonec(kolvar::ZastavZvukIhned);
@@ -71,7 +85,11 @@ int main(int argc, char** argv)
     kolvar::BezStavuDialogu();
     // The window's first text needs the fonts.
     pisma.Pockej();
+}
 
+// The window, its audio and controllers, until the window closes; the audio is closed last.
+int Hraj(QApplication& app, const Soubory& soubory)
+{
     kolvar::SystemNahoda nahoda;
     kolvar::SdlMediaPlayer hudba;
     kolvar::SdlMediaPlayer zvuk;
@@ -80,8 +98,8 @@ int main(int argc, char** argv)
         kolvar::MainWindow okno(kolvar::NajdiSlozky(), nahoda, hudba, zvuk);
         hudba.onNotify = [&okno] { okno.Hra().HudbaNotify(); };
         okno.show();
-        if (mapa) kolvar::PrvniMapaPozdeji(okno, *mapa);
-        if (zaznam) kolvar::ZaznamPozdeji(okno, *zaznam);
+        if (soubory.mapa) kolvar::PrvniMapaPozdeji(okno, *soubory.mapa);
+        if (soubory.zaznam) kolvar::ZaznamPozdeji(okno, *soubory.zaznam);
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
         kolvar::SpustZvukPozdeji(&okno, [&okno] {
@@ -97,6 +115,28 @@ int main(int argc, char** argv)
         hudba.onNotify = nullptr;
     }
     kolvar::UkonciZvuk();
+    return vysledek;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QStringList argumenty = Argumenty(argc, argv);
+    const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
+    if (const std::optional<int> konec = OdpovedBezOkna(prikaz, argumenty)) return *konec;
+    const Soubory soubory = SouboryZPrikazu(prikaz, argv);
+
+    // Before anything of the toolkit's: no plugin may come from the current folder.
+    std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
+    kolvar::PismaPredem pisma;
+    std::optional<kolvar::HlidaniStartu> start(std::in_place);
+    QApplication app(argc, argv);
+    start.reset();
+    moduly.reset();
+    PripravProgram(pisma);
+
+    const int vysledek = Hraj(app, soubory);
     kolvar::RadnyKonec();
     return vysledek;
 }

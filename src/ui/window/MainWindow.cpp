@@ -1,6 +1,5 @@
 #include "ui/window/MainWindow.h"
 
-#include "scores/CisteJmeno.h"
 #include "scores/TTopForm.h"
 #include "ui/dialogs/Dialogy.h"
 #include "ui/menus/Nabidky.h"
@@ -37,72 +36,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
-// The way of steering a key belongs to and the arrow it stands for, or {-1, 0}.
-std::pair<int, std::uint16_t> SipkaKlavesy(int klavesa)
-{
-    switch (klavesa) {
-    case Qt::Key_Left: return {Rizeni::Sipky, 37};
-    case Qt::Key_Up: return {Rizeni::Sipky, 38};
-    case Qt::Key_Right: return {Rizeni::Sipky, 39};
-    case Qt::Key_Down: return {Rizeni::Sipky, 40};
-    case Qt::Key_A: return {Rizeni::Wasd, 37};
-    case Qt::Key_W: return {Rizeni::Wasd, 38};
-    case Qt::Key_D: return {Rizeni::Wasd, 39};
-    case Qt::Key_S: return {Rizeni::Wasd, 40};
-    default: return {-1, 0};
-    }
-}
-
 } // namespace
-
-bool MainWindow::KlavesaHrace(int klavesa)
-{
-    const auto [zpusob, sipka] = SipkaKlavesy(klavesa);
-    return zpusob >= 0 && SipkaZeZpusobu(zpusob, sipka);
-}
-
-int MainWindow::HracuVeHre() const { return hra_.Udaje ? hra_.Udaje->Hracu : 1; }
-
-bool MainWindow::SipkaZeZpusobu(int zpusob, std::uint16_t sipka)
-{
-    const int hracu = HracuVeHre();
-    if (hracu <= 1) return false;
-    int hrac = rizeni_.Hrac(zpusob, hracu, PocetOvladacu());
-    // A controller no player chose steers player 1, as in the game of one.
-    if (hrac < 0 && zpusob >= Rizeni::Ovladac) hrac = 0;
-    // Arrows nobody steers with turn no snake; unused W A S D go on as ordinary keys.
-    if (hrac < 0) return zpusob == Rizeni::Sipky;
-    hra_.KlavesaHrace(hrac, sipka);
-    return true;
-}
-
-bool MainWindow::HracuLzeRidit(int hracu) const { return Rizeni::Obslouzi(hracu, PocetOvladacu()); }
-
-QString MainWindow::ProcNelzeRidit(int hracu) const
-{
-    return Preloz(QT_TRANSLATE_NOOP("MainWindow",
-                                    "Klávesnice stačí dvěma hráčům, každý další potřebuje "
-                                    "vlastní ovladač: připojených je %1, chybí %2."))
-        .arg(PocetOvladacu())
-        .arg(hracu - Rizeni::Klavesnic - PocetOvladacu());
-}
-
-QAction* MainWindow::HraciAkce(int hracu) const
-{
-    return nabidky_->Akce("Hracu", QString::number(hracu));
-}
-
-void MainWindow::OtevriRizeni()
-{
-    // The whole game waits while the players choose, as for any dialog.
-    if (hra_.HraBezi() && !hra_.Pauza) Akce(Polozka::menuPauza)->trigger();
-    if (dialogy_->Rizeni(rizeni_, PocetOvladacu())) UlozNastaveni();
-}
-
-void MainWindow::setPlayerText(int hrac, const std::string& text)
-{
-    radek_->SetTextHrace(hrac, Q(text));
-}
 
 MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba, MediaPlayer& zvuk,
                        const QString& souborNastaveni)
@@ -118,51 +52,11 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     setWindowTitle(Preloz(QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux")));
     // The caption of the game's plain messages.
     QApplication::setApplicationName(windowTitle());
-    deska_ = new Deska(hra_, this);
-    setCentralWidget(deska_);
-    deska_->klavesaHrace = [this](int klavesa) { return KlavesaHrace(klavesa); };
-    deska_->otevriPopup = [this](const QPoint& kde) {
-        if (popupAuto_) PopupMenu()->exec(kde);
-    };
-    dialogy_ = std::make_unique<Dialogy>(hra_, this);
-
-    nabidky_ = new Nabidky(TabulkaNabidek(hra_, *this, jazyk_), this, menuBar(),
-                           [this] { UlozNastaveni(); });
-    // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
-    // visible sign, and the arrows would walk the menu bar instead of steering the snake.
-    menuBar()->installEventFilter(this);
-    radek_ = new StavovyRadek(this);
-    setStatusBar(radek_);
-    velikost_ = std::make_unique<VelikostOkna>(*this, *deska_, *radek_, *nabidky_);
-    connect(deska_, &Deska::Presazena, this,
-            [this] { radek_->Rozmisti(deska_->Zoom(), deska_->Posun().x()); });
-
-    // Each tick due at start + n · interval: the toolkit's timers are counted in whole
-    // milliseconds from the last firing and wander by several.
-    gameTimer_ = new Tikac(80, this);
-    connect(gameTimer_, &Tikac::timeout, this, [this] {
-        if (predTikem) predTikem();
-        hra_.GameTimerTimer();
-    });
-    demoTimer_ = new Tikac(50, this);
-    connect(demoTimer_, &Tikac::timeout, this, [this] {
-        if (predTikem) predTikem();
-        hra_.DemoTimerTimer();
-    });
-
+    PostavOkno();
+    PostavCasovace();
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // After FormCreate: the recorder ties the best players' games to the table's rows.
-    prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
-    connect(prehravani_, &Prehravani::Zmena, this, [this] {
-        const QList<QAction*> rychlosti = nabidky_->MenuOkna(Nabidka::Rychlost)->actions();
-        for (int i = 0; i < rychlosti.size(); ++i)
-            rychlosti[i]->setChecked((1 << i) == prehravani_->Rychlost());
-        nabidky_->Povolit();
-    });
-    dialogy_->PrehratZaznam = [this](const std::string& cesta) {
-        // After the dialog has closed: the replay is not run from inside its event loop.
-        QTimer::singleShot(0, this, [this, cesta] { prehravani_->PrehrajSoubor(cesta); });
-    };
+    PostavZaznamy();
     // Another program took the focus; the game's own dialogs and boxes leave the program active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) hra_.AplikaceNeaktivni();
@@ -194,6 +88,64 @@ MainWindow::~MainWindow()
         zavreno_ = true;
         hra_.FormClose();
     }
+}
+
+void MainWindow::PostavOkno()
+{
+    deska_ = new Deska(hra_, this);
+    setCentralWidget(deska_);
+    deska_->klavesaHrace = [this](int klavesa) { return KlavesaHrace(klavesa); };
+    deska_->otevriPopup = [this](const QPoint& kde) {
+        if (popupAuto_) PopupMenu()->exec(kde);
+    };
+    dialogy_ = std::make_unique<Dialogy>(hra_, this);
+
+    nabidky_ = new Nabidky(TabulkaNabidek(hra_, *this, jazyk_), this, menuBar(),
+                           [this] { UlozNastaveni(); });
+    // A menu closed by Esc (or an Alt tap) leaves the menu bar holding the keyboard with no
+    // visible sign, and the arrows would walk the menu bar instead of steering the snake.
+    menuBar()->installEventFilter(this);
+    radek_ = new StavovyRadek(this);
+    setStatusBar(radek_);
+    velikost_ = std::make_unique<VelikostOkna>(*this, *deska_, *radek_, *nabidky_);
+    connect(deska_, &Deska::Presazena, this,
+            [this] { radek_->Rozmisti(deska_->Zoom(), deska_->Posun().x()); });
+}
+
+void MainWindow::PostavCasovace()
+{
+    // Each tick due at start + n · interval: the toolkit's timers are counted in whole
+    // milliseconds from the last firing and wander by several.
+    gameTimer_ = new Tikac(80, this);
+    connect(gameTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.GameTimerTimer();
+    });
+    demoTimer_ = new Tikac(50, this);
+    connect(demoTimer_, &Tikac::timeout, this, [this] {
+        if (predTikem) predTikem();
+        hra_.DemoTimerTimer();
+    });
+}
+
+void MainWindow::PostavZaznamy()
+{
+    prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
+    connect(prehravani_, &Prehravani::Zmena, this, [this] {
+        const QList<QAction*> rychlosti = nabidky_->MenuOkna(Nabidka::Rychlost)->actions();
+        for (int i = 0; i < rychlosti.size(); ++i)
+            rychlosti[i]->setChecked((1 << i) == prehravani_->Rychlost());
+        nabidky_->Povolit();
+    });
+    dialogy_->PrehratZaznam = [this](const std::string& cesta) {
+        // After the dialog has closed: the replay is not run from inside its event loop.
+        QTimer::singleShot(0, this, [this, cesta] { prehravani_->PrehrajSoubor(cesta); });
+    };
+}
+
+void MainWindow::setPlayerText(int hrac, const std::string& text)
+{
+    radek_->SetTextHrace(hrac, Q(text));
 }
 
 QAction* MainWindow::Akce(Polozka p) const { return nabidky_->Akce(p); }
@@ -244,41 +196,6 @@ bool MainWindow::MaZaznam() const { return prehravani_ && prehravani_->MaZaznam(
 bool MainWindow::Prehrava() const { return prehravani_ && prehravani_->Prehrava(); }
 
 void MainWindow::SetRychlostPrehravani(int nasobek) { prehravani_->SetRychlost(nasobek); }
-
-std::unique_ptr<Nastaveni> MainWindow::OtevriNastaveni() const
-{
-    // The same text file that QSettings kept, read and written by the game's own safe means.
-    return std::make_unique<Nastaveni>(souborNastaveni_.isEmpty()
-                                           ? SouborNastaveni()
-                                           : QFile::encodeName(souborNastaveni_).toStdString());
-}
-
-void MainWindow::NactiNastaveni()
-{
-    const auto nastaveni = OtevriNastaveni();
-    // A missing, unreadable or damaged file leaves the defaults: music, sounds, size 1.
-    if (nastaveni->status() != QSettings::NoError) return;
-    // The full screen last: it leaves the window at the size remembered.
-    for (const char* klic : {"Hudba", "Zvuky", "Hracu", "Velikost", "CelaObrazovka"})
-        if (nastaveni->contains(klic)) nabidky_->Obnov(klic, nastaveni->value(klic).toString());
-    // The number restored is marked as well as set.
-    if (QAction* hraci = HraciAkce(hra_.PocetHracu())) hraci->setChecked(true);
-    if (nastaveni->contains("Rizeni")) rizeni_.ZTextu(nastaveni->value("Rizeni").toString());
-    const QString jmeno = nastaveni->value("Jmeno").toString();
-    if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
-        hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
-        jmenoZadano_ = true;
-    }
-}
-
-void MainWindow::UlozNastaveni() const
-{
-    const auto nastaveni = OtevriNastaveni();
-    for (const Nabidky::Volba& v : nabidky_->Volby()) nastaveni->setValue(v.klic, v.hodnota);
-    nastaveni->setValue("Rizeni", rizeni_.Text());
-    // The account's name is offered afresh until the player enters one.
-    if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
-}
 
 Tikac* MainWindow::Timer(Casovac c) const
 {

@@ -136,6 +136,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The board, the dialogs, the menus and the status line.
+    void PostavOkno();
+    // The game's and the attract mode's ticks.
+    void PostavCasovace();
+    // The recorder of the window's games and their replay.
+    void PostavZaznamy();
     bool KlavesaHrace(int klavesa);
     // The Hudba and Zvuky marks, the board size, full screen, the language and the last name
     // entered, kept between runs.
