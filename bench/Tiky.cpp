@@ -8,8 +8,8 @@
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "base/TichyPrehravac.h"
-#include "ui/window/MainWindow.h"
 #include "ui/look/Vzhled.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -198,8 +198,9 @@ int main(int argc, char** argv)
     QTimer klavesy;
     int krok = 0;
     QObject::connect(&klavesy, &QTimer::timeout, &app, [&] {
-        if (!meritHru) return;
         TMainForm& h = okno.Hra();
+        // The window closed (the game's data let go) ends the keys too.
+        if (!meritHru || !h.Udaje) return;
         if (!h.Udaje->Hraje) {
             h.menuNovaClick();
             return;
@@ -208,7 +209,13 @@ int main(int argc, char** argv)
         h.FormKeyDown(sipky[(krok++ * 7 + 3) % 4]);
     });
     klavesy.start(800);
-    QTimer::singleShot(2 * doba * 1000, &app, [&] { app.quit(); });
+    // Quitting closes the window first, and a key due at the same moment would come after it,
+    // in the same round of timers: the keys stop before.
+    QTimer::singleShot(2 * doba * 1000, &app, [&] {
+        meritHru = false;
+        klavesy.stop();
+        app.quit();
+    });
     app.exec();
     konecPodlahy = true;
     podlaha.join();
