@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """The game against the floor, run by bench/okno.sh.
 
-Starts a virtual X display (Xvfb) and runs, alternately, the game and the bare Qt window of the
-same size: one warm-up run each, then N measured runs each. For every run it measures
+Starts a virtual X display (Xvfb) and runs, alternately, the game, the bare Qt window of the
+same size, and the floor of the game's work (bench/PodlahaHry.cpp: a window with a menu bar and
+a status line that draws the attract mode's and play's tiles at the game's pace and streams the
+same music through SDL2_mixer): one warm-up run each, then N measured runs each. Start-up and
+memory are compared with the bare window, the attract mode's and play's CPU with the floor of
+the work. For every run it measures
 
   - exec -> first visible window: from starting the process to the X server mapping its first
     top-level window (a MapNotify on the root window, watched through libX11);
@@ -245,6 +249,10 @@ FIGURES = [
     ("cpu_play_s", "CPU in 10 s of play, music playing", "{:.3f} s"),
 ]
 
+# The figures compared with the floor of the work, and how far above it the game may be.
+WORK_FIGURES = ("cpu_attract_s", "cpu_play_s")
+WORK_TARGETS = {"cpu_attract_s": 1.1, "cpu_play_s": 1.6}
+
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
@@ -264,8 +272,9 @@ def main():
               file=sys.stderr)
     game = os.path.abspath(os.path.join(a.build, "bin", "kolvar"))
     floor = os.path.abspath(os.path.join(a.build, "bench", "hole_okno"))
+    work = os.path.abspath(os.path.join(a.build, "bench", "podlaha_hry"))
     before = os.path.abspath(os.path.join(a.before, "bin", "kolvar")) if a.before else None
-    for exe in (game, floor) + ((before,) if before else ()):
+    for exe in (game, floor, work) + ((before,) if before else ()):
         if not os.access(exe, os.X_OK):
             raise SystemExit(f"build it first: {exe} is missing")
 
@@ -290,7 +299,11 @@ def main():
             env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
         watcher = MapWatcher(display)
 
-        programs = {"game": [os.path.join(folder, "kolvar")], "floor": [floor]}
+        music = sorted(f for f in os.listdir(folder) if re.fullmatch(r"GMNUTRAC-.*\.flac", f))
+        if not music:
+            raise SystemExit(f"build it first: no rendering of the music in {folder}")
+        programs = {"game": [os.path.join(folder, "kolvar")], "floor": [floor],
+                    "work": [work, os.path.join(folder, music[0])]}
         if before:
             # Beside the game's own data: only the program differs.
             shutil.copy(before, os.path.join(folder, "kolvar-before"))
@@ -315,13 +328,17 @@ def main():
     med = {n: {k: statistics.median(r[k] for r in s) for k in s[0]} for n, s in samples.items()}
     ratio = {k: (round(med["game"][k] / med["floor"][k], 3) if med["floor"][k] > 0 else None)
              for k, _, _ in FIGURES}
+    work_ratio = {k: (round(med["game"][k] / med["work"][k], 3) if med["work"][k] > 0 else None)
+                  for k in WORK_FIGURES}
     audio = ("SDL_AUDIODRIVER=dummy: no device, but SDL's audio thread pulls every buffer at the "
              "real-time pace, so the music's decoding is counted")
     session = ("a private session bus (dbus-daemon), as on a desktop" if bus_address else
                "no session bus (dbus-daemon is missing): start-up includes libdbus's autolaunch")
     if a.json:
         json.dump({"runs": a.runs, "warmup_runs": 1, "audio": audio, "session_bus": session,
-                   "median": med, "ratio_game_to_floor": ratio, "samples": samples},
+                   "median": med, "ratio_game_to_floor": ratio,
+                   "ratio_game_to_work_floor": work_ratio, "work_floor_targets": WORK_TARGETS,
+                   "load_average": os.getloadavg(), "samples": samples},
                   sys.stdout, indent=2, ensure_ascii=False)
         print()
         return
@@ -335,6 +352,21 @@ def main():
         print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['floor'][k])} | {q} |"
               + (f" {fmt.format(med['before'][k])} |" if ped else ""))
     print()
+    print()
+    print("Against the floor of the game's work (bench/PodlahaHry.cpp: menu bar, status line, the "
+          "same tiles at the game's pace, the same music):")
+    print()
+    print("| figure | game | floor of the work | ratio | target |")
+    print("|---|---|---|---|---|")
+    for k, label, fmt in FIGURES:
+        if k not in WORK_FIGURES:
+            continue
+        q = f"{work_ratio[k]:.2f} ×" if work_ratio[k] is not None else "—"
+        print(f"| {label} | {fmt.format(med['game'][k])} | {fmt.format(med['work'][k])} | {q} "
+              f"| ≤ {WORK_TARGETS[k]:.2f} × |")
+    print()
+    print("Load average at the end (1, 5, 15 min): " +
+          ", ".join(f"{x:.2f}" for x in os.getloadavg()))
     print(f"Of the game's CPU, SDL's audio thread (the music): {med['game']['audio_attract_s']:.3f} s "
           f"in the attract mode, {med['game']['audio_play_s']:.3f} s in play.")
     if ped:
