@@ -62,7 +62,10 @@ Ovladace::Ovladace(MainWindow& okno) : okno_(okno)
 {
     connect(&casovac_, &QTimer::timeout, this, &Ovladace::Prohledej);
     okno_.pocetOvladacu = [this] { return Pocet(); };
-    okno_.predTikem = [this] { Prohledej(); };
+    // With no controller attached a tick reads nothing: the timer's rare reading notices one.
+    okno_.predTikem = [this] {
+        if (!ovladace_.empty()) Prohledej();
+    };
     okno_.casovaceZmeneny = [this] { Naplanuj(); };
 }
 

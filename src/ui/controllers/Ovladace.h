@@ -19,11 +19,11 @@ struct SdlKnihovna;
 class Ovladace : public QObject {
     Q_OBJECT
 public:
-    // SDL's queue is read just before each tick of the game and of the attract mode: SDL keeps
-    // the presses in order, so a turn comes in the first tick after the press, as no faster
-    // reading could make it. Between ticks it is read only while no ticks come or a menu or
-    // dialog is open, 40 times a second, and rarely while no controller is attached (only to
-    // notice one).
+    // While a controller is attached, SDL's queue is read just before each tick of the game and
+    // of the attract mode: SDL keeps the presses in order, so a turn comes in the first tick after
+    // the press, as no faster reading could make it. Between ticks it is read only while no ticks
+    // come or a menu or dialog is open, 40 times a second. While none is attached no tick reads
+    // it; the timer does, rarely (only to notice one).
     static constexpr int IntervalBezOvladace = 500;
     static constexpr int IntervalSOvladacem = 25;
     // The left stick counts as pushed past half its travel, as let go only back within a quarter:

@@ -71,10 +71,18 @@ int SirkaTitulku(const QString& titulek)
 {
     // Title bars commonly set the caption in bold; the frame's icon, buttons and margins take
     // about as much again as three buttons.
-    QFont pismo = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    pismo.setBold(true);
     constexpr int Ramecek = 140;
-    return QFontMetrics(pismo).horizontalAdvance(titulek) + Ramecek;
+    // Measured once a title: finding the bold title font cost more than the rest of a box, and
+    // play shows one after every crash, always with the same title.
+    static QString posledni;
+    static int sirka = -1;
+    if (sirka < 0 || titulek != posledni) {
+        QFont pismo = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        pismo.setBold(true);
+        posledni = titulek;
+        sirka = QFontMetrics(pismo).horizontalAdvance(titulek);
+    }
+    return sirka + Ramecek;
 }
 
 void SirokyNaTitulek(QMessageBox& box)

@@ -70,10 +70,16 @@ void Deska::KresliDlazdici(int v, int px, int py)
     if (celaDeska_ || zmenena_[index]) return;
     zmenena_[index] = true;
     zmeny_.push_back(index);
-    if (!ohlaseno_) {
+    if (!ohlaseno_ && !vTiku_) {
         ohlaseno_ = true;
         QMetaObject::invokeMethod(this, &Deska::OhlasZmeny, Qt::QueuedConnection);
     }
+}
+
+void Deska::KonecTiku()
+{
+    vTiku_ = false;
+    OhlasZmeny();
 }
 
 void Deska::OhlasZmeny()
@@ -84,7 +90,9 @@ void Deska::OhlasZmeny()
     // The region in the toolkit's own form, built at once: each row's changed cells joined into
     // runs, a row's runs one band, and a band that repeats the row above it grown downwards.
     const int strana = VELIKOST_DLAZDICE * zoom_;
-    std::vector<QRect> pasy;
+    // Kept between ticks with its room: a tick allocates nothing for it.
+    std::vector<QRect>& pasy = pasy_;
+    pasy.clear();
     std::size_t pasZacina = 0; // where the band of the row above starts in pasy
     int radekPasu = -2;        // the last row of that band
     for (std::size_t i = 0; i < zmeny_.size();) {

@@ -5,6 +5,7 @@
 
 #include "board/Bunky.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +25,12 @@ public:
 
     // Tile v at the board pixel (px, py), the top left corner of a cell.
     void KresliDlazdici(int v, int px, int py);
+    // A tick's tiles are gathered until it ends and then asked to be repainted at once, with no
+    // queued call of their own; tiles drawn outside a tick are asked for by the event loop.
+    void ZacatekTiku() { vTiku_ = true; }
+    void KonecTiku();
+    // The tiles gathered so far asked for now: before a box opens its own event loop in a tick.
+    void Ohlas() { OhlasZmeny(); }
     // Every pixel of the board shown as a zoom x zoom block; the widget grows with it.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
@@ -80,6 +87,9 @@ private:
     std::vector<int> zmeny_;
     std::bitset<POCET_BUNEK> zmenena_;
     bool ohlaseno_ = false;
+    bool vTiku_ = false;
+    // The region's bands, built anew for each repaint.
+    std::vector<QRect> pasy_;
 };
 
 } // namespace kolvar

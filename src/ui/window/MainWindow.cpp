@@ -119,12 +119,16 @@ void MainWindow::PostavCasovace()
     gameTimer_ = new Tikac(80, this);
     connect(gameTimer_, &Tikac::timeout, this, [this] {
         if (predTikem) predTikem();
+        deska_->ZacatekTiku();
         hra_.GameTimerTimer();
+        deska_->KonecTiku();
     });
     demoTimer_ = new Tikac(50, this);
     connect(demoTimer_, &Tikac::timeout, this, [this] {
         if (predTikem) predTikem();
+        deska_->ZacatekTiku();
         hra_.DemoTimerTimer();
+        deska_->KonecTiku();
     });
 }
 
@@ -146,6 +150,13 @@ void MainWindow::PostavZaznamy()
 void MainWindow::setPlayerText(int hrac, const std::string& text)
 {
     radek_->SetTextHrace(hrac, Q(text));
+}
+
+Dialogy& MainWindow::OknaDialogu()
+{
+    // A box of a tick runs its own event loop: the tick's tiles so far are shown behind it.
+    deska_->Ohlas();
+    return *dialogy_;
 }
 
 QAction* MainWindow::Akce(Polozka p) const { return nabidky_->Akce(p); }
@@ -287,9 +298,9 @@ void MainWindow::Prelozit()
 
 void MainWindow::setStatusNote(const std::string& text) { radek_->SetPoznamka(Q(text)); }
 
-void MainWindow::showMessage(const std::string& text) { dialogy_->Zprava(text); }
+void MainWindow::showMessage(const std::string& text) { OknaDialogu().Zprava(text); }
 
-void MainWindow::showErrorBox(const std::string& text) { dialogy_->Chyba(text); }
+void MainWindow::showErrorBox(const std::string& text) { OknaDialogu().Chyba(text); }
 
 void MainWindow::setTimer(Casovac casovac, bool zapnout)
 {
@@ -326,7 +337,7 @@ bool MainWindow::isItemChecked(Polozka polozka) const
 
 void MainWindow::setPopupAuto(bool zapnout) { popupAuto_ = zapnout; }
 
-void MainWindow::showModal(Dialog dialog) { dialogy_->Ukaz(dialog); }
+void MainWindow::showModal(Dialog dialog) { OknaDialogu().Ukaz(dialog); }
 
 void MainWindow::drawTile(int v, int px, int py) { deska_->KresliDlazdici(v, px, py); }
 
@@ -334,26 +345,26 @@ void MainWindow::closeWindow() { close(); }
 
 std::optional<std::string> MainWindow::openFileDialog(const std::string& titulek)
 {
-    return dialogy_->OtevritSoubor(titulek);
+    return OknaDialogu().OtevritSoubor(titulek);
 }
 
 std::optional<std::string> MainWindow::saveFileDialog(const std::string& pocatecniAdresar)
 {
-    return dialogy_->UlozitSoubor(pocatecniAdresar);
+    return OknaDialogu().UlozitSoubor(pocatecniAdresar);
 }
 
 std::optional<std::string> MainWindow::inputDialog(const std::string& titulek,
                                                    const std::string& vyzva,
                                                    const std::string& hodnota)
 {
-    return dialogy_->Vstup(titulek, vyzva, hodnota);
+    return OknaDialogu().Vstup(titulek, vyzva, hodnota);
 }
 
 std::optional<std::string> MainWindow::nameDialog(const std::string& titulek,
                                                   const std::string& vyzva,
                                                   const std::string& hodnota)
 {
-    return dialogy_->Jmeno(titulek, vyzva, hodnota);
+    return OknaDialogu().Jmeno(titulek, vyzva, hodnota);
 }
 
 double MainWindow::now() const

@@ -149,6 +149,8 @@ private:
     void NactiNastaveni();
     void UlozNastaveni() const;
     void PredejMysDesce(QMouseEvent* event);
+    // The dialogs, once the board has asked for the tiles drawn so far.
+    Dialogy& OknaDialogu();
     // Every text of the window anew in the language now spoken.
     void Prelozit();
 

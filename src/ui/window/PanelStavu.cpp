@@ -1,5 +1,6 @@
 #include "ui/window/PanelStavu.h"
 
+#include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +18,16 @@ namespace {
 
 constexpr int StranaZnacky = 7, MezeraZnacky = 3;
 
+// The same text but for other digits in the places of digits: as wide, since a font's digits
+// share one width (tabular figures), as in the fonts the game uses.
+bool JenJineCislice(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit())) return false;
+    return true;
+}
+
 } // namespace
 
 void PanelStavu::SetZnacka(const QColor& barva)
@@ -33,7 +44,21 @@ QRect PanelStavu::MistoTextu() const
 
 QString PanelStavu::ZobrazenyText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, MistoTextu().width());
+    const int misto = MistoTextu().width();
+    if (misto == misto_ && text() == zdroj_) return zobrazeny_;
+    // A whole text that fitted still fits with other digits: the score at each step.
+    const bool vesel = misto == misto_ && zobrazeny_ == zdroj_ && JenJineCislice(text(), zdroj_);
+    zdroj_ = text();
+    misto_ = misto;
+    zobrazeny_ = vesel ? zdroj_ : fontMetrics().elidedText(zdroj_, Qt::ElideRight, misto);
+    return zobrazeny_;
+}
+
+void PanelStavu::changeEvent(QEvent* event)
+{
+    // Another font measures anew.
+    if (event->type() == QEvent::FontChange) misto_ = -1;
+    QLabel::changeEvent(event);
 }
 
 void PanelStavu::paintEvent(QPaintEvent*)

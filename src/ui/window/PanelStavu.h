@@ -27,10 +27,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString popis_;
     QColor znacka_;
+    // The text as last painted, for which text and room: the points change at every step, and
+    // measuring them anew each time cost more than the rest of the frame.
+    mutable QString zdroj_;
+    mutable QString zobrazeny_;
+    mutable int misto_ = -1;
 };
 
 } // namespace kolvar

@@ -55,6 +55,14 @@ QColor BarvaHrace(int hrac)
     return QColor(QRgb(nejlepsi));
 }
 
+// Placed at a fixed size: a panel whose size is fixed does not ask the status line to lay
+// itself out anew when its text changes, which would repaint every panel at every step.
+void Umisti(QWidget* w, const QRect& r)
+{
+    w->setFixedSize(r.size());
+    w->move(r.topLeft());
+}
+
 } // namespace
 
 StavovyRadek::StavovyRadek(QWidget* rodic) : QStatusBar(rodic)
@@ -150,9 +158,9 @@ void StavovyRadek::Rozmisti()
     // on a larger board the panels widen with it, and in full screen they stand under it.
     int x = x0;
     for (int n = 0; n < 4; x += SirkyPanelu[n] * zoom, ++n)
-        panely_[n]->setGeometry(x, 0, SirkyPanelu[n] * zoom, Vyska);
+        Umisti(panely_[n], {x, 0, SirkyPanelu[n] * zoom, Vyska});
     const int konec = x0 + 620 * zoom;
-    poznamka_->setGeometry(x, 0, konec - x, Vyska);
+    Umisti(poznamka_, {x, 0, konec - x, Vyska});
     const bool vic = VicHracu();
     panely_[1]->setVisible(!vic);
     panely_[3]->setVisible(!vic);
@@ -167,7 +175,7 @@ void StavovyRadek::Rozmisti()
     panely_[2]->move(x0 + SirkyPanelu[0] * zoom, 0);
     const bool poznamka = !poznamka_->text().isEmpty();
     panely_[2]->setVisible(!poznamka);
-    if (poznamka) poznamka_->setGeometry(panely_[2]->geometry());
+    if (poznamka) Umisti(poznamka_, panely_[2]->geometry());
     const int sirka = konec - zacatek;
     int hracu = 0;
     for (const QString& t : textyHracu_) hracu += !t.isEmpty();
@@ -178,7 +186,7 @@ void StavovyRadek::Rozmisti()
             continue;
         }
         const int dalsi = zacatek + sirka * ++i / hracu;
-        hraci_[h]->setGeometry(kde, 0, dalsi - kde, Vyska);
+        Umisti(hraci_[h], {kde, 0, dalsi - kde, Vyska});
         hraci_[h]->show();
         kde = dalsi;
         PisHrace(h);
