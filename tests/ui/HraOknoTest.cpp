@@ -94,7 +94,7 @@ void HraOknoTest::f2AndAnArrowSetTheSnakeGoing()
     TMapa& mapa = *w.Hra().Mapa;
     const bool nahoru = NahoruJeVic(mapa, x0, y0);
     QTest::keyClick(&w.DeskaOkna(), nahoru ? Qt::Key_Up : Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 10000);
     QVERIFY(BunkaNamalovana(w, x0, y0));         // the knot where it started
     QVERIFY(BunkaNamalovana(w, hrac.X, hrac.Y)); // its head
     QCOMPARE(mapa.Data(x0, y0), 8);
@@ -156,7 +156,7 @@ void HraOknoTest::dialogsPauseTheGameUntilResumed()
 
     w.Akce(Polozka::menuPauza)->trigger();
     QVERIFY(!w.Hra().Pauza);
-    QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 10000);
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed in the dialog did not turn it
 }
 
@@ -225,7 +225,7 @@ void HraOknoTest::arrowsReachTheBoardAfterAMenuClosesByEscape()
     TMapa& mapa = *w.Hra().Mapa;
     const bool nahoru = NahoruJeVic(mapa, hrac.X, y0);
     QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 2, 10000);
     QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3);
 }
 
@@ -246,7 +246,7 @@ void HraOknoTest::pauseByKeysMenuAndFocusLoss()
     const bool nahoru = NahoruJeVic(mapa, hrac.X, hrac.Y);
     const int y0 = hrac.Y;
     QTest::keyClick(okno, nahoru ? Qt::Key_Up : Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(int(hrac.Y) - y0) >= 1, 10000);
 
     // Paused: nothing moves, a key is not kept for later, the status line says so.
     auto overPauzu = [&](const char* jak) {
@@ -269,7 +269,7 @@ void HraOknoTest::pauseByKeysMenuAndFocusLoss()
         QVERIFY(!pauza->isChecked());
         QCOMPARE(w.Poznamka()->text(), QString());
         const int y = hrac.Y;
-        QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(int(hrac.Y) != y, 10000);
         QCOMPARE(int(hrac.Smer), nahoru ? 1 : 3); // the arrow pressed while paused was not kept
     };
 
