@@ -16,9 +16,12 @@
 #include "ui/startup/Spusteni.h"
 #include "ui/window/Deska.h"
 #include "ui/window/Prehravani.h"
+#include "ui/window/StavovyRadek.h"
 #include "ui/window/Tikac.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -264,6 +267,73 @@ private slots:
 
     // Hra → Uložit záznam... offers the recordings' filter and adds their extension; the file
     // holds the last game's recording whole, and Hra → Přehrát záznam... plays it.
+    // A replay started in the window lays out the map's board as F2 does, over the attract mode's
+    // tiles; the wait for each round's first key passes at once; when it ends the status line is
+    // the window's own again; F2 ends it and starts a game.
+    void cistaDeskaCekaniAF2()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        // A game of two whose players wait 30 ticks before the first key.
+        w.HraciAkce(2)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        for (int i = 0; i < 30; ++i) w.Hra().GameTimerTimer();
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_Up);
+        for (int i = 0; i < 20; ++i) w.Hra().GameTimerTimer();
+        w.Akce(Polozka::menuZrusit)->trigger();
+        const Nahravka n = *w.Zaznamy().Nahravac()->Posledni();
+        QCOMPARE(n.Hraci.size(), std::size_t{2});
+        // The window's own game of one, then the attract mode scribbles over the board.
+        w.HraciAkce(1)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        w.Akce(Polozka::menuZrusit)->trigger();
+        for (int i = 0; i < 300; ++i) w.Hra().DemoTimerTimer();
+        QCoreApplication::processEvents();
+
+        Prehravani& p = w.Zaznamy();
+        QVERIFY(p.Prehraj(n));
+        QCoreApplication::processEvents();
+        const TMapa* mapa = p.MapaPrehravani();
+        QVERIFY(mapa);
+        const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < VYSKA; ++y)
+            for (int x = 0; x < SIRKA; ++x) {
+                const Dlazdice* d = DlazdiceHodnoty(mapa->Data(x, y));
+                QVERIFY(d);
+                for (int q = 0; q < 10; ++q)
+                    QVERIFY2((obraz.pixel(10 * x + q, 10 * y + q) & 0xFFFFFF) == d->Pixel(q, q),
+                             qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+            }
+        // The first beat plays the 30 ticks of waiting and the first that moves.
+        emit p.Casovac()->timeout();
+        QCOMPARE(p.TikPrehravani(), std::size_t{31});
+        emit p.Casovac()->timeout();
+        QCOMPARE(p.TikPrehravani(), std::size_t{32});
+        auto* radek = static_cast<StavovyRadek*>(w.statusBar());
+        QVERIFY(radek->VicHracu());
+
+        // Esc: the status line of the window's game of one, its panels and no players.
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_Escape);
+        QVERIFY(!p.Prehrava());
+        QVERIFY(!radek->VicHracu());
+        QVERIFY(w.Panel(1)->isVisible() && w.Panel(3)->isVisible());
+        QCOMPARE(w.Panel(2)->text(), QString("HADŮ:  2/2"));
+        QVERIFY(w.Poznamka()->text().isEmpty());
+
+        // F2 during a replay: the replay ends and a game starts.
+        QVERIFY(p.Prehraj(n));
+        emit p.Casovac()->timeout();
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_F2);
+        QVERIFY(!p.Prehrava());
+        QVERIFY(w.Hra().HraBezi());
+        QVERIFY(w.Akce(Polozka::menuZrusit)->isEnabled());
+        QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
+        w.Akce(Polozka::menuZrusit)->trigger();
+    }
+
     void zaznamPresDialog()
     {
         TestovaciOkno t;
@@ -273,11 +343,12 @@ private slots:
         ZaviracBoxu boxy;
         QTemporaryDir slozka;
         QStringList filtry;
-        QString soubor;
+        QString soubor, navrh;
         boxy.jiny = [&](QWidget* okno) {
             auto* dialog = qobject_cast<QFileDialog*>(okno);
             if (!dialog) return false;
             filtry = dialog->nameFilters();
+            navrh = dialog->selectedFiles().value(0);
             dialog->setDirectory(slozka.path());
             dialog->selectFile(soubor);
             // As the player's Return in the file name's line.
@@ -291,6 +362,15 @@ private slots:
         const std::string cesta =
             QFile::encodeName(slozka.filePath("moje.kolvarrec")).toStdString();
         QCOMPARE(ZakodujNahravku(NactiNahravku(cesta)), ZakodujNahravku(n));
+        // The name proposed: the day, the player and his points, in the player's folder; the box
+        // after the save says where it went.
+        const QString den = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(navrh, QDir(t.SlozkaHrace())
+                            .filePath(QString("%1 %2 %3.kolvarrec")
+                                          .arg(den, QString::fromStdString(n.Hraci.front().Jmeno))
+                                          .arg(n.Hraci.front().Body)));
+        QVERIFY2(boxy.posledni.contains(slozka.filePath("moje.kolvarrec")),
+                 qPrintable(boxy.posledni));
 
         filtry.clear();
         soubor = "moje.kolvarrec";

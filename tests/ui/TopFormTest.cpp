@@ -368,6 +368,7 @@ private slots:
             {"Ötzi", ""},
         };
         QStringList nahledy;
+        bool celyNahled = false;
         QTimer::singleShot(0, dialog, [&] {
             auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
@@ -378,6 +379,15 @@ private slots:
                 radek->insert(QString::fromUtf8(k.napsat));
                 nahledy << (nahled->isVisibleTo(vstup) ? nahled->text() : QString());
             }
+            // A long name: the box grows until its line shows whole.
+            radek->selectAll();
+            radek->insert(QString::fromUtf8("Søren Kierkegaard Núñez Åström-Øresund"));
+            QCoreApplication::processEvents();
+            const QRect misto = nahled->geometry();
+            celyNahled = nahled->isVisibleTo(vstup) &&
+                         misto.width() >= nahled->sizeHint().width() &&
+                         misto.height() >= nahled->sizeHint().height() &&
+                         vstup->rect().contains(misto);
             radek->selectAll();
             radek->insert(QString::fromUtf8("Søren Núñez"));
             if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty())
@@ -388,6 +398,7 @@ private slots:
         QStringList cekane;
         for (const Krok& k : kroky) cekane << k.nahled;
         QCOMPARE(nahledy, cekane);
+        QVERIFY(celyNahled);
         dialog->show();
         QCOMPARE(dialog->lblJmeno(1)->text(), QString("Soren Núnez"));
         dialog->close();

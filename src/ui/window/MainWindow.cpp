@@ -150,6 +150,11 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
         hra_.DemoTimerTimer();
     });
 
+    // F2 starts a game only for as many players as have a way to steer.
+    hra_.HracuSRizenim = [this](int hracu) {
+        while (hracu > 1 && !HracuLzeRidit(hracu)) --hracu;
+        return hracu;
+    };
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // After FormCreate: the recorder ties the best players' games to the table's rows.
     prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
@@ -172,7 +177,8 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
         // The name box first offers the account's own name; a name entered is kept for next time.
         hra_.TopForm->Jmeno = JmenoUctu().toStdString();
         hra_.TopForm->JmenoZadano = [this](const std::string&) {
-            jmenoZadano_ = true;
+            // Player 1's name; the names of players 2-4 are kept whenever they have one.
+            if (hra_.TopForm->HracJmena() == 0) jmenoZadano_ = true;
             UlozNastaveni();
         };
     }
@@ -269,6 +275,12 @@ void MainWindow::NactiNastaveni()
         hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
         jmenoZadano_ = true;
     }
+    // Players 2-4 of a game of several each keep the name they entered last.
+    for (int h = 1; hra_.TopForm && h < MAX_HRACU; ++h) {
+        const QString dalsi = nastaveni->value(QString("Jmeno%1").arg(h + 1)).toString();
+        if (!dalsi.trimmed().isEmpty())
+            hra_.TopForm->JmenoHrace(h) = CisteJmeno(dalsi.toStdString());
+    }
 }
 
 void MainWindow::UlozNastaveni() const
@@ -278,6 +290,9 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Rizeni", rizeni_.Text());
     // The account's name is offered afresh until the player enters one.
     if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
+    for (int h = 1; hra_.TopForm && h < MAX_HRACU; ++h)
+        if (!hra_.TopForm->JmenoHrace(h).empty())
+            nastaveni->setValue(QString("Jmeno%1").arg(h + 1), Q(hra_.TopForm->JmenoHrace(h)));
 }
 
 Tikac* MainWindow::Timer(Casovac c) const
@@ -371,6 +386,11 @@ void MainWindow::Prelozit()
 void MainWindow::setStatusNote(const std::string& text) { radek_->SetPoznamka(Q(text)); }
 
 void MainWindow::showMessage(const std::string& text) { dialogy_->Zprava(text); }
+
+void MainWindow::showStandings(const std::string& nadpis, const std::vector<RadekPoradi>& radky)
+{
+    dialogy_->Poradi(nadpis, radky);
+}
 
 void MainWindow::showErrorBox(const std::string& text) { dialogy_->Chyba(text); }
 
