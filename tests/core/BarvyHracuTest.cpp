@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct Vzhled {
 TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGreenCones)
 {
     // Player 1's pieces show where a snake is drawn: none of its pixels is black or grid grey,
-    // while the hollow snakes of players 2 and 4 are black in the middle.
+    // while the snakes of players 2-4 each leave another pattern of them black.
     const auto maska = Kusy(8);
     std::vector<Vzhled> vzhledy;
     vzhledy.push_back({"player 1", Prumer(maska, maska), false});
@@ -77,6 +78,9 @@ TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGre
         for (std::size_t i = 0; i < vzhledy.size(); ++i)
             for (std::size_t j = i + 1; j < vzhledy.size(); ++j) {
                 if (!vzhledy[i].hrac && !vzhledy[j].hrac) continue;
+                // Two players of near colours are told apart by their patterns (their black
+                // pixels differ, see PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles).
+                if (vzhledy[i].hrac && vzhledy[j].hrac) continue;
                 const double de = DeltaE2000(Lab(Krat(matice, vzhledy[i].barva)),
                                              Lab(Krat(matice, vzhledy[j].barva)));
                 EXPECT_GE(de, NejmensiRozdil)
@@ -100,6 +104,21 @@ TEST(BarvyHracuTest, PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles)
             }
             EXPECT_NE(d->px, vzor.px);
         }
+    // Each of players 2-4 leaves black another set of his snake's pixels: hollow, dots, chequer.
+    std::set<std::vector<int>> vzory;
+    for (int hrac = 1; hrac < MAX_HRACU; ++hrac) {
+        std::vector<int> cerne;
+        for (int kod = 0; kod < 11; ++kod)
+            for (int p = 0; p < 100; ++p) {
+                const std::uint32_t m = DlazdiceHodnoty(8 + kod)->px[p];
+                if (m != Cerna && m != Seda &&
+                    DlazdiceHodnoty(PaletaHrace[hrac] * 11 + 8 + kod)->px[p] == Cerna)
+                    cerne.push_back(kod * 100 + p);
+            }
+        EXPECT_FALSE(cerne.empty()) << "player " << hrac + 1;
+        vzory.insert(cerne);
+    }
+    EXPECT_EQ(vzory.size(), std::size_t{MAX_HRACU - 1});
     struct Pripad {
         int od, po;
         bool dlazdice;

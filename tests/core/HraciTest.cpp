@@ -406,9 +406,11 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
             // The name entered is that player's from now on, and nobody else's.
             EXPECT_EQ(hra.TopForm->JmenoHrace(h - 1), "Hrac" + std::to_string(h));
         }
-        for (int h = 1; h <= 4; ++h)
-            if (std::find(p.dotazani.begin(), p.dotazani.end(), h) == p.dotazani.end())
+        for (int h = 1; h <= 4; ++h) {
+            if (std::find(p.dotazani.begin(), p.dotazani.end(), h) == p.dotazani.end()) {
                 EXPECT_EQ(hra.TopForm->JmenoHrace(h - 1), pamatovana[h - 1]);
+            }
+        }
         if (p.dotazani.empty()) {
             // The standings have said that the game is over.
             EXPECT_TRUE(okno.zpravy.empty());
