@@ -259,6 +259,19 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
     w.pocetOvladacu = [] { return 2; };
     emit MenuHracu(w)->aboutToShow();
     NovaHra(w, 4);
+    const QString snimky = qEnvironmentVariable("KOLVAR_SNIMKY");
+    if (!snimky.isEmpty()) {
+        // A picture of the game of four under way: each player sets off and bends once.
+        const std::array<std::array<std::uint16_t, 2>, 4> zatacky{
+            {{38, 39}, {40, 37}, {39, 38}, {37, 40}}};
+        for (int tik = 0; tik < 24; ++tik) {
+            if (tik == 0 || tik == 8)
+                for (int h = 0; h < 4; ++h) w.Hra().KlavesaHrace(h, zatacky[h][tik / 8]);
+            w.Hra().GameTimerTimer();
+        }
+        QCoreApplication::processEvents();
+        w.grab().save(QDir(snimky).filePath("hraci4.png"));
+    }
     // Scores of a long game.
     for (int h = 0; h < 4; ++h) w.Hra().Udaje->SetBodyHrace(h, 987654 + h);
     for (VolbaJazyka jazyk : {VolbaJazyka::Cestina, VolbaJazyka::Anglictina,
@@ -299,6 +312,9 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
                 vedle = panel->geometry();
             }
             QCOMPARE(vedle.right(), 619);
+            if (!snimky.isEmpty() && !pauza)
+                radek->grab().save(QDir(snimky).filePath(
+                    QString("radek4-%1.png").arg(KodJazyka(jazyk))));
         }
     }
     // The game of one: the lives and points panels as always.
@@ -364,8 +380,13 @@ void HraciOknoTest::theEndShowsTheStandingsOnTheStillBoardBeforeTheNames()
     for (VolbaJazyka jazyk : {VolbaJazyka::Cestina, VolbaJazyka::Anglictina,
                               VolbaJazyka::Slovenstina, VolbaJazyka::Nemcina}) {
         w.SetJazyk(jazyk);
-        NovaHra(w, 4);
+        // After the boxes of the last game the focus may not be back: the menu starts this one.
+        w.HraciAkce(4)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        w.Timer(Casovac::GameTimer)->stop();
         TMainForm& hra = w.Hra();
+        QCOMPARE(w.HracuVeHre(), 4);
+        QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
         const std::array<int, 4> body{40, 721, 0, 355};
         for (int h = 0; h < 4; ++h) {
             hra.Udaje->SetBodyHrace(h, body[h]);

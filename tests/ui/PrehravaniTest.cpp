@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -221,7 +222,8 @@ private slots:
     }
 
     // A game whose result enters the best players keeps its recording: the table's Přehrát is
-    // on for its row and plays it in the window; a row without a recording greys it out.
+    // on for its row and plays it in the window, its Uložit... saves a copy under a proposed
+    // name; a row without a recording greys them out.
     void nejlepsiHraci()
     {
         TestovaciOkno t;
@@ -231,6 +233,8 @@ private slots:
         ZaviracBoxu boxy;
         bool tabulka = false;
         bool prehratBezNahravky = true;
+        QTemporaryDir sdileni;
+        QString navrhTabulky, hlaseniUlozeni;
         boxy.jiny = [&](QWidget* okno) {
             if (auto* jmeno = qobject_cast<QInputDialog*>(okno)) {
                 jmeno->setTextValue("Eva");
@@ -244,6 +248,23 @@ private slots:
             top->Vyber(2);
             prehratBezNahravky = top->btnPrehrat()->isEnabled();
             top->Vyber(1);
+            // Uložit... saves the row's game where the player chooses, proposing its name.
+            QTimer dalsi;
+            QObject::connect(&dalsi, &QTimer::timeout, [&] {
+                QWidget* modalni = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QFileDialog*>(modalni)) {
+                    navrhTabulky = dialog->selectedFiles().value(0);
+                    dialog->setDirectory(sdileni.path());
+                    dialog->selectFile("sdilena");
+                    QMetaObject::invokeMethod(dialog, "accept");
+                } else if (auto* box = qobject_cast<QMessageBox*>(modalni)) {
+                    hlaseniUlozeni = box->text();
+                    box->accept();
+                }
+            });
+            dalsi.start(5);
+            top->btnUlozit()->click();
+            dalsi.stop();
             top->btnPrehrat()->click();
             return true;
         };
@@ -257,6 +278,14 @@ private slots:
         QVERIFY(!w.Hra().HraBezi());
         QVERIFY2(tabulka, qPrintable(boxy.posledni + " " + w.Panel(3)->text()));
         QVERIFY(!prehratBezNahravky);
+        const QString ulozena = sdileni.filePath("sdilena.kolvarrec");
+        QVERIFY2(navrhTabulky.startsWith(t.SlozkaHrace() + "/") &&
+                     navrhTabulky.endsWith(QString(" Eva %1.kolvarrec")
+                                               .arg(w.Zaznamy().Nahravac()->Posledni()->Hraci.front().Body)),
+                 qPrintable(navrhTabulky));
+        QVERIFY2(hlaseniUlozeni.contains(ulozena), qPrintable(hlaseniUlozeni));
+        QCOMPARE(ZakodujNahravku(NactiNahravku(QFile::encodeName(ulozena).toStdString())),
+                 ZakodujNahravku(*w.Zaznamy().Nahravac()->Posledni()));
         QTRY_VERIFY(w.Zaznamy().Prehrava());
         QCOMPARE(w.Zaznamy().Stitek()->text(), QString("ZÁZNAM: Eva"));
         for (int i = 0; w.Zaznamy().Prehrava() && i < 20000; ++i)
@@ -299,19 +328,21 @@ private slots:
         const TMapa* mapa = p.MapaPrehravani();
         QVERIFY(mapa);
         const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Every cell but those under the label that names the replay.
         for (int y = 0; y < VYSKA; ++y)
             for (int x = 0; x < SIRKA; ++x) {
+                if (p.Stitek()->geometry().intersects(QRect(10 * x, 10 * y, 10, 10))) continue;
                 const Dlazdice* d = DlazdiceHodnoty(mapa->Data(x, y));
                 QVERIFY(d);
                 for (int q = 0; q < 10; ++q)
                     QVERIFY2((obraz.pixel(10 * x + q, 10 * y + q) & 0xFFFFFF) == d->Pixel(q, q),
                              qPrintable(QString("cell %1,%2").arg(x).arg(y)));
             }
-        // The first beat plays the 30 ticks of waiting and the first that moves.
+        // The first beat plays the 30 ticks of waiting at once, the next the first that moves.
+        emit p.Casovac()->timeout();
+        QCOMPARE(p.TikPrehravani(), std::size_t{30});
         emit p.Casovac()->timeout();
         QCOMPARE(p.TikPrehravani(), std::size_t{31});
-        emit p.Casovac()->timeout();
-        QCOMPARE(p.TikPrehravani(), std::size_t{32});
         auto* radek = static_cast<StavovyRadek*>(w.statusBar());
         QVERIFY(radek->VicHracu());
 

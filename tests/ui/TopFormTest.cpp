@@ -107,13 +107,25 @@ private slots:
 
         QPushButton* ok = dialog->btnOK();
         QCOMPARE(ok->text(), QString("OK"));
-        QCOMPARE(ok->geometry(), QRect(8, 144, 145, 25));
-        // Beside it the chosen row's replay, off without a recording.
-        QPushButton* prehrat = dialog->btnPrehrat();
-        QCOMPARE(prehrat->text(), QString("&Přehrát"));
-        QCOMPARE(prehrat->geometry(), QRect(160, 144, 145, 25));
-        QVERIFY(!prehrat->isEnabled());
-        QCOMPARE(prehrat->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(ok->geometry(), QRect(8, 144, 96, 25));
+        // Beside it the chosen row's replay and its saving, off without a recording: greyed out
+        // as the style greys a button, black while they can be pressed.
+        struct Tlacitko {
+            QPushButton* b;
+            const char* text;
+            QRect kde;
+        };
+        for (const Tlacitko& t : {Tlacitko{dialog->btnPrehrat(), "&Přehrát", {109, 144, 96, 25}},
+                                  Tlacitko{dialog->btnUlozit(), "&Uložit...", {209, 144, 96, 25}}}) {
+            QCOMPARE(t.b->text(), QString(t.text));
+            QCOMPARE(t.b->geometry(), t.kde);
+            QVERIFY(!t.b->isEnabled());
+            QCOMPARE(t.b->palette().color(QPalette::Active, QPalette::ButtonText),
+                     QColor(Qt::black));
+            const QColor sede = t.b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+            QVERIFY2(sede != QColor(Qt::black), qPrintable(sede.name()));
+            QCOMPARE(sede, dialog->palette().color(QPalette::Disabled, QPalette::ButtonText));
+        }
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->font().bold());
         QCOMPARE(ok->font().pixelSize(), 11);
