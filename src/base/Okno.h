@@ -118,9 +118,8 @@ public:
                                                    const std::string& vyzva,
                                                    const std::string& hodnota) = 0;
     // The input box for a player's name: as inputDialog, its OK refused while the name is blank.
-    virtual std::optional<std::string> nameDialog(const std::string& titulek,
-                                                  const std::string& vyzva,
-                                                  const std::string& hodnota)
+    virtual std::optional<std::string>
+    nameDialog(const std::string& titulek, const std::string& vyzva, const std::string& hodnota)
     {
         return inputDialog(titulek, vyzva, hodnota);
     }

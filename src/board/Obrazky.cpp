@@ -309,10 +309,9 @@ std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU> VytvorHrace()
                 for (int x = 0; x < VELIKOST_DLAZDICE; ++x) {
                     const char c = Kusy[kod][y][x];
                     const bool okraj = c >= '1' && c <= '3', stred = c >= '4' && c <= '6';
-                    const bool cerny = (b.vzor == Vzor::Duty && stred) ||
-                                       (b.vzor == Vzor::Tecky && okraj) ||
-                                       (b.vzor == Vzor::Sachovnice && (okraj || stred) &&
-                                        (x + y) % 2 == 1);
+                    const bool cerny =
+                        (b.vzor == Vzor::Duty && stred) || (b.vzor == Vzor::Tecky && okraj) ||
+                        (b.vzor == Vzor::Sachovnice && (okraj || stred) && (x + y) % 2 == 1);
                     if (cerny) d.px[y * VELIKOST_DLAZDICE + x] = Cerna;
                 }
             sada[11 * hrac + kod] = d;

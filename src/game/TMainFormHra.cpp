@@ -6,8 +6,8 @@
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
-#include "game/PozorovatelHry.h"
 #include "game/Poradi.h"
+#include "game/PozorovatelHry.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
 #include "snakes/TCPU1.h"
@@ -70,8 +70,9 @@ void TMainForm::menuNovaClick()
     hraProbiha_ = true;
     if (Pozorovatel) Pozorovatel->ZacatekHry(nahoda_, Udaje->PrvniMapa);
     poznamkaHracu_ = hracu < pocetHracu_;
-    okno_.setStatusNote(poznamkaHracu_ ? Arg(Tr("TMainForm", "HRAJÍ JEN %1"), {std::to_string(hracu)})
-                                       : std::string());
+    okno_.setStatusNote(poznamkaHracu_
+                            ? Arg(Tr("TMainForm", "HRAJÍ JEN %1"), {std::to_string(hracu)})
+                            : std::string());
     Udaje->SetHraje(true);
 }
 
@@ -277,8 +278,8 @@ void TMainForm::KonecHry()
         const auto poradi = Poradi(std::span(body).first(static_cast<std::size_t>(hracu)));
         okno_.showStandings(NadpisPoradi(poradi), poradi);
         for (const RadekPoradi& r : poradi)
-            zapsano = TopForm->ZadejJmeno(r.Body, r.Hrac + 1, TopForm->JmenoHrace(r.Hrac)) ||
-                      zapsano;
+            zapsano =
+                TopForm->ZadejJmeno(r.Body, r.Hrac + 1, TopForm->JmenoHrace(r.Hrac)) || zapsano;
         // The standings have said that it is over.
         if (!zapsano) return;
     }

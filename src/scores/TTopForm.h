@@ -54,7 +54,10 @@ public:
     // In a game of several it is player 1's; players 2-4 each have their own, empty until they
     // enter one.
     std::string Jmeno;
-    std::string& JmenoHrace(int hrac) { return hrac <= 0 || hrac > 3 ? Jmeno : JmenaDalsich[hrac - 1]; }
+    std::string& JmenoHrace(int hrac)
+    {
+        return hrac <= 0 || hrac > 3 ? Jmeno : JmenaDalsich[hrac - 1];
+    }
     std::array<std::string, 3> JmenaDalsich;
     // Told every name entered, to keep it; HracJmena says whose it is.
     std::function<void(const std::string&)> JmenoZadano;

@@ -69,11 +69,10 @@ TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGre
 
     // CIEDE2000 of 10 and more is a different colour at a glance, not a shade of the same.
     constexpr double NejmensiRozdil = 10;
-    const std::pair<const char*, Matice> zraky[] = {
-        {"normal", Normalni},
-        {"protanopia", Protanopie},
-        {"deuteranopia", Deuteranopie},
-        {"tritanopia", Tritanopie}};
+    const std::pair<const char*, Matice> zraky[] = {{"normal", Normalni},
+                                                    {"protanopia", Protanopie},
+                                                    {"deuteranopia", Deuteranopie},
+                                                    {"tritanopia", Tritanopie}};
     for (const auto& [zrak, matice] : zraky)
         for (std::size_t i = 0; i < vzhledy.size(); ++i)
             for (std::size_t j = i + 1; j < vzhledy.size(); ++j) {

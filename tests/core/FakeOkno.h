@@ -43,8 +43,8 @@ public:
         std::vector<RadekPoradi> radky;
     };
     std::vector<Poradi> poradi;
-    std::vector<std::string> chyby;  // error boxes
-    std::vector<Dialog> dialogy;     // modal dialogs shown
+    std::vector<std::string> chyby; // error boxes
+    std::vector<Dialog> dialogy;    // modal dialogs shown
     // The players' texts of a game of several.
     std::array<std::string, 4> hraci;
     std::array<bool, 2> timery{};

@@ -48,7 +48,8 @@ void BarvyHracuOknoTest::everyPlayerStandsApartOnTheDrawnBoardForEveryEye()
     std::vector<std::pair<std::string, int>> hadi{{"player 1", 8}};
     for (int h = 1; h < MAX_HRACU; ++h)
         hadi.push_back({"player " + std::to_string(h + 1), PRVNI_BARVA_HRACU + 11 * (h - 1)});
-    for (int p = 1; p <= 9; ++p) hadi.push_back({"computer palette " + std::to_string(p), 8 + 11 * p});
+    for (int p = 1; p <= 9; ++p)
+        hadi.push_back({"computer palette " + std::to_string(p), 8 + 11 * p});
     for (std::size_t r = 0; r < hadi.size(); ++r)
         for (int kod = 0; kod < 11; ++kod) w.drawTile(hadi[r].second + kod, 10 * kod, 10 * int(r));
     const int radekZdi = int(hadi.size());
@@ -82,8 +83,13 @@ void BarvyHracuOknoTest::everyPlayerStandsApartOnTheDrawnBoardForEveryEye()
         vzhledy.push_back(v);
     }
     // A wall as the whole cell it fills; the border is the dark blue wall.
-    const char* zdi[] = {"border and dark blue wall", "green wall", "light blue wall", "red wall",
-                         "purple wall", "brown wall", "grey wall"};
+    const char* zdi[] = {"border and dark blue wall",
+                         "green wall",
+                         "light blue wall",
+                         "red wall",
+                         "purple wall",
+                         "brown wall",
+                         "grey wall"};
     for (int barva = 1; barva <= 7; ++barva) {
         Vzhled v{zdi[barva - 1], -1, {}, {}};
         for (int y = 0; y < 10; ++y)
@@ -111,16 +117,17 @@ void BarvyHracuOknoTest::everyPlayerStandsApartOnTheDrawnBoardForEveryEye()
 
     constexpr double NejmensiRozdil = 10;
     const std::pair<const char*, Matice> zraky[] = {{"normal", Normalni},
-                                                   {"protanopia", Protanopie},
-                                                   {"deuteranopia", Deuteranopie},
-                                                   {"tritanopia", Tritanopie}};
+                                                    {"protanopia", Protanopie},
+                                                    {"deuteranopia", Deuteranopie},
+                                                    {"tritanopia", Tritanopie}};
     for (const auto& [zrak, matice] : zraky)
         for (std::size_t i = 0; i < vzhledy.size(); ++i)
             for (std::size_t j = i + 1; j < vzhledy.size(); ++j) {
                 const Vzhled &a = vzhledy[i], &b = vzhledy[j];
                 // Players 2-4 under test: player 1 keeps his tiles against the computer snakes.
                 if (a.hrac < 1 && b.hrac < 1) continue;
-                const double de = DeltaE2000(Lab(Krat(matice, a.barva)), Lab(Krat(matice, b.barva)));
+                const double de =
+                    DeltaE2000(Lab(Krat(matice, a.barva)), Lab(Krat(matice, b.barva)));
                 const bool vzor = a.hrac >= 0 && b.hrac >= 0 && a.cerne != b.cerne;
                 QVERIFY2(de >= NejmensiRozdil || vzor,
                          qPrintable(QString("%1: %2 and %3, %4")

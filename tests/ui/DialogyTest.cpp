@@ -103,8 +103,9 @@ private slots:
             QCoreApplication::processEvents();
             for (const QLabel* l : d->findChildren<QLabel*>()) {
                 if (!l->property("kolvarDleTextu").toBool()) continue;
-                QVERIFY2(l->x() + l->sizeHint().width() <= d->width() - 16,
-                         qPrintable(QString("%1 %2: %3").arg(int(j)).arg(l->objectName(), l->text())));
+                QVERIFY2(
+                    l->x() + l->sizeHint().width() <= d->width() - 16,
+                    qPrintable(QString("%1 %2: %3").arg(int(j)).arg(l->objectName(), l->text())));
             }
             auto* ok = d->findChild<QPushButton*>("btnOK");
             QCOMPARE(ok->geometry().right(), d->width() - 23);

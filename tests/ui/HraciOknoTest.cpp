@@ -15,15 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
-#include <QComboBox>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -313,8 +313,8 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
             }
             QCOMPARE(vedle.right(), 619);
             if (!snimky.isEmpty() && !pauza)
-                radek->grab().save(QDir(snimky).filePath(
-                    QString("radek4-%1.png").arg(KodJazyka(jazyk))));
+                radek->grab().save(
+                    QDir(snimky).filePath(QString("radek4-%1.png").arg(KodJazyka(jazyk))));
         }
     }
     // The game of one: the lives and points panels as always.
@@ -351,8 +351,7 @@ void HraciOknoTest::aRememberedFourWithNoControllersStartsAGameOfTwo()
     // The number chosen is kept for when the controllers are back.
     QCOMPARE(w.Hra().PocetHracu(), 4);
     QVERIFY(w.HraciAkce(4)->isChecked());
-    QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("Hracu").toString(),
-             QString("4"));
+    QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("Hracu").toString(), QString("4"));
     // Once the level sets off the note has said it.
     QTest::keyClick(w.windowHandle(), Qt::Key_Left);
     QTRY_VERIFY(w.Poznamka()->text().isEmpty());
@@ -408,12 +407,14 @@ void HraciOknoTest::theEndShowsTheStandingsOnTheStillBoardBeforeTheNames()
             for (int i = 0; i < 4; ++i) {
                 radky << box->Radek(i)->text();
                 const QImage ctverec = box->Ctverec(i)->grab().toImage();
-                if (ctverec.pixelColor(ctverec.rect().center()) != QColor(QRgb(BarvaHrace(poradi[i]))))
+                if (ctverec.pixelColor(ctverec.rect().center()) !=
+                    QColor(QRgb(BarvaHrace(poradi[i]))))
                     radky << QString("square %1").arg(i);
             }
             if (!slozka.isEmpty())
                 box->grab().save(QDir(slozka).filePath(
-                    QString("poradi-%1.png").arg(KodJazyka(jazyk).isEmpty() ? "cs" : KodJazyka(jazyk))));
+                    QString("poradi-%1.png")
+                        .arg(KodJazyka(jazyk).isEmpty() ? "cs" : KodJazyka(jazyk))));
             box->accept();
         });
         // The name boxes come after it; the table of this test's own folder is empty, so all ask.

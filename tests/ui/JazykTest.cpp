@@ -8,16 +8,16 @@
 #include "base/Soubor.h"
 #include "base/TUdaje.h"
 #include "ui/dialogs/AboutForm.h"
-#include "ui/settings/Jazyk.h"
-#include "ui/window/PanelStavu.h"
 #include "ui/dialogs/PopisForm.h"
 #include "ui/dialogs/TopForm.h"
+#include "ui/settings/Jazyk.h"
+#include "ui/window/PanelStavu.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>

@@ -280,8 +280,9 @@ private slots:
         QVERIFY(!prehratBezNahravky);
         const QString ulozena = sdileni.filePath("sdilena.kolvarrec");
         QVERIFY2(navrhTabulky.startsWith(t.SlozkaHrace() + "/") &&
-                     navrhTabulky.endsWith(QString(" Eva %1.kolvarrec")
-                                               .arg(w.Zaznamy().Nahravac()->Posledni()->Hraci.front().Body)),
+                     navrhTabulky.endsWith(
+                         QString(" Eva %1.kolvarrec")
+                             .arg(w.Zaznamy().Nahravac()->Posledni()->Hraci.front().Body)),
                  qPrintable(navrhTabulky));
         QVERIFY2(hlaseniUlozeni.contains(ulozena), qPrintable(hlaseniUlozeni));
         QCOMPARE(ZakodujNahravku(NactiNahravku(QFile::encodeName(ulozena).toStdString())),

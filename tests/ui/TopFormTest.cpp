@@ -115,8 +115,9 @@ private slots:
             const char* text;
             QRect kde;
         };
-        for (const Tlacitko& t : {Tlacitko{dialog->btnPrehrat(), "&Přehrát", {109, 144, 96, 25}},
-                                  Tlacitko{dialog->btnUlozit(), "&Uložit...", {209, 144, 96, 25}}}) {
+        for (const Tlacitko& t :
+             {Tlacitko{dialog->btnPrehrat(), "&Přehrát", {109, 144, 96, 25}},
+              Tlacitko{dialog->btnUlozit(), "&Uložit...", {209, 144, 96, 25}}}) {
             QCOMPARE(t.b->text(), QString(t.text));
             QCOMPARE(t.b->geometry(), t.kde);
             QVERIFY(!t.b->isEnabled());
@@ -396,10 +397,9 @@ private slots:
             radek->insert(QString::fromUtf8("Søren Kierkegaard Núñez Åström-Øresund"));
             QCoreApplication::processEvents();
             const QRect misto = nahled->geometry();
-            celyNahled = nahled->isVisibleTo(vstup) &&
-                         misto.width() >= nahled->sizeHint().width() &&
-                         misto.height() >= nahled->sizeHint().height() &&
-                         vstup->rect().contains(misto);
+            celyNahled =
+                nahled->isVisibleTo(vstup) && misto.width() >= nahled->sizeHint().width() &&
+                misto.height() >= nahled->sizeHint().height() && vstup->rect().contains(misto);
             radek->selectAll();
             radek->insert(QString::fromUtf8("Søren Núñez"));
             if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty())

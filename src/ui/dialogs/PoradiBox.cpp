@@ -12,8 +12,7 @@
 
 namespace kolvar {
 
-PoradiBox::PoradiBox(const QString& nadpis, const std::vector<RadekPoradi>& radky,
-                     QWidget* rodic)
+PoradiBox::PoradiBox(const QString& nadpis, const std::vector<RadekPoradi>& radky, QWidget* rodic)
     : QDialog(rodic)
 {
     setWindowTitle(QGuiApplication::applicationName());

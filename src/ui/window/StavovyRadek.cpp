@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-
 namespace kolvar {
 
 namespace {
