@@ -4,6 +4,7 @@
 
 #include "base/TUdaje.h"
 #include "board/Obrazky.h"
+#include "scores/TTopForm.h"
 #include "snakes/TKlavesnice.h"
 #include "ui/dialogs/PoradiBox.h"
 #include "ui/dialogs/RizeniDialog.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -71,6 +73,7 @@ private slots:
     void theStatusLineFitsFourPlayersInEveryLanguage();
     void aRememberedFourWithNoControllersStartsAGameOfTwo();
     void theEndShowsTheStandingsOnTheStillBoardBeforeTheNames();
+    void eachPlayerNumberKeepsItsLastName();
 };
 
 void HraciOknoTest::theBoardDrawsTheTilesOfPlayersTwoToFour()
@@ -436,6 +439,37 @@ void HraciOknoTest::theEndShowsTheStandingsOnTheStillBoardBeforeTheNames()
         QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
     }
     w.pocetOvladacu = nullptr;
+}
+
+void HraciOknoTest::eachPlayerNumberKeepsItsLastName()
+{
+    TestovaciOkno t;
+    QSettings(t.nastaveni, QSettings::IniFormat).setValue("Jmeno2", "Ema");
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TTopForm& top = *w.Hra().TopForm;
+    QCOMPARE(QString::fromStdString(top.JmenoHrace(1)), QString("Ema"));
+    QVERIFY(top.JmenoHrace(2).empty());
+    // Player 3 enters a name: it is his from now on, kept apart from player 1's.
+    QString nabidnuto;
+    QTimer::singleShot(0, &w, [&] {
+        auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!vstup) return;
+        nabidnuto = vstup->textValue();
+        vstup->setTextValue("Olga");
+        vstup->accept();
+    });
+    QVERIFY(top.ZadejJmeno(1000, 3, top.JmenoHrace(2)));
+    QCOMPARE(nabidnuto, QString());
+    QSettings ulozene(t.nastaveni, QSettings::IniFormat);
+    QCOMPARE(ulozene.value("Jmeno3").toString(), QString("Olga"));
+    QCOMPARE(ulozene.value("Jmeno2").toString(), QString("Ema"));
+    // Player 1's name is still the account's, offered afresh, not saved as entered.
+    QVERIFY(!ulozene.contains("Jmeno"));
+    w.close();
+    t.okno.reset();
+    MainWindow& znovu = t.Vytvor();
+    QCOMPARE(QString::fromStdString(znovu.Hra().TopForm->JmenoHrace(2)), QString("Olga"));
 }
 
 QTEST_MAIN(HraciOknoTest)

@@ -11,6 +11,7 @@
 #include "replay/NahravkaSoubor.h"
 #include "replay/TNahravac.h"
 #include "snakes/THad.h"
+#include "ui/dialogs/PoradiBox.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/settings/Jazyk.h"
 #include "ui/startup/Spusteni.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -364,6 +366,26 @@ private slots:
         QVERIFY(w.Akce(Polozka::menuZrusit)->isEnabled());
         QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
         w.Akce(Polozka::menuZrusit)->trigger();
+
+        // To its end: the box names the players with their points, best first.
+        QString nadpis;
+        QStringList radky;
+        boxy.jiny = [&](QWidget* okno) {
+            auto* box = qobject_cast<PoradiBox*>(okno);
+            if (!box) return false;
+            nadpis = box->Nadpis()->text();
+            for (int i = 0; i < 2; ++i) radky << box->Radek(i)->text();
+            box->accept();
+            return true;
+        };
+        QVERIFY(p.Prehraj(n));
+        for (int i = 0; p.Prehrava() && i < 1000; ++i) emit p.Casovac()->timeout();
+        QVERIFY(!p.Prehrava());
+        QVERIFY2(nadpis.startsWith("Přehrání skončilo"), qPrintable(nadpis));
+        QCOMPARE(radky.size(), 2);
+        for (const QString& r : radky)
+            QVERIFY2(QRegularExpression("^[12]\\. Hráč [12] — \\d+$").match(r).hasMatch(),
+                     qPrintable(r));
     }
 
     void zaznamPresDialog()
