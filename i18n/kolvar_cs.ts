@@ -81,6 +81,12 @@
         <source>Přehrát záznam</source>
         <translation>Přehrát záznam</translation>
     </message>
+    <message>
+        <source>Záznam hry je uložen v souboru
+%1</source>
+        <translation>Záznam hry je uložen v souboru
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -294,10 +300,6 @@ Prosím kontaktujte autora na  %2
         <translation>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</translation>
     </message>
     <message>
-        <source>%1: Ž %2 B %3</source>
-        <translation>%1: Ž %2 B %3</translation>
-    </message>
-    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Ry&amp;chlost přehrávání</translation>
     </message>
@@ -478,6 +480,37 @@ Prosím kontaktujte autora na  %2
         <source>Tým KOLVAR pro Linux</source>
         <translation>Tým KOLVAR pro Linux</translation>
     </message>
+    <message>
+        <source>Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další ovladači.</source>
+        <translation>Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další ovladači.</translation>
+    </message>
+    <message>
+        <source>Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s nejvíce body.</source>
+        <translation>Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s nejvíce body.</translation>
+    </message>
+    <message>
+        <source>Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, jiné přes Hra.</source>
+        <translation>Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, jiné přes Hra.</translation>
+    </message>
+    <message>
+        <source>Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je ukončí.</source>
+        <translation>Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>Poradi</name>
+    <message>
+        <source>%1. Hráč %2 — %3</source>
+        <translation>%1. Hráč %2 — %3</translation>
+    </message>
+    <message>
+        <source>Konec hry: nerozhodně.</source>
+        <translation>Konec hry: nerozhodně.</translation>
+    </message>
+    <message>
+        <source>Konec hry: vyhrává hráč %1.</source>
+        <translation>Konec hry: vyhrává hráč %1.</translation>
+    </message>
 </context>
 <context>
     <name>Prehravani</name>
@@ -512,6 +545,86 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -631,6 +744,10 @@ Prosím kontaktujte autora na  %2
         <source>„%1“ není jméno souboru s mapou.</source>
         <translation>„%1“ není jméno souboru s mapou.</translation>
     </message>
+    <message>
+        <source>HRAJÍ JEN %1</source>
+        <translation>HRAJÍ JEN %1</translation>
+    </message>
 </context>
 <context>
     <name>TTopForm</name>
@@ -705,6 +822,10 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
     <message>
         <source>&amp;Přehrát</source>
         <translation>&amp;Přehrát</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Uložit...</translation>
     </message>
 </context>
 <context>

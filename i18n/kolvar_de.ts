@@ -79,7 +79,13 @@
     </message>
     <message>
         <source>Přehrát záznam</source>
-        <translation>Aufzeichnung abspielen</translation>
+        <translation>Aufzeichnung wiedergeben</translation>
+    </message>
+    <message>
+        <source>Záznam hry je uložen v souboru
+%1</source>
+        <translation>Die Spielaufzeichnung ist gespeichert in der Datei
+%1</translation>
     </message>
 </context>
 <context>
@@ -90,7 +96,7 @@ Prosím kontaktujte autora na  %2
 
 %3</source>
         <translation>KOLVAR  -  unerwarteter Fehler %1.
-Bitte wenden Sie sich an den Autor unter  %2
+Bitte wende dich an den Autor unter  %2
 
 %3</translation>
     </message>
@@ -291,11 +297,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Klávesnice stačí dvěma hráčům, každý další potřebuje vlastní ovladač: připojených je %1, chybí %2.</source>
-        <translation>Die Tastatur reicht für zwei Spieler, jeder weitere braucht einen eigenen Controller: %1 angeschlossen, %2 fehlen.</translation>
-    </message>
-    <message>
-        <source>%1: Ž %2 B %3</source>
-        <translation>%1: L %2 P %3</translation>
+        <translation>Die Tastatur reicht für zwei Spieler, jeder weitere braucht einen eigenen Controller: angeschlossen sind %1, es fehlen %2.</translation>
     </message>
     <message>
         <source>Ry&amp;chlost přehrávání</source>
@@ -347,7 +349,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Záznam hry %1 má verzi %2, kterou tato hra neumí přehrát.</source>
-        <translation>Die Spielaufzeichnung %1 hat die Version %2, die dieses Spiel nicht abspielen kann.</translation>
+        <translation>Die Spielaufzeichnung %1 hat die Version %2, die dieses Spiel nicht wiedergeben kann.</translation>
     </message>
     <message>
         <source>Záznam hry %1 nelze přečíst: %2</source>
@@ -355,7 +357,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
-        <translation>Diese Spielaufzeichnung kann nicht abgespielt werden: ihr fehlt der Anfangszustand des Zufalls.</translation>
+        <translation>Diese Spielaufzeichnung kann nicht wiedergegeben werden: ihr fehlt der Anfangszustand des Zufalls.</translation>
     </message>
 </context>
 <context>
@@ -420,7 +422,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
-        <translation>langsam. Die Runde gewinnt, wer überlebt, sobald die letzte böse Schlange verschwunden ist. Punkte</translation>
+        <translation>langsam. Das Level gewinnt, wer überlebt, sobald die letzte böse Schlange verschwunden ist. Punkte</translation>
     </message>
     <message>
         <source>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</source>
@@ -428,19 +430,19 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>málokdy. V dalších úrovních přibývá hadů a prostoru mezi zdmi naopak ubývá ...</source>
-        <translation>- er kommt nur selten. Jede Runde bringt mehr Schlangen und weniger Platz zwischen den Mauern.</translation>
+        <translation>- er kommt nur selten. Jedes Level bringt mehr Schlangen und weniger Platz zwischen den Mauern.</translation>
     </message>
     <message>
         <source>Hada (toho pruhoveného) ovládejte kurzorovými šipkami. Klávesy nedržte, pouze jeden stisk pro změnu</source>
-        <translation>Die Schlange (die gestreifte) lenken Sie mit den Pfeiltasten. Halten Sie die Tasten nicht, ein Druck</translation>
+        <translation>Die Schlange (die gestreifte) lenkst du mit den Pfeiltasten. Halte die Tasten nicht, ein Druck</translation>
     </message>
     <message>
         <source>směru. Na začátku každé úrovně nejprve udejte počáteční směr pohybu. Potom už jen kličkujte mezi všemi</source>
-        <translation>je Richtungswechsel. Geben Sie zu Beginn jeder Runde zuerst die Startrichtung an. Dann weichen Sie</translation>
+        <translation>je Richtungswechsel. Gib zu Beginn jedes Levels zuerst die Startrichtung an. Dann weichst du</translation>
     </message>
     <message>
         <source>možnými překážkami a sbírejte body a hlavně životy.</source>
-        <translation>allen Hindernissen aus und sammeln Punkte und vor allem Leben.</translation>
+        <translation>allen Hindernissen aus und sammelst Punkte und vor allem Leben.</translation>
     </message>
     <message>
         <source>+200 bodů</source>
@@ -478,6 +480,37 @@ Bitte wenden Sie sich an den Autor unter  %2
         <source>Tým KOLVAR pro Linux</source>
         <translation>Team KOLVAR für Linux</translation>
     </message>
+    <message>
+        <source>Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další ovladači.</source>
+        <translation>Bis zu vier spielen (Spiel → Spieler): der erste mit den Pfeiltasten, der zweite mit W A S D,</translation>
+    </message>
+    <message>
+        <source>Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s nejvíce body.</source>
+        <translation>weitere mit Controllern (Spiel → Spieler → Steuerung). Jeder hat fünf Leben, die meisten Punkte siegen.</translation>
+    </message>
+    <message>
+        <source>Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, jiné přes Hra.</source>
+        <translation>Jedes Spiel wird aufgezeichnet: Spiele der Bestenliste gibst du dort wieder, andere über Spiel.</translation>
+    </message>
+    <message>
+        <source>Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je ukončí.</source>
+        <translation>Bei der Wiedergabe stellen 1, 2 und 4 die Geschwindigkeit ein, P hält an, Esc beendet sie.</translation>
+    </message>
+</context>
+<context>
+    <name>Poradi</name>
+    <message>
+        <source>%1. Hráč %2 — %3</source>
+        <translation>%1. Spieler %2 — %3</translation>
+    </message>
+    <message>
+        <source>Konec hry: nerozhodně.</source>
+        <translation>Spielende: unentschieden.</translation>
+    </message>
+    <message>
+        <source>Konec hry: vyhrává hráč %1.</source>
+        <translation>Spielende: Spieler %1 gewinnt.</translation>
+    </message>
 </context>
 <context>
     <name>Prehravani</name>
@@ -487,7 +520,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body v záznamu: %2, v přehrání: %3).</source>
-        <translation>Die Wiedergabe wich in Runde %1 vom aufgezeichneten Spiel ab (Punkte in der Aufzeichnung: %2, in der Wiedergabe: %3).</translation>
+        <translation>Die Wiedergabe wich im %1. Spielabschnitt vom aufgezeichneten Spiel ab (Punkte in der Aufzeichnung: %2, in der Wiedergabe: %3).</translation>
     </message>
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
@@ -499,7 +532,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Přehrání se rozešlo s nahranou hrou v %1. kole (body hráčů v záznamu: %2, v přehrání: %3).</source>
-        <translation>Die Wiedergabe wich in Runde %1 vom aufgezeichneten Spiel ab (Punkte der Spieler in der Aufzeichnung: %2, in der Wiedergabe: %3).</translation>
+        <translation>Die Wiedergabe wich im %1. Spielabschnitt vom aufgezeichneten Spiel ab (Punkte der Spieler in der Aufzeichnung: %2, in der Wiedergabe: %3).</translation>
     </message>
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
@@ -512,6 +545,86 @@ Bitte wenden Sie sich an den Autor unter  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>WIEDERGABE: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -538,7 +651,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Ovladače se počítají v pořadí připojení; připojených je %1. Hráč 1 řídí i každým ovladačem, který nikdo nemá.</source>
-        <translation>Controller werden in der Reihenfolge des Anschließens gezählt; %1 angeschlossen. Spieler 1 steuert auch mit jedem Controller, den niemand hat.</translation>
+        <translation>Controller werden in der Reihenfolge des Anschließens gezählt; angeschlossen sind %1. Spieler 1 steuert auch mit jedem Controller, den niemand hat.</translation>
     </message>
 </context>
 <context>
@@ -601,7 +714,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Zadejte jméno souboru s následující mapou:</source>
-        <translation>Geben Sie den Dateinamen der nächsten Karte ein:</translation>
+        <translation>Gib den Dateinamen der nächsten Karte ein:</translation>
     </message>
     <message>
         <source>První mapa</source>
@@ -609,7 +722,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Zadejte jméno souboru s první mapou:</source>
-        <translation>Geben Sie den Dateinamen der ersten Karte ein:</translation>
+        <translation>Gib den Dateinamen der ersten Karte ein:</translation>
     </message>
     <message>
         <source>Pro kolečko nezbylo volné políčko</source>
@@ -617,7 +730,7 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Připrav se na další úroveň !</source>
-        <translation>Mach dich bereit für die nächste Runde!</translation>
+        <translation>Mach dich bereit für das nächste Level!</translation>
     </message>
     <message>
         <source>Tak to je konec, přátelé ...</source>
@@ -631,6 +744,10 @@ Bitte wenden Sie sich an den Autor unter  %2
         <source>„%1“ není jméno souboru s mapou.</source>
         <translation>„%1“ ist kein Dateiname einer Karte.</translation>
     </message>
+    <message>
+        <source>HRAJÍ JEN %1</source>
+        <translation>NUR %1 SPIELEN</translation>
+    </message>
 </context>
 <context>
     <name>TTopForm</name>
@@ -640,17 +757,17 @@ Bitte wenden Sie sich an den Autor unter  %2
     </message>
     <message>
         <source>Zadejte své jméno:</source>
-        <translation>Geben Sie Ihren Namen ein:</translation>
+        <translation>Gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Tabulku nejlepších hráčů právě zapisuje jiná hra.
 Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</source>
         <translation>Eine andere Partie schreibt gerade die Bestenliste.
-Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeichert.</translation>
+Dein Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeichert.</translation>
     </message>
     <message>
         <source>Hráč %1, zadejte své jméno:</source>
-        <translation>Spieler %1, geben Sie Ihren Namen ein:</translation>
+        <translation>Spieler %1, gib deinen Namen ein:</translation>
     </message>
 </context>
 <context>
@@ -702,7 +819,11 @@ Ihr Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeiche
     </message>
     <message>
         <source>&amp;Přehrát</source>
-        <translation>&amp;Abspielen</translation>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Speichern...</translation>
     </message>
 </context>
 <context>
@@ -742,7 +863,7 @@ Das Spiel KOLVAR: eine Schlange, Ringe und Computerschlangen.
 
   KARTE       eine Kartendatei, mit der das Spiel beginnt
   --replay AUFZEICHNUNG
-              eine Spielaufzeichnung abspielen (*.kolvarrec);
+              eine Spielaufzeichnung wiedergeben (*.kolvarrec);
               eine Aufzeichnung kann auch statt der Karte stehen
   --help      diese Hilfe ausgeben und beenden
   --version   die Version ausgeben und beenden

@@ -81,6 +81,12 @@
         <source>Přehrát záznam</source>
         <translation>Replay recording</translation>
     </message>
+    <message>
+        <source>Záznam hry je uložen v souboru
+%1</source>
+        <translation>The game&apos;s recording is saved in the file
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -294,10 +300,6 @@ Please contact the author at  %2
         <translation>The keyboard serves two players, each further one needs a controller of their own: %1 attached, %2 missing.</translation>
     </message>
     <message>
-        <source>%1: Ž %2 B %3</source>
-        <translation>%1: L %2 S %3</translation>
-    </message>
-    <message>
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Replay spee&amp;d</translation>
     </message>
@@ -478,6 +480,37 @@ Please contact the author at  %2
         <source>Tým KOLVAR pro Linux</source>
         <translation>KOLVAR for Linux team</translation>
     </message>
+    <message>
+        <source>Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další ovladači.</source>
+        <translation>Up to four can play (Game → Players): the first with the arrows, the second with W A S D,</translation>
+    </message>
+    <message>
+        <source>Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s nejvíce body.</source>
+        <translation>the others with controllers (Game → Players → Controls). Each has five lives; most points wins.</translation>
+    </message>
+    <message>
+        <source>Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, jiné přes Hra.</source>
+        <translation>Every game is recorded. Replay a best player&apos;s game with Replay in their table, others from Game.</translation>
+    </message>
+    <message>
+        <source>Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je ukončí.</source>
+        <translation>While replaying, the keys 1, 2 and 4 set the speed, P pauses and Esc ends the replay.</translation>
+    </message>
+</context>
+<context>
+    <name>Poradi</name>
+    <message>
+        <source>%1. Hráč %2 — %3</source>
+        <translation>%1. Player %2 — %3</translation>
+    </message>
+    <message>
+        <source>Konec hry: nerozhodně.</source>
+        <translation>Game over: a draw.</translation>
+    </message>
+    <message>
+        <source>Konec hry: vyhrává hráč %1.</source>
+        <translation>Game over: player %1 wins.</translation>
+    </message>
 </context>
 <context>
     <name>Prehravani</name>
@@ -512,6 +545,86 @@ Please contact the author at  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>The replay ended otherwise than the recorded game (players&apos; points in the recording: %1, in the replay: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -631,6 +744,10 @@ Please contact the author at  %2
         <source>„%1“ není jméno souboru s mapou.</source>
         <translation>&apos;%1&apos; is not a map file name.</translation>
     </message>
+    <message>
+        <source>HRAJÍ JEN %1</source>
+        <translation>ONLY %1 PLAY</translation>
+    </message>
 </context>
 <context>
     <name>TTopForm</name>
@@ -703,6 +820,10 @@ Your result cannot be stored safely, so it will not be stored.</translation>
     <message>
         <source>&amp;Přehrát</source>
         <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Save...</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,12 @@
         <source>Přehrát záznam</source>
         <translation>Prehrať záznam</translation>
     </message>
+    <message>
+        <source>Záznam hry je uložen v souboru
+%1</source>
+        <translation>Záznam hry je uložený v súbore
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMsg</name>
@@ -279,7 +285,7 @@ Prosím, kontaktujte autora na  %2
     </message>
     <message>
         <source>&amp;Uložit záznam...</source>
-        <translation>Ulo&amp;žiť záznam...</translation>
+        <translation>U&amp;ložiť záznam...</translation>
     </message>
     <message>
         <source>Hrá&amp;či</source>
@@ -294,12 +300,8 @@ Prosím, kontaktujte autora na  %2
         <translation>Klávesnica stačí dvom hráčom, každý ďalší potrebuje vlastný ovládač: pripojených je %1, chýba %2.</translation>
     </message>
     <message>
-        <source>%1: Ž %2 B %3</source>
-        <translation>%1: Ž %2 B %3</translation>
-    </message>
-    <message>
         <source>Ry&amp;chlost přehrávání</source>
-        <translation>R&amp;ýchlosť prehrávania</translation>
+        <translation>Rýchl&amp;osť prehrávania</translation>
     </message>
 </context>
 <context>
@@ -420,7 +422,7 @@ Prosím, kontaktujte autora na  %2
     </message>
     <message>
         <source>Úroveň pro přeživšího hráče úspěšně končí se zmizením posledního zlého hada. Body lze navíc získat sběrem</source>
-        <translation>telo začne pomaly miznúť. Úroveň pre prežívšieho hráča úspešne končí zmiznutím posledného zlého hada.</translation>
+        <translation>telo začne pomaly miznúť. Úroveň pre hráča, ktorý prežil, úspešne končí zmiznutím posledného zlého hada.</translation>
     </message>
     <message>
         <source>červených (+200 bodů) a žlutých (+500 bodů) koleček. Světle modré kolečko je život navíc - objeví se jen</source>
@@ -478,6 +480,37 @@ Prosím, kontaktujte autora na  %2
         <source>Tým KOLVAR pro Linux</source>
         <translation>Tím KOLVAR pre Linux</translation>
     </message>
+    <message>
+        <source>Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další ovladači.</source>
+        <translation>Hrať môžu až štyria (Hra → Hráči): prvý šípkami, druhý klávesmi W A S D, ďalší ovládačmi.</translation>
+    </message>
+    <message>
+        <source>Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s nejvíce body.</source>
+        <translation>Kto čím riadi, určíte v Hra → Hráči → Ovládanie. Každý má päť životov, vyhráva ten s najviac bodmi.</translation>
+    </message>
+    <message>
+        <source>Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, jiné přes Hra.</source>
+        <translation>Každá hra sa nahráva. Hry v tabuľke Najlepší hráči prehráte tlačidlom Prehrať, iné cez Hra.</translation>
+    </message>
+    <message>
+        <source>Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je ukončí.</source>
+        <translation>Pri prehrávaní menia klávesy 1, 2 a 4 rýchlosť, P prehrávanie zastaví, Esc ho ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>Poradi</name>
+    <message>
+        <source>%1. Hráč %2 — %3</source>
+        <translation>%1. Hráč %2 — %3</translation>
+    </message>
+    <message>
+        <source>Konec hry: nerozhodně.</source>
+        <translation>Koniec hry: nerozhodne.</translation>
+    </message>
+    <message>
+        <source>Konec hry: vyhrává hráč %1.</source>
+        <translation>Koniec hry: vyhráva hráč %1.</translation>
+    </message>
 </context>
 <context>
     <name>Prehravani</name>
@@ -491,7 +524,7 @@ Prosím, kontaktujte autora na  %2
     </message>
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body v záznamu: %1, v přehrání: %2).</source>
-        <translation>Prehrávanie skončilo inak než nahraná hra (body v zázname: %1, v prehrávaní: %2).</translation>
+        <translation>Prehrávanie skončilo inak ako nahraná hra (body v zázname: %1, v prehrávaní: %2).</translation>
     </message>
     <message>
         <source>Přehrání skončilo stejně jako nahraná hra (body hráčů: %1).</source>
@@ -512,6 +545,86 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>ZÁZNAM: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všetky súbory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Áno</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Prerušiť</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Skúsiť znova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovať</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -631,6 +744,10 @@ Prosím, kontaktujte autora na  %2
         <source>„%1“ není jméno souboru s mapou.</source>
         <translation>„%1“ nie je názov súboru s mapou.</translation>
     </message>
+    <message>
+        <source>HRAJÍ JEN %1</source>
+        <translation>HRAJÚ LEN %1</translation>
+    </message>
 </context>
 <context>
     <name>TTopForm</name>
@@ -706,6 +823,10 @@ Váš výsledok nemožno bezpečne uložiť, a preto uložený nebude.</translat
         <source>&amp;Přehrát</source>
         <translation>&amp;Prehrať</translation>
     </message>
+    <message>
+        <source>&amp;Uložit...</source>
+        <translation>&amp;Uložiť...</translation>
+    </message>
 </context>
 <context>
     <name>Vzhled</name>
@@ -740,7 +861,7 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
   --version   vypíše verzi a skončí
 </source>
         <translation>Použitie: kolvar [VOĽBA] [MAPA]
-Hra KOLVAR: had, krúžky a počítačoví hadi.
+Hra KOLVAR: had, krúžky a počítačové hady.
 
   MAPA        súbor s mapou, ktorou hra začne
   --replay ZÁZNAM

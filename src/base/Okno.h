@@ -1,8 +1,11 @@
 // The window operations the game needs: the one boundary between the rules and the toolkit.
 #pragma once
 
+#include "base/RadekPoradi.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kolvar {
 
@@ -84,6 +87,14 @@ public:
     virtual void setStatusNote(const std::string& text) = 0;
     // Modal box with the application title as caption, no icon, one OK button.
     virtual void showMessage(const std::string& text) = 0;
+    // The modal box of standings at the end of a game of several: who won, then one line a player
+    // in score order, each after a square of the player's colour.
+    virtual void showStandings(const std::string& nadpis, const std::vector<RadekPoradi>& radky)
+    {
+        std::string text = nadpis;
+        for (const RadekPoradi& r : radky) text += "\n" + r.Text;
+        showMessage(text);
+    }
     // Modal error box ("Error", error icon, OK); "\r" in the text breaks the line.
     virtual void showErrorBox(const std::string& text) = 0;
     // Switching a timer on from off restarts its interval; to its current state changes nothing.
@@ -107,9 +118,8 @@ public:
                                                    const std::string& vyzva,
                                                    const std::string& hodnota) = 0;
     // The input box for a player's name: as inputDialog, its OK refused while the name is blank.
-    virtual std::optional<std::string> nameDialog(const std::string& titulek,
-                                                  const std::string& vyzva,
-                                                  const std::string& hodnota)
+    virtual std::optional<std::string>
+    nameDialog(const std::string& titulek, const std::string& vyzva, const std::string& hodnota)
     {
         return inputDialog(titulek, vyzva, hodnota);
     }

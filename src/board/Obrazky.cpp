@@ -231,17 +231,20 @@ constexpr std::array<std::array<std::uint32_t, 3>, 10> Palety{{{0x7C2828, 0xBC40
 // The white bands of the player's striped snake.
 constexpr std::array<std::uint32_t, 3> PruhyHrace{0x7C7C7C, 0xBCBCBC, 0xFCFCFC};
 
-// Players 2-4: the outer bands and the stripe of each, in colours that no computer snake, ring or
-// other player wears, also to eyes without red or green cones (tests/core/ObrazkyTest.cpp
-// measures it): magenta hollow, pink with a magenta stripe, violet hollow.
+// Players 2-4: a colour and a pattern each, so that every player's snake stands apart from every
+// other snake, wall, ring and from the border for normal eyes and for eyes without red, green or
+// blue cones (tests/ui/BarvyHracuOknoTest.cpp measures it on the drawn board): a mauve hollow
+// snake (the middle left black), a pale rose one of dots (only the middle drawn) and a blue
+// chequered one (every other pixel black).
+enum class Vzor { Duty, Tecky, Sachovnice };
 struct BarvyHrace {
-    std::array<std::uint32_t, 3> okraj;
-    std::array<std::uint32_t, 3> pruh;
+    std::array<std::uint32_t, 3> odstiny; // dark, medium, bright
+    Vzor vzor;
 };
 constexpr std::array<BarvyHrace, MAX_HRACU - 1> DalsiHraci{{
-    {{0x7C003E, 0xBC005F, 0xFC0080}, {0x000000, 0x000000, 0x000000}},
-    {{0x7C2952, 0xBC3E7D, 0xFC54A8}, {0x7C003E, 0xBC005F, 0xFC0080}},
-    {{0x3E007C, 0x5F00BC, 0x8000FC}, {0x000000, 0x000000, 0x000000}},
+    {{0x533F53, 0x7D5F7D, 0xA880A8}, Vzor::Duty},
+    {{0x685353, 0x9E7D7D, 0xD4A8A8}, Vzor::Tecky},
+    {{0x153F53, 0x1F5F7D, 0x2A80A8}, Vzor::Sachovnice},
 }};
 
 auto ZakladniBarva(char c) { return c == 'G' ? SediMrizka : Cerna; }
@@ -299,8 +302,20 @@ std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU> VytvorHrace()
 {
     std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU> sada{};
     for (int hrac = 0; hrac < MAX_HRACU - 1; ++hrac)
-        for (int kod = 0; kod < 11; ++kod)
-            sada[11 * hrac + kod] = KusHada(kod, DalsiHraci[hrac].okraj, DalsiHraci[hrac].pruh);
+        for (int kod = 0; kod < 11; ++kod) {
+            const BarvyHrace& b = DalsiHraci[hrac];
+            Dlazdice d = KusHada(kod, b.odstiny, b.odstiny);
+            for (int y = 0; y < VELIKOST_DLAZDICE; ++y)
+                for (int x = 0; x < VELIKOST_DLAZDICE; ++x) {
+                    const char c = Kusy[kod][y][x];
+                    const bool okraj = c >= '1' && c <= '3', stred = c >= '4' && c <= '6';
+                    const bool cerny =
+                        (b.vzor == Vzor::Duty && stred) || (b.vzor == Vzor::Tecky && okraj) ||
+                        (b.vzor == Vzor::Sachovnice && (okraj || stred) && (x + y) % 2 == 1);
+                    if (cerny) d.px[y * VELIKOST_DLAZDICE + x] = Cerna;
+                }
+            sada[11 * hrac + kod] = d;
+        }
     return sada;
 }
 
@@ -316,6 +331,12 @@ const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu(
 {
     static const auto sada = VytvorHrace();
     return sada;
+}
+
+std::uint32_t BarvaHrace(int hrac)
+{
+    if (hrac <= 0 || hrac >= MAX_HRACU) return Palety[0][2];
+    return DalsiHraci[hrac - 1].odstiny[2];
 }
 
 const Dlazdice* DlazdiceHodnoty(int v)

@@ -21,6 +21,9 @@ const std::array<Dlazdice, POCET_DLAZDIC>& Obrazky();
 // The snakes of players 2-4, indexed by cell value minus PRVNI_BARVA_HRACU.
 const std::array<Dlazdice, KONEC_BAREV_HRACU - PRVNI_BARVA_HRACU>& ObrazkyHracu();
 
+// The colour that stands for player 0-3 beside his score: the brightest of his snake.
+std::uint32_t BarvaHrace(int hrac);
+
 // The tile of any cell value, or nullptr for a value without one (see MaDlazdici).
 const Dlazdice* DlazdiceHodnoty(int v);
 

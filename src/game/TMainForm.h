@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     // has a life comes back at the next start; with none left anywhere the game is over.
     void SetPocetHracu(int pocet);
     int PocetHracu() const { return pocetHracu_; }
+    // How many of so many players have a way to steer now; unset, all of them. A new game starts
+    // with no more players than that, says so once, and keeps the number chosen for later.
+    std::function<int(int)> HracuSRizenim;
     void menuNovaClick();
     void menuZrusitClick();
     void StartUrovne();
@@ -153,6 +157,8 @@ private:
     // Computer snakes of the level in play that found no room on its map.
     std::int32_t chybejicichHadu_ = 0;
     int pocetHracu_ = 1;
+    // The note that fewer players play than were chosen, shown until the level sets off.
+    bool poznamkaHracu_ = false;
 };
 
 } // namespace kolvar

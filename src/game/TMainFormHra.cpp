@@ -6,6 +6,7 @@
 #include "base/Nahoda.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
+#include "game/Poradi.h"
 #include "game/PozorovatelHry.h"
 #include "scores/TTopForm.h"
 #include "snakes/Hriste.h"
@@ -17,7 +18,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <numeric>
+#include <span>
 
 namespace kolvar {
 
@@ -55,7 +56,10 @@ void TMainForm::menuNovaClick()
     okno_.setItemEnabled(Polozka::menuZrusit, true);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, false);
     okno_.setItemEnabled(Polozka::menuEditor, false);
-    Udaje->SetHracu(pocetHracu_, ZIVOTU_NA_ZACATKU);
+    // Nobody stands on a start piece without a way to steer: the game is for those who have one.
+    int hracu = pocetHracu_;
+    if (HracuSRizenim) hracu = std::clamp(HracuSRizenim(hracu), 1, hracu);
+    Udaje->SetHracu(hracu, ZIVOTU_NA_ZACATKU);
     Udaje->SetZivoty(ZIVOTU_NA_ZACATKU);
     Udaje->SetUroven(0);
     Udaje->SetHadu(HADU_V_PRVNI_UROVNI);
@@ -65,6 +69,10 @@ void TMainForm::menuNovaClick()
     HraSkoncilaPredKoncem();
     hraProbiha_ = true;
     if (Pozorovatel) Pozorovatel->ZacatekHry(nahoda_, Udaje->PrvniMapa);
+    poznamkaHracu_ = hracu < pocetHracu_;
+    okno_.setStatusNote(poznamkaHracu_
+                            ? Arg(Tr("TMainForm", "HRAJÍ JEN %1"), {std::to_string(hracu)})
+                            : std::string());
     Udaje->SetHraje(true);
 }
 
@@ -179,6 +187,10 @@ void TMainForm::GameTimerTimer()
         for (const THad* had : hriste_->Hraci)
             if (had != nullptr && (had->Smer < 4 || had->Narazil)) rozjeto = true;
         if (rozjeto) {
+            if (poznamkaHracu_) {
+                poznamkaHracu_ = false;
+                if (!Pauza) okno_.setStatusNote("");
+            }
             KrokUrovne();
         } else {
             for (THad* had : hriste_->Hraci)
@@ -217,7 +229,9 @@ void TMainForm::GameTimerTimer()
         okno_.setItemEnabled(Polozka::menuEditor, true);
         okno_.setItemEnabled(Polozka::menuNacistPrvni, true);
         okno_.setItemEnabled(Polozka::menuZrusit, false);
-        okno_.setTimer(Casovac::DemoTimer, true);
+        // The game of one goes on as it always has; a game of several keeps its final board still
+        // until its last box has closed.
+        if (jeden) okno_.setTimer(Casovac::DemoTimer, true);
         const bool sledovana = Pozorovatel && hraProbiha_;
         hraProbiha_ = false;
         if (sledovana) {
@@ -228,6 +242,7 @@ void TMainForm::GameTimerTimer()
                                   Udaje->Uroven, okno_.now());
         }
         KonecHry();
+        if (!jeden) okno_.setTimer(Casovac::DemoTimer, true);
     }
 }
 
@@ -254,17 +269,19 @@ void TMainForm::KonecHry()
     if (Udaje->Hracu == 1) {
         zapsano = TopForm->ZadejJmeno(Udaje->Body);
     } else {
-        // Highest score first, so that a score that no longer fits after a better one is not
-        // asked for; equal scores in the players' order. Every box offers the name remembered
-        // before them: the one just typed belongs to another player.
-        std::array<int, MAX_HRACU> poradi{};
-        std::iota(poradi.begin(), poradi.end(), 0);
-        const auto konec = poradi.begin() + std::min(Udaje->Hracu, MAX_HRACU);
-        std::stable_sort(poradi.begin(), konec,
-                         [&](int a, int b) { return Udaje->BodyHrace(a) > Udaje->BodyHrace(b); });
-        const std::string nabidka = TopForm->Jmeno;
-        for (auto h = poradi.begin(); h != konec; ++h)
-            zapsano = TopForm->ZadejJmeno(Udaje->BodyHrace(*h), *h + 1, nabidka) || zapsano;
+        // Who won first. Then the names, highest score first, so that a score that no longer fits
+        // after a better one is not asked for; equal scores in the players' order. Each box
+        // offers the name last entered for that player.
+        std::array<std::int32_t, MAX_HRACU> body{};
+        const int hracu = std::min(Udaje->Hracu, MAX_HRACU);
+        for (int h = 0; h < hracu; ++h) body[h] = Udaje->BodyHrace(h);
+        const auto poradi = Poradi(std::span(body).first(static_cast<std::size_t>(hracu)));
+        okno_.showStandings(NadpisPoradi(poradi), poradi);
+        for (const RadekPoradi& r : poradi)
+            zapsano =
+                TopForm->ZadejJmeno(r.Body, r.Hrac + 1, TopForm->JmenoHrace(r.Hrac)) || zapsano;
+        // The standings have said that it is over.
+        if (!zapsano) return;
     }
     if (zapsano)
         okno_.showModal(Dialog::TopForm);
@@ -291,6 +308,10 @@ void TMainForm::ZrusHru()
     okno_.setTimer(Casovac::DemoTimer, true);
     ZrusHady();
     chybejicichHadu_ = 0;
+    if (poznamkaHracu_) {
+        poznamkaHracu_ = false;
+        okno_.setStatusNote("");
+    }
     okno_.setItemEnabled(Polozka::menuEditor, true);
     okno_.setItemEnabled(Polozka::menuZrusit, false);
     okno_.setItemEnabled(Polozka::menuNacistPrvni, true);

@@ -6,6 +6,7 @@
 #include "base/TicheOkno.h"
 #include "board/TMapa.h"
 #include "replay/NahravkaSoubor.h"
+#include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"
 
 #include <cstdlib>
@@ -64,6 +65,27 @@ bool TPrehravac::Krok()
     }
     ++tik_;
     hra_.GameTimerTimer();
+    return true;
+}
+
+bool TPrehravac::CekaNaKlavesu()
+{
+    const std::size_t hracu = nahravka_.Hraci.size();
+    if (tik_ >= nahravka_.Tiku() || skoncila_ || !hra_.Udaje || !hra_.Udaje->Hraje || !hra_.Hrac)
+        return false;
+    bool hrac = false;
+    for (const THad* had = hra_.Hrac.get(); had != nullptr; had = had->Dalsi.get()) {
+        if (!had->JeHrac()) continue;
+        hrac = true;
+        if (had->Smer != SmerNecinny || had->Narazil) return false;
+    }
+    if (!hrac) return false;
+    for (std::size_t h = 0; h < hracu; ++h) {
+        const TKlavesnice* fronta = hra_.KlavesniceHrace(static_cast<int>(h));
+        if (fronta && fronta->Pocet != 0) return false;
+        const std::size_t i = tik_ * hracu + h;
+        if (nahravka_.Zacatky[i] != nahravka_.Zacatky[i + 1]) return false;
+    }
     return true;
 }
 

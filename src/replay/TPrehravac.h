@@ -43,6 +43,9 @@ public:
     // left, or when the replayed game has ended before the recording did.
     bool Krok();
     std::size_t Tik() const { return tik_; }
+    // Whether the replayed round still waits for its first key and the next recorded tick brings
+    // none: such a tick changes nothing on the board.
+    bool CekaNaKlavesu();
     VysledekPrehrani Vysledek() const;
 
     const Nahravka& Zaznam() const { return nahravka_; }

@@ -115,8 +115,8 @@ bool TTopForm::Zadej(std::int32_t body, const std::string& vyzva, const std::str
         if (jmeno) jmeno = CisteJmeno(*jmeno);
         // A blank name would store a row that names nobody.
         if (!jmeno || Prazdne(*jmeno)) return false;
-        Jmeno = *jmeno;
-        if (JmenoZadano) JmenoZadano(Jmeno);
+        JmenoHrace(hracJmena_) = *jmeno;
+        if (JmenoZadano) JmenoZadano(*jmeno);
         TZaznam z;
         NastavJmeno(z, *jmeno);
         z.Body = body;

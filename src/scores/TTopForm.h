@@ -1,6 +1,7 @@
 // The rules of the best-players dialog: what it shows and how a new result enters the table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,8 +51,15 @@ public:
     bool ZadejJmeno(std::int32_t body, int hrac, const std::string& nabidka);
 
     // The name the name box opens with: the last one entered, kept by the window between runs.
+    // In a game of several it is player 1's; players 2-4 each have their own, empty until they
+    // enter one.
     std::string Jmeno;
-    // Told every name entered, to keep it.
+    std::string& JmenoHrace(int hrac)
+    {
+        return hrac <= 0 || hrac > 3 ? Jmeno : JmenaDalsich[hrac - 1];
+    }
+    std::array<std::string, 3> JmenaDalsich;
+    // Told every name entered, to keep it; HracJmena says whose it is.
     std::function<void(const std::string&)> JmenoZadano;
     // Told under the table's lock, before a new entry is saved (the entry, its name plain) and
     // after the save (whether it succeeded or not), so that what belongs to the rows (their

@@ -1,13 +1,14 @@
 // The snakes of players 2-4: their tiles, and their colours told apart from every other snake and
-// ring by normal eyes and by eyes without red (protanopia) or green (deuteranopia) cones.
+// ring by normal eyes and by eyes without red (protanopia), green (deuteranopia) or blue
+// (tritanopia) cones; tests/ui/BarvyHracuOknoTest.cpp measures the drawn board, walls too.
+#include "Barvocit.h"
 #include "board/Obrazky.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,6 @@ namespace kolvar::test {
 namespace {
 
 constexpr std::uint32_t Cerna = 0x000000, Seda = 0x545454;
-
-using Rgb = std::array<double, 3>; // linear light, 0-1
-using Matice = std::array<Rgb, 3>;
-
-double Linearni(std::uint32_t kanal)
-{
-    const double c = kanal / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 // The mean light of a tile set's pixels where the mask's tile draws something: averaging light,
 // not sRGB numbers, is what the eye does with pixels this small.
@@ -43,82 +35,6 @@ Rgb Prumer(const std::vector<const Dlazdice*>& dlazdice, const std::vector<const
     return soucet;
 }
 
-// Machado, Oliveira and Fernandes (2009), severity 1, on linear RGB.
-constexpr Matice Normalni{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matice Protanopie{{{0.152286, 1.052583, -0.204868},
-                             {0.114503, 0.786281, 0.099216},
-                             {-0.003882, -0.048116, 1.051998}}};
-constexpr Matice Deuteranopie{{{0.367322, 0.860646, -0.227968},
-                               {0.280085, 0.672501, 0.047413},
-                               {-0.011820, 0.042940, 0.968881}}};
-
-Rgb Krat(const Matice& m, const Rgb& c)
-{
-    Rgb r{};
-    for (int i = 0; i < 3; ++i)
-        r[i] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
-    return r;
-}
-
-// CIELAB under D65.
-Rgb Lab(const Rgb& c)
-{
-    constexpr Matice Xyz{{{0.4124564, 0.3575761, 0.1804375},
-                          {0.2126729, 0.7151522, 0.0721750},
-                          {0.0193339, 0.1191920, 0.9503041}}};
-    const Rgb xyz = Krat(Xyz, c);
-    constexpr Rgb Bila{0.95047, 1.0, 1.08883};
-    auto f = [](double t) {
-        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
-    };
-    const double fx = f(xyz[0] / Bila[0]), fy = f(xyz[1] / Bila[1]), fz = f(xyz[2] / Bila[2]);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
-// CIEDE2000 (Sharma, Wu and Dalal 2005).
-double DeltaE2000(const Rgb& lab1, const Rgb& lab2)
-{
-    constexpr double pi = std::numbers::pi;
-    auto rad = [](double d) { return d * pi / 180; };
-    auto stup = [](double r) { return r * 180 / pi; };
-    const double c1 = std::hypot(lab1[1], lab1[2]), c2 = std::hypot(lab2[1], lab2[2]);
-    const double cm7 = std::pow((c1 + c2) / 2, 7);
-    const double g = 0.5 * (1 - std::sqrt(cm7 / (cm7 + std::pow(25.0, 7))));
-    const double a1 = (1 + g) * lab1[1], a2 = (1 + g) * lab2[1];
-    const double c1p = std::hypot(a1, lab1[2]), c2p = std::hypot(a2, lab2[2]);
-    auto odstin = [&](double a, double b) {
-        const double h = stup(std::atan2(b, a));
-        return h < 0 ? h + 360 : h;
-    };
-    const double h1 = odstin(a1, lab1[2]), h2 = odstin(a2, lab2[2]);
-    const double dL = lab2[0] - lab1[0], dC = c2p - c1p;
-    double dh = 0;
-    if (c1p * c2p != 0) {
-        dh = h2 - h1;
-        if (dh > 180) dh -= 360;
-        if (dh < -180) dh += 360;
-    }
-    const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(rad(dh / 2));
-    const double lm = (lab1[0] + lab2[0]) / 2, cpm = (c1p + c2p) / 2;
-    double hm = h1 + h2;
-    if (c1p * c2p != 0) {
-        if (std::abs(h1 - h2) <= 180)
-            hm = (h1 + h2) / 2;
-        else
-            hm = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
-    }
-    const double t = 1 - 0.17 * std::cos(rad(hm - 30)) + 0.24 * std::cos(rad(2 * hm)) +
-                     0.32 * std::cos(rad(3 * hm + 6)) - 0.20 * std::cos(rad(4 * hm - 63));
-    const double dTheta = 30 * std::exp(-std::pow((hm - 275) / 25, 2));
-    const double cpm7 = std::pow(cpm, 7);
-    const double rc = 2 * std::sqrt(cpm7 / (cpm7 + std::pow(25.0, 7)));
-    const double sl = 1 + 0.015 * (lm - 50) * (lm - 50) / std::sqrt(20 + (lm - 50) * (lm - 50));
-    const double sc = 1 + 0.045 * cpm, sh = 1 + 0.015 * cpm * t;
-    const double rt = -std::sin(rad(2 * dTheta)) * rc;
-    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
-                     rt * (dC / sc) * (dH / sh));
-}
-
 // The eleven pieces of the snake whose pieces start at cell value v.
 std::vector<const Dlazdice*> Kusy(int v)
 {
@@ -136,7 +52,7 @@ struct Vzhled {
 TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGreenCones)
 {
     // Player 1's pieces show where a snake is drawn: none of its pixels is black or grid grey,
-    // while the hollow snakes of players 2 and 4 are black in the middle.
+    // while the snakes of players 2-4 each leave another pattern of them black.
     const auto maska = Kusy(8);
     std::vector<Vzhled> vzhledy;
     vzhledy.push_back({"player 1", Prumer(maska, maska), false});
@@ -153,12 +69,17 @@ TEST(BarvyHracuTest, PlayersSnakesDifferFromEverySnakeAndRingAlsoWithoutRedOrGre
 
     // CIEDE2000 of 10 and more is a different colour at a glance, not a shade of the same.
     constexpr double NejmensiRozdil = 10;
-    const std::pair<const char*, Matice> zraky[] = {
-        {"normal", Normalni}, {"protanopia", Protanopie}, {"deuteranopia", Deuteranopie}};
+    const std::pair<const char*, Matice> zraky[] = {{"normal", Normalni},
+                                                    {"protanopia", Protanopie},
+                                                    {"deuteranopia", Deuteranopie},
+                                                    {"tritanopia", Tritanopie}};
     for (const auto& [zrak, matice] : zraky)
         for (std::size_t i = 0; i < vzhledy.size(); ++i)
             for (std::size_t j = i + 1; j < vzhledy.size(); ++j) {
                 if (!vzhledy[i].hrac && !vzhledy[j].hrac) continue;
+                // Two players of near colours are told apart by their patterns (their black
+                // pixels differ, see PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles).
+                if (vzhledy[i].hrac && vzhledy[j].hrac) continue;
                 const double de = DeltaE2000(Lab(Krat(matice, vzhledy[i].barva)),
                                              Lab(Krat(matice, vzhledy[j].barva)));
                 EXPECT_GE(de, NejmensiRozdil)
@@ -182,6 +103,21 @@ TEST(BarvyHracuTest, PlayersTilesFollowThePieceGridsAndOnlyTheirValuesHaveTiles)
             }
             EXPECT_NE(d->px, vzor.px);
         }
+    // Each of players 2-4 leaves black another set of his snake's pixels: hollow, dots, chequer.
+    std::set<std::vector<int>> vzory;
+    for (int hrac = 1; hrac < MAX_HRACU; ++hrac) {
+        std::vector<int> cerne;
+        for (int kod = 0; kod < 11; ++kod)
+            for (int p = 0; p < 100; ++p) {
+                const std::uint32_t m = DlazdiceHodnoty(8 + kod)->px[p];
+                if (m != Cerna && m != Seda &&
+                    DlazdiceHodnoty(PaletaHrace[hrac] * 11 + 8 + kod)->px[p] == Cerna)
+                    cerne.push_back(kod * 100 + p);
+            }
+        EXPECT_FALSE(cerne.empty()) << "player " << hrac + 1;
+        vzory.insert(cerne);
+    }
+    EXPECT_EQ(vzory.size(), std::size_t{MAX_HRACU - 1});
     struct Pripad {
         int od, po;
         bool dlazdice;

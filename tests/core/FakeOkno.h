@@ -37,8 +37,14 @@ public:
     std::array<std::string, 4> panely{"ÚROVEŇ - MAPA:", "ŽIVOTŮ:", "HADŮ:", "BODY:"};
     std::string poznamka;            // the free area of the status line
     std::vector<std::string> zpravy; // plain messages
-    std::vector<std::string> chyby;  // error boxes
-    std::vector<Dialog> dialogy;     // modal dialogs shown
+    // The standings boxes: who won, then the lines with their players.
+    struct Poradi {
+        std::string nadpis;
+        std::vector<RadekPoradi> radky;
+    };
+    std::vector<Poradi> poradi;
+    std::vector<std::string> chyby; // error boxes
+    std::vector<Dialog> dialogy;    // modal dialogs shown
     // The players' texts of a game of several.
     std::array<std::string, 4> hraci;
     std::array<bool, 2> timery{};
@@ -72,6 +78,11 @@ public:
     void showMessage(const std::string& text) override
     {
         zpravy.push_back(text);
+        if (behemModalu) behemModalu();
+    }
+    void showStandings(const std::string& nadpis, const std::vector<RadekPoradi>& radky) override
+    {
+        poradi.push_back({nadpis, radky});
         if (behemModalu) behemModalu();
     }
     void showErrorBox(const std::string& text) override

@@ -7,8 +7,10 @@
 #include "scores/TTopForm.h"
 #include "snakes/THrac.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace kolvar::test {
@@ -351,7 +353,13 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
         okno.zpravy.clear();
         okno.dialogy.clear();
         okno.vstupy.clear();
-        hra.TopForm->Jmeno = "Pamatovany";
+        // Each player's box offers the name that player entered last.
+        const std::array<std::string, 4> pamatovana{"Pamatovany", "Druhy", "Treti", "Ctvrty"};
+        for (int h = 0; h < 4; ++h) hra.TopForm->JmenoHrace(h) = pamatovana[h];
+        okno.poradi.clear();
+        // The final board stays still behind every box: the attract mode waits for the last.
+        bool demoBehemBoxu = false;
+        okno.behemModalu = [&] { demoBehemBoxu = demoBehemBoxu || okno.Timer(Casovac::DemoTimer); };
         okno.odpovediVstupu.clear();
         for (int h : p.dotazani) okno.odpovediVstupu.push_back("Hrac" + std::to_string(h));
 
@@ -366,16 +374,46 @@ TEST_F(HraciTest, GameOverAsksForTheNamesInScoreOrder)
         for (int h = 0; h < p.hracu; ++h) EXPECT_EQ(Body(h), p.narazy[h] - 1) << h;
         Tiky(1);
 
+        okno.behemModalu = nullptr;
         EXPECT_FALSE(okno.Timer(Casovac::GameTimer));
         EXPECT_TRUE(okno.Timer(Casovac::DemoTimer));
+        EXPECT_FALSE(demoBehemBoxu);
+        // One box of standings before the names, best first: "1. Hráč 2 — 3".
+        ASSERT_EQ(okno.poradi.size(), 1u);
+        const auto& radky = okno.poradi.front().radky;
+        ASSERT_EQ(radky.size(), static_cast<std::size_t>(p.hracu));
+        std::vector<int> podleBodu(p.hracu);
+        std::iota(podleBodu.begin(), podleBodu.end(), 0);
+        std::stable_sort(podleBodu.begin(), podleBodu.end(),
+                         [&](int a, int b) { return p.narazy[a] > p.narazy[b]; });
+        // Equal scores share a place.
+        for (std::size_t i = 0, misto = 1; i < radky.size(); ++i) {
+            const int h = podleBodu[i];
+            if (i > 0 && p.narazy[h] != p.narazy[podleBodu[i - 1]]) misto = i + 1;
+            EXPECT_EQ(radky[i].Hrac, h);
+            EXPECT_EQ(radky[i].Text, std::to_string(misto) + ". Hráč " + std::to_string(h + 1) +
+                                         " — " + std::to_string(p.narazy[h] - 1));
+        }
+        const bool remiza = p.narazy[podleBodu[0]] == p.narazy[podleBodu[1]];
+        EXPECT_EQ(okno.poradi.front().nadpis,
+                  remiza ? std::string("Konec hry: nerozhodně.")
+                         : "Konec hry: vyhrává hráč " + std::to_string(podleBodu[0] + 1) + ".");
         ASSERT_EQ(okno.vstupy.size(), p.dotazani.size());
         for (std::size_t i = 0; i < p.dotazani.size(); ++i) {
-            EXPECT_EQ(okno.vstupy[i].vyzva,
-                      "Hráč " + std::to_string(p.dotazani[i]) + ", zadejte své jméno:");
-            EXPECT_EQ(okno.vstupy[i].hodnota, "Pamatovany");
+            const int h = p.dotazani[i];
+            EXPECT_EQ(okno.vstupy[i].vyzva, "Hráč " + std::to_string(h) + ", zadejte své jméno:");
+            EXPECT_EQ(okno.vstupy[i].hodnota, pamatovana[h - 1]);
+            // The name entered is that player's from now on, and nobody else's.
+            EXPECT_EQ(hra.TopForm->JmenoHrace(h - 1), "Hrac" + std::to_string(h));
+        }
+        for (int h = 1; h <= 4; ++h) {
+            if (std::find(p.dotazani.begin(), p.dotazani.end(), h) == p.dotazani.end()) {
+                EXPECT_EQ(hra.TopForm->JmenoHrace(h - 1), pamatovana[h - 1]);
+            }
         }
         if (p.dotazani.empty()) {
-            EXPECT_EQ(okno.zpravy, (std::vector<std::string>{"Tak to je konec, přátelé ..."}));
+            // The standings have said that the game is over.
+            EXPECT_TRUE(okno.zpravy.empty());
             continue;
         }
         EXPECT_EQ(okno.dialogy, (std::vector<Dialog>{Dialog::TopForm}));

@@ -3,6 +3,7 @@
 #include "TestovaciOkno.h"
 #include "board/Obrazky.h"
 #include "ui/look/Ikona.h"
+#include "ui/settings/Jazyk.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAction>
@@ -91,6 +92,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(okno_));
     }
 
+    // Every line of the about box keeps a margin from its right edge in every language; the box
+    // widens only for a translation that needs it, its OK button at the right.
+    void aboutBoxFitsItsLinesInEveryLanguage()
+    {
+        QDialog* d = Okno(Dialog::AboutForm);
+        for (VolbaJazyka j : {VolbaJazyka::Anglictina, VolbaJazyka::Nemcina,
+                              VolbaJazyka::Slovenstina, VolbaJazyka::Cestina}) {
+            okno_->SetJazyk(j);
+            QCoreApplication::processEvents();
+            for (const QLabel* l : d->findChildren<QLabel*>()) {
+                if (!l->property("kolvarDleTextu").toBool()) continue;
+                QVERIFY2(
+                    l->x() + l->sizeHint().width() <= d->width() - 16,
+                    qPrintable(QString("%1 %2: %3").arg(int(j)).arg(l->objectName(), l->text())));
+            }
+            auto* ok = d->findChild<QPushButton*>("btnOK");
+            QCOMPARE(ok->geometry().right(), d->width() - 23);
+        }
+        QCOMPARE(d->size(), QSize(241, 193));
+    }
+
     void ramecDialogu_data()
     {
         QTest::addColumn<Dialog>("dialog");
@@ -98,7 +120,7 @@ private slots:
         QTest::addColumn<QSize>("velikost");
         QTest::addColumn<int>("sirkaCary");
         QTest::newRow("about") << Dialog::AboutForm << "O hře KOLVAR" << QSize(241, 193) << 209;
-        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Linux" << QSize(557, 377) << 521;
+        QTest::newRow("rules") << Dialog::PopisForm << "KOLVAR pro Linux" << QSize(557, 497) << 521;
     }
 
     // Caption, fixed client size, only the close box, the icon; the common heading block.
@@ -218,6 +240,19 @@ private slots:
              "kličkujte mezi všemi"},
             {"lblText11", 16, 264, "možnými překážkami a sbírejte body a hlavně životy."},
             {"lblText12", 384, 272, "Děkuji, že jste hrál(a) tuto hru"},
+            // Playing together and the replays, under the legend.
+            {"lblHraci1", 32, 376,
+             "Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, další "
+             "ovladači."},
+            {"lblHraci2", 16, 392,
+             "Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, vyhrává ten s "
+             "nejvíce body."},
+            {"lblZaznamy1", 32, 416,
+             "Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem Přehrát, "
+             "jiné přes Hra."},
+            {"lblZaznamy2", 16, 432,
+             "Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc je "
+             "ukončí."},
         };
         for (const auto& t : texty)
             *pravidla(t.jmeno) << Dialog::PopisForm << t.jmeno << QPoint(t.x, t.y) << t.text << 11
@@ -372,7 +407,7 @@ private slots:
         QTest::addColumn<Dialog>("dialog");
         QTest::addColumn<QRect>("misto");
         QTest::newRow("about") << Dialog::AboutForm << QRect(144, 152, 75, 25);
-        QTest::newRow("rules") << Dialog::PopisForm << QRect(392, 336, 129, 25);
+        QTest::newRow("rules") << Dialog::PopisForm << QRect(392, 456, 129, 25);
     }
     // OK is the default button and the only control taking the focus; it closes the dialog.
     void tlacitkoOK()

@@ -4,20 +4,28 @@
 
 #include "base/TUdaje.h"
 #include "board/Obrazky.h"
+#include "scores/TTopForm.h"
 #include "snakes/TKlavesnice.h"
+#include "ui/dialogs/PoradiBox.h"
 #include "ui/dialogs/RizeniDialog.h"
+#include "ui/settings/Jazyk.h"
 #include "ui/settings/Rizeni.h"
 #include "ui/window/Deska.h"
 #include "ui/window/PanelStavu.h"
 #include "ui/window/StavovyRadek.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -63,6 +71,9 @@ private slots:
     void theDialogOffersTheDefaultsSwapsAWayTakenAndGreysMissingControllers();
     void keysReachTheirPlayersAndTheGameOfOneStaysAsItWas();
     void theStatusLineFitsFourPlayersInEveryLanguage();
+    void aRememberedFourWithNoControllersStartsAGameOfTwo();
+    void theEndShowsTheStandingsOnTheStillBoardBeforeTheNames();
+    void eachPlayerNumberKeepsItsLastName();
 };
 
 void HraciOknoTest::theBoardDrawsTheTilesOfPlayersTwoToFour()
@@ -251,6 +262,19 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
     w.pocetOvladacu = [] { return 2; };
     emit MenuHracu(w)->aboutToShow();
     NovaHra(w, 4);
+    const QString snimky = qEnvironmentVariable("KOLVAR_SNIMKY");
+    if (!snimky.isEmpty()) {
+        // A picture of the game of four under way: each player sets off and bends once.
+        const std::array<std::array<std::uint16_t, 2>, 4> zatacky{
+            {{38, 39}, {40, 37}, {39, 38}, {37, 40}}};
+        for (int tik = 0; tik < 24; ++tik) {
+            if (tik == 0 || tik == 8)
+                for (int h = 0; h < 4; ++h) w.Hra().KlavesaHrace(h, zatacky[h][tik / 8]);
+            w.Hra().GameTimerTimer();
+        }
+        QCoreApplication::processEvents();
+        w.grab().save(QDir(snimky).filePath("hraci4.png"));
+    }
     // Scores of a long game.
     for (int h = 0; h < 4; ++h) w.Hra().Udaje->SetBodyHrace(h, 987654 + h);
     for (VolbaJazyka jazyk : {VolbaJazyka::Cestina, VolbaJazyka::Anglictina,
@@ -277,6 +301,13 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
                 QVERIFY2(panel->geometry().right() < 620, qPrintable(popis));
                 QVERIFY2(!panel->Zkraceny(), qPrintable(popis));
                 QVERIFY2(panel->text().contains(QString::number(987654 + h)), qPrintable(popis));
+                // Who it is stays: his number first, his own colour before it.
+                QVERIFY2(panel->ZobrazenyText().startsWith(QString("%1: ").arg(h + 1)),
+                         qPrintable(popis));
+                QCOMPARE(panel->Znacka(), QColor(QRgb(BarvaHrace(h))));
+                for (int j = 0; j < h; ++j)
+                    QVERIFY(static_cast<PanelStavu*>(radek->PanelHrace(j))->Znacka() !=
+                            panel->Znacka());
                 // The game's whole text as the tooltip.
                 QVERIFY2(panel->Popis().startsWith(QString("%1: ").arg(h + 1)) &&
                              panel->Popis().endsWith(QString::number(987654 + h)),
@@ -284,6 +315,9 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
                 vedle = panel->geometry();
             }
             QCOMPARE(vedle.right(), 619);
+            if (!snimky.isEmpty() && !pauza)
+                radek->grab().save(
+                    QDir(snimky).filePath(QString("radek4-%1.png").arg(KodJazyka(jazyk))));
         }
     }
     // The game of one: the lives and points panels as always.
@@ -295,6 +329,147 @@ void HraciOknoTest::theStatusLineFitsFourPlayersInEveryLanguage()
     QCOMPARE(w.Panel(2)->geometry().left(), 350);
     QVERIFY(w.Panel(2)->isVisible());
     w.pocetOvladacu = nullptr;
+}
+
+void HraciOknoTest::aRememberedFourWithNoControllersStartsAGameOfTwo()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    QSettings(t.nastaveni, QSettings::IniFormat).setValue("Hracu", "4");
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    int ovladacu = 0;
+    w.pocetOvladacu = [&ovladacu] { return ovladacu; };
+    QCOMPARE(w.Hra().PocetHracu(), 4);
+    QVERIFY(w.HraciAkce(4)->isChecked());
+
+    // Nobody to steer players 3 and 4: the game is one of two, and the status line says so.
+    QTest::keyClick(w.windowHandle(), Qt::Key_F2);
+    QCOMPARE(w.HracuVeHre(), 2);
+    QCOMPARE(w.Hra().Udaje->HracuVUrovni, 2);
+    auto* radek = static_cast<StavovyRadek*>(w.statusBar());
+    QVERIFY(radek->PanelHrace(1)->isVisible());
+    QVERIFY(!radek->PanelHrace(2)->isVisible() && !radek->PanelHrace(3)->isVisible());
+    QCOMPARE(w.Poznamka()->text(), QString("HRAJÍ JEN 2"));
+    // The number chosen is kept for when the controllers are back.
+    QCOMPARE(w.Hra().PocetHracu(), 4);
+    QVERIFY(w.HraciAkce(4)->isChecked());
+    QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("Hracu").toString(), QString("4"));
+    // Once the level sets off the note has said it.
+    QTest::keyClick(w.windowHandle(), Qt::Key_Left);
+    QTRY_VERIFY(w.Poznamka()->text().isEmpty());
+    QTRY_VERIFY(w.Panel(2)->isVisible());
+
+    // Two controllers plugged in: the next game is of four again.
+    ovladacu = 2;
+    QTest::keyClick(w.windowHandle(), Qt::Key_F2);
+    QCOMPARE(w.HracuVeHre(), 4);
+    QCOMPARE(w.Hra().Udaje->HracuVUrovni, 4);
+    QVERIFY(w.Poznamka()->text().isEmpty());
+    w.Akce(Polozka::menuZrusit)->trigger();
+    w.pocetOvladacu = nullptr;
+}
+
+void HraciOknoTest::theEndShowsTheStandingsOnTheStillBoardBeforeTheNames()
+{
+    TestovaciOkno t;
+    t.PridejMapy();
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.pocetOvladacu = [] { return 2; };
+    emit MenuHracu(w)->aboutToShow();
+    const QString slozka = qEnvironmentVariable("KOLVAR_SNIMKY");
+    for (VolbaJazyka jazyk : {VolbaJazyka::Cestina, VolbaJazyka::Anglictina,
+                              VolbaJazyka::Slovenstina, VolbaJazyka::Nemcina}) {
+        w.SetJazyk(jazyk);
+        // After the boxes of the last game the focus may not be back: the menu starts this one.
+        w.HraciAkce(4)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        w.Timer(Casovac::GameTimer)->stop();
+        TMainForm& hra = w.Hra();
+        QCOMPARE(w.HracuVeHre(), 4);
+        QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
+        const std::array<int, 4> body{40, 721, 0, 355};
+        for (int h = 0; h < 4; ++h) {
+            hra.Udaje->SetBodyHrace(h, body[h]);
+            hra.Udaje->SetZivotyHrace(h, 0);
+        }
+        // The last crash ends the level; nobody has a life left.
+        hra.Udaje->SetHraje(false);
+        const QImage deska = w.DeskaOkna().grab().toImage();
+        QStringList radky;
+        bool stejnaDeska = false, bezDema = false;
+        QTimer::singleShot(0, &w, [&] {
+            auto* box = qobject_cast<PoradiBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QCoreApplication::processEvents();
+            bezDema = !w.Timer(Casovac::DemoTimer)->isActive();
+            stejnaDeska = w.DeskaOkna().grab().toImage() == deska;
+            // Players 2, 4, 1 and 3 by score, each line after a square of his colour.
+            const std::array<int, 4> poradi{1, 3, 0, 2};
+            for (int i = 0; i < 4; ++i) {
+                radky << box->Radek(i)->text();
+                const QImage ctverec = box->Ctverec(i)->grab().toImage();
+                if (ctverec.pixelColor(ctverec.rect().center()) !=
+                    QColor(QRgb(BarvaHrace(poradi[i]))))
+                    radky << QString("square %1").arg(i);
+            }
+            if (!slozka.isEmpty())
+                box->grab().save(QDir(slozka).filePath(
+                    QString("poradi-%1.png")
+                        .arg(KodJazyka(jazyk).isEmpty() ? "cs" : KodJazyka(jazyk))));
+            box->accept();
+        });
+        // The name boxes come after it; the table of this test's own folder is empty, so all ask.
+        QTimer odpovedi;
+        connect(&odpovedi, &QTimer::timeout, &w, [&] {
+            if (auto* d = QApplication::activeModalWidget(); d && !qobject_cast<PoradiBox*>(d))
+                d->close();
+        });
+        odpovedi.start(20);
+        hra.GameTimerTimer();
+        odpovedi.stop();
+        QVERIFY(stejnaDeska);
+        QVERIFY(bezDema);
+        QCOMPARE(radky.size(), 4);
+        QVERIFY2(radky[0].startsWith("1. ") && radky[0].endsWith(" 721"), qPrintable(radky[0]));
+        QVERIFY2(radky[1].startsWith("2. ") && radky[1].endsWith(" 355"), qPrintable(radky[1]));
+        QVERIFY2(radky[2].startsWith("3. ") && radky[2].endsWith(" 40"), qPrintable(radky[2]));
+        QVERIFY2(radky[3].startsWith("4. ") && radky[3].endsWith(" 0"), qPrintable(radky[3]));
+        QVERIFY(w.Timer(Casovac::DemoTimer)->isActive());
+    }
+    w.pocetOvladacu = nullptr;
+}
+
+void HraciOknoTest::eachPlayerNumberKeepsItsLastName()
+{
+    TestovaciOkno t;
+    QSettings(t.nastaveni, QSettings::IniFormat).setValue("Jmeno2", "Ema");
+    MainWindow& w = t.Vytvor();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TTopForm& top = *w.Hra().TopForm;
+    QCOMPARE(QString::fromStdString(top.JmenoHrace(1)), QString("Ema"));
+    QVERIFY(top.JmenoHrace(2).empty());
+    // Player 3 enters a name: it is his from now on, kept apart from player 1's.
+    QString nabidnuto;
+    QTimer::singleShot(0, &w, [&] {
+        auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!vstup) return;
+        nabidnuto = vstup->textValue();
+        vstup->setTextValue("Olga");
+        vstup->accept();
+    });
+    QVERIFY(top.ZadejJmeno(1000, 3, top.JmenoHrace(2)));
+    QCOMPARE(nabidnuto, QString());
+    QSettings ulozene(t.nastaveni, QSettings::IniFormat);
+    QCOMPARE(ulozene.value("Jmeno3").toString(), QString("Olga"));
+    QCOMPARE(ulozene.value("Jmeno2").toString(), QString("Ema"));
+    // Player 1's name is still the account's, offered afresh, not saved as entered.
+    QVERIFY(!ulozene.contains("Jmeno"));
+    w.close();
+    t.okno.reset();
+    MainWindow& znovu = t.Vytvor();
+    QCOMPARE(QString::fromStdString(znovu.Hra().TopForm->JmenoHrace(2)), QString("Olga"));
 }
 
 QTEST_MAIN(HraciOknoTest)

@@ -8,15 +8,16 @@
 #include "base/Soubor.h"
 #include "base/TUdaje.h"
 #include "ui/dialogs/AboutForm.h"
-#include "ui/settings/Jazyk.h"
-#include "ui/window/PanelStavu.h"
 #include "ui/dialogs/PopisForm.h"
 #include "ui/dialogs/TopForm.h"
+#include "ui/settings/Jazyk.h"
+#include "ui/window/PanelStavu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -137,6 +138,7 @@ private slots:
     void volbaSeZapamatuje();
     void zivePrepnutiMenuStavuADialogu();
     void mnemonikyBezKolize();
+    void textyToolkituVKazdemJazyce();
     void chybySouboruVObouJazycich();
     void tvaryMnozneho();
     void datumNejlepsichHracu();
@@ -355,6 +357,35 @@ void JazykTest::zivePrepnutiMenuStavuADialogu()
     QCOMPARE(about->findChild<QLabel*>("lblVerze")->text(), QString("Verze 1.3"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Zrušit"));
     for (QDialog* d : {static_cast<QDialog*>(top), popis, about}) d->hide();
+}
+
+// The toolkit's own texts (the file dialog's buttons and columns, its dates) speak the game's
+// language, and the menus name the Esc key alike in every one.
+void JazykTest::textyToolkituVKazdemJazyce()
+{
+    TestovaciOkno t;
+    MainWindow& w = t.Vytvor(false);
+    struct Pripad {
+        VolbaJazyka volba;
+        QString zrusit, slozka;
+        QLocale::Language jazyk;
+    };
+    const Pripad pripady[] = {
+        {VolbaJazyka::Cestina, "Zrušit", "Složka", QLocale::Czech},
+        {VolbaJazyka::Slovenstina, "Zrušiť", "Priečinok", QLocale::Slovak},
+        {VolbaJazyka::Nemcina, "Abbrechen", "Verzeichnis", QLocale::German},
+        {VolbaJazyka::Anglictina, "Cancel", "Folder", QLocale::English},
+    };
+    for (const Pripad& p : pripady) {
+        w.SetJazyk(p.volba);
+        ZpracujUdalosti();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), p.zrusit);
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), p.slozka);
+        QCOMPARE(QLocale().language(), p.jazyk);
+        QCOMPARE(w.Akce(Polozka::menuZrusit)->shortcut().toString(QKeySequence::NativeText),
+                 QString("Esc"));
+    }
+    w.SetJazyk(VolbaJazyka::Cestina);
 }
 
 void JazykTest::mnemonikyBezKolize()

@@ -136,7 +136,11 @@ private slots:
             QList<QWidget*> prvky;
             for (QLabel* l : plocha->findChildren<QLabel*>())
                 if (!l->text().isEmpty()) prvky << l;
-            for (QPushButton* b : plocha->findChildren<QPushButton*>()) prvky << b;
+            // A button that cannot be pressed wears the style's greyed look on purpose: contrast
+            // rules leave inactive controls out (WCAG 1.4.3), and the table's greys its replay
+            // buttons for a row without a recording.
+            for (QPushButton* b : plocha->findChildren<QPushButton*>())
+                if (b->isEnabled()) prvky << b;
             for (QWidget* prvek : prvky) {
                 const QRect misto(prvek->mapTo(plocha, QPoint(0, 0)), prvek->size());
                 const Pixely p = Zmer(obraz, misto);

@@ -11,20 +11,26 @@
 #include "replay/NahravkaSoubor.h"
 #include "replay/TNahravac.h"
 #include "snakes/THad.h"
+#include "ui/dialogs/PoradiBox.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/settings/Jazyk.h"
 #include "ui/startup/Spusteni.h"
 #include "ui/window/Deska.h"
 #include "ui/window/Prehravani.h"
+#include "ui/window/StavovyRadek.h"
 #include "ui/window/Tikac.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -218,7 +224,8 @@ private slots:
     }
 
     // A game whose result enters the best players keeps its recording: the table's Přehrát is
-    // on for its row and plays it in the window; a row without a recording greys it out.
+    // on for its row and plays it in the window, its Uložit... saves a copy under a proposed
+    // name; a row without a recording greys them out.
     void nejlepsiHraci()
     {
         TestovaciOkno t;
@@ -228,6 +235,8 @@ private slots:
         ZaviracBoxu boxy;
         bool tabulka = false;
         bool prehratBezNahravky = true;
+        QTemporaryDir sdileni;
+        QString navrhTabulky, hlaseniUlozeni;
         boxy.jiny = [&](QWidget* okno) {
             if (auto* jmeno = qobject_cast<QInputDialog*>(okno)) {
                 jmeno->setTextValue("Eva");
@@ -241,6 +250,23 @@ private slots:
             top->Vyber(2);
             prehratBezNahravky = top->btnPrehrat()->isEnabled();
             top->Vyber(1);
+            // Uložit... saves the row's game where the player chooses, proposing its name.
+            QTimer dalsi;
+            QObject::connect(&dalsi, &QTimer::timeout, [&] {
+                QWidget* modalni = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QFileDialog*>(modalni)) {
+                    navrhTabulky = dialog->selectedFiles().value(0);
+                    dialog->setDirectory(sdileni.path());
+                    dialog->selectFile("sdilena");
+                    QMetaObject::invokeMethod(dialog, "accept");
+                } else if (auto* box = qobject_cast<QMessageBox*>(modalni)) {
+                    hlaseniUlozeni = box->text();
+                    box->accept();
+                }
+            });
+            dalsi.start(5);
+            top->btnUlozit()->click();
+            dalsi.stop();
             top->btnPrehrat()->click();
             return true;
         };
@@ -254,6 +280,15 @@ private slots:
         QVERIFY(!w.Hra().HraBezi());
         QVERIFY2(tabulka, qPrintable(boxy.posledni + " " + w.Panel(3)->text()));
         QVERIFY(!prehratBezNahravky);
+        const QString ulozena = sdileni.filePath("sdilena.kolvarrec");
+        QVERIFY2(navrhTabulky.startsWith(t.SlozkaHrace() + "/") &&
+                     navrhTabulky.endsWith(
+                         QString(" Eva %1.kolvarrec")
+                             .arg(w.Zaznamy().Nahravac()->Posledni()->Hraci.front().Body)),
+                 qPrintable(navrhTabulky));
+        QVERIFY2(hlaseniUlozeni.contains(ulozena), qPrintable(hlaseniUlozeni));
+        QCOMPARE(ZakodujNahravku(NactiNahravku(QFile::encodeName(ulozena).toStdString())),
+                 ZakodujNahravku(*w.Zaznamy().Nahravac()->Posledni()));
         QTRY_VERIFY(w.Zaznamy().Prehrava());
         QCOMPARE(w.Zaznamy().Stitek()->text(), QString("ZÁZNAM: Eva"));
         for (int i = 0; w.Zaznamy().Prehrava() && i < 20000; ++i)
@@ -264,6 +299,95 @@ private slots:
 
     // Hra → Uložit záznam... offers the recordings' filter and adds their extension; the file
     // holds the last game's recording whole, and Hra → Přehrát záznam... plays it.
+    // A replay started in the window lays out the map's board as F2 does, over the attract mode's
+    // tiles; the wait for each round's first key passes at once; when it ends the status line is
+    // the window's own again; F2 ends it and starts a game.
+    void cistaDeskaCekaniAF2()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        // A game of two whose players wait 30 ticks before the first key.
+        w.HraciAkce(2)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        for (int i = 0; i < 30; ++i) w.Hra().GameTimerTimer();
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_Up);
+        for (int i = 0; i < 20; ++i) w.Hra().GameTimerTimer();
+        w.Akce(Polozka::menuZrusit)->trigger();
+        const Nahravka n = *w.Zaznamy().Nahravac()->Posledni();
+        QCOMPARE(n.Hraci.size(), std::size_t{2});
+        // The window's own game of one, then the attract mode scribbles over the board.
+        w.HraciAkce(1)->trigger();
+        w.Akce(Polozka::menuNova)->trigger();
+        w.Akce(Polozka::menuZrusit)->trigger();
+        for (int i = 0; i < 300; ++i) w.Hra().DemoTimerTimer();
+        QCoreApplication::processEvents();
+
+        Prehravani& p = w.Zaznamy();
+        QVERIFY(p.Prehraj(n));
+        QCoreApplication::processEvents();
+        const TMapa* mapa = p.MapaPrehravani();
+        QVERIFY(mapa);
+        const QImage obraz = w.DeskaOkna().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Every cell but those under the label that names the replay.
+        for (int y = 0; y < VYSKA; ++y)
+            for (int x = 0; x < SIRKA; ++x) {
+                if (p.Stitek()->geometry().intersects(QRect(10 * x, 10 * y, 10, 10))) continue;
+                const Dlazdice* d = DlazdiceHodnoty(mapa->Data(x, y));
+                QVERIFY(d);
+                for (int q = 0; q < 10; ++q)
+                    QVERIFY2((obraz.pixel(10 * x + q, 10 * y + q) & 0xFFFFFF) == d->Pixel(q, q),
+                             qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+            }
+        // The first beat plays the 30 ticks of waiting at once, the next the first that moves.
+        emit p.Casovac()->timeout();
+        QCOMPARE(p.TikPrehravani(), std::size_t{30});
+        emit p.Casovac()->timeout();
+        QCOMPARE(p.TikPrehravani(), std::size_t{31});
+        auto* radek = static_cast<StavovyRadek*>(w.statusBar());
+        QVERIFY(radek->VicHracu());
+
+        // Esc: the status line of the window's game of one, its panels and no players.
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_Escape);
+        QVERIFY(!p.Prehrava());
+        QVERIFY(!radek->VicHracu());
+        QVERIFY(w.Panel(1)->isVisible() && w.Panel(3)->isVisible());
+        QCOMPARE(w.Panel(2)->text(), QString("HADŮ:  2/2"));
+        QVERIFY(w.Poznamka()->text().isEmpty());
+
+        // F2 during a replay: the replay ends and a game starts.
+        QVERIFY(p.Prehraj(n));
+        emit p.Casovac()->timeout();
+        QTest::keyClick(&w.DeskaOkna(), Qt::Key_F2);
+        QVERIFY(!p.Prehrava());
+        QVERIFY(w.Hra().HraBezi());
+        QVERIFY(w.Akce(Polozka::menuZrusit)->isEnabled());
+        QVERIFY(!w.Timer(Casovac::DemoTimer)->isActive());
+        w.Akce(Polozka::menuZrusit)->trigger();
+
+        // To its end: the box names the players with their points, best first.
+        QString nadpis;
+        QStringList radky;
+        boxy.jiny = [&](QWidget* okno) {
+            auto* box = qobject_cast<PoradiBox*>(okno);
+            if (!box) return false;
+            nadpis = box->Nadpis()->text();
+            for (int i = 0; i < 2; ++i) radky << box->Radek(i)->text();
+            box->accept();
+            return true;
+        };
+        QVERIFY(p.Prehraj(n));
+        for (int i = 0; p.Prehrava() && i < 1000; ++i) emit p.Casovac()->timeout();
+        QVERIFY(!p.Prehrava());
+        QVERIFY2(nadpis.startsWith("Přehrání skončilo"), qPrintable(nadpis));
+        QCOMPARE(radky.size(), 2);
+        for (const QString& r : radky)
+            QVERIFY2(QRegularExpression("^[12]\\. Hráč [12] — \\d+$").match(r).hasMatch(),
+                     qPrintable(r));
+    }
+
     void zaznamPresDialog()
     {
         TestovaciOkno t;
@@ -273,11 +397,12 @@ private slots:
         ZaviracBoxu boxy;
         QTemporaryDir slozka;
         QStringList filtry;
-        QString soubor;
+        QString soubor, navrh;
         boxy.jiny = [&](QWidget* okno) {
             auto* dialog = qobject_cast<QFileDialog*>(okno);
             if (!dialog) return false;
             filtry = dialog->nameFilters();
+            navrh = dialog->selectedFiles().value(0);
             dialog->setDirectory(slozka.path());
             dialog->selectFile(soubor);
             // As the player's Return in the file name's line.
@@ -291,6 +416,15 @@ private slots:
         const std::string cesta =
             QFile::encodeName(slozka.filePath("moje.kolvarrec")).toStdString();
         QCOMPARE(ZakodujNahravku(NactiNahravku(cesta)), ZakodujNahravku(n));
+        // The name proposed: the day, the player and his points, in the player's folder; the box
+        // after the save says where it went.
+        const QString den = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(navrh, QDir(t.SlozkaHrace())
+                            .filePath(QString("%1 %2 %3.kolvarrec")
+                                          .arg(den, QString::fromStdString(n.Hraci.front().Jmeno))
+                                          .arg(n.Hraci.front().Body)));
+        QVERIFY2(boxy.posledni.contains(slozka.filePath("moje.kolvarrec")),
+                 qPrintable(boxy.posledni));
 
         filtry.clear();
         soubor = "moje.kolvarrec";

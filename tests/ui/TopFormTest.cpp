@@ -107,13 +107,26 @@ private slots:
 
         QPushButton* ok = dialog->btnOK();
         QCOMPARE(ok->text(), QString("OK"));
-        QCOMPARE(ok->geometry(), QRect(8, 144, 145, 25));
-        // Beside it the chosen row's replay, off without a recording.
-        QPushButton* prehrat = dialog->btnPrehrat();
-        QCOMPARE(prehrat->text(), QString("&Přehrát"));
-        QCOMPARE(prehrat->geometry(), QRect(160, 144, 145, 25));
-        QVERIFY(!prehrat->isEnabled());
-        QCOMPARE(prehrat->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(ok->geometry(), QRect(8, 144, 96, 25));
+        // Beside it the chosen row's replay and its saving, off without a recording: greyed out
+        // as the style greys a button, black while they can be pressed.
+        struct Tlacitko {
+            QPushButton* b;
+            const char* text;
+            QRect kde;
+        };
+        for (const Tlacitko& t :
+             {Tlacitko{dialog->btnPrehrat(), "&Přehrát", {109, 144, 96, 25}},
+              Tlacitko{dialog->btnUlozit(), "&Uložit...", {209, 144, 96, 25}}}) {
+            QCOMPARE(t.b->text(), QString(t.text));
+            QCOMPARE(t.b->geometry(), t.kde);
+            QVERIFY(!t.b->isEnabled());
+            QCOMPARE(t.b->palette().color(QPalette::Active, QPalette::ButtonText),
+                     QColor(Qt::black));
+            const QColor sede = t.b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+            QVERIFY2(sede != QColor(Qt::black), qPrintable(sede.name()));
+            QCOMPARE(sede, dialog->palette().color(QPalette::Disabled, QPalette::ButtonText));
+        }
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->font().bold());
         QCOMPARE(ok->font().pixelSize(), 11);
@@ -368,6 +381,7 @@ private slots:
             {"Ötzi", ""},
         };
         QStringList nahledy;
+        bool celyNahled = false;
         QTimer::singleShot(0, dialog, [&] {
             auto* vstup = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             auto* radek = vstup ? vstup->findChild<QLineEdit*>() : nullptr;
@@ -378,6 +392,14 @@ private slots:
                 radek->insert(QString::fromUtf8(k.napsat));
                 nahledy << (nahled->isVisibleTo(vstup) ? nahled->text() : QString());
             }
+            // A long name: the box grows until its line shows whole.
+            radek->selectAll();
+            radek->insert(QString::fromUtf8("Søren Kierkegaard Núñez Åström-Øresund"));
+            QCoreApplication::processEvents();
+            const QRect misto = nahled->geometry();
+            celyNahled =
+                nahled->isVisibleTo(vstup) && misto.width() >= nahled->sizeHint().width() &&
+                misto.height() >= nahled->sizeHint().height() && vstup->rect().contains(misto);
             radek->selectAll();
             radek->insert(QString::fromUtf8("Søren Núñez"));
             if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty())
@@ -388,6 +410,7 @@ private slots:
         QStringList cekane;
         for (const Krok& k : kroky) cekane << k.nahled;
         QCOMPARE(nahledy, cekane);
+        QVERIFY(celyNahled);
         dialog->show();
         QCOMPARE(dialog->lblJmeno(1)->text(), QString("Soren Núnez"));
         dialog->close();

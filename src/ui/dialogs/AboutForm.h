@@ -17,6 +17,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Wide enough for every line in the language spoken.
+    void Rozmer();
     TMainForm& hra_;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/dialogs/NahledJmena.h"
 #include "ui/dialogs/NazvyMist.h"
 #include "ui/dialogs/PopisForm.h"
+#include "ui/dialogs/PoradiBox.h"
 #include "ui/dialogs/RizeniDialog.h"
 #include "ui/dialogs/TopForm.h"
 #include "ui/look/Vzhled.h"
@@ -90,6 +91,12 @@ void Dialogy::Zprava(const std::string& text)
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationName(), Q(text),
                     QMessageBox::Ok, rodic_);
     SirokyNaTitulek(box);
+    box.exec();
+}
+
+void Dialogy::Poradi(const std::string& nadpis, const std::vector<RadekPoradi>& radky)
+{
+    PoradiBox box(Q(nadpis), radky, rodic_);
     box.exec();
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -30,6 +31,8 @@ public:
     QDialog* Okno(Dialog d);
     void Ukaz(Dialog d);
     void Zprava(const std::string& text);
+    // Who won and the standings of a game of several.
+    void Poradi(const std::string& nadpis, const std::vector<RadekPoradi>& radky);
     // The numbered error box; each "\r" of the text is a line break.
     void Chyba(const std::string& text);
     std::optional<std::string> OtevritSoubor(const std::string& titulek);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 
 namespace kolvar {
 
@@ -18,7 +19,9 @@ public:
     explicit Nahled(QInputDialog& dialog) : QLabel(&dialog), dialog_(dialog)
     {
         setObjectName("nahledJmena");
-        setWordWrap(true);
+        // One line, and the box grows to show it whole: a wrapped line would be cut to the one
+        // line's height the box had made room for.
+        setWordWrap(false);
         setTextFormat(Qt::PlainText);
         connect(&dialog, &QInputDialog::textValueChanged, this, [this] { Obnov(); });
         Obnov();
@@ -39,6 +42,11 @@ private:
         setVisible(ulozene != napsano);
         setText(QCoreApplication::translate("NahledJmena", "V tabulce bude: %1")
                     .arg(QString::fromStdString(ulozene)));
+        if (!dialog_.layout()) return;
+        dialog_.layout()->activate();
+        const QSize potreba = dialog_.sizeHint().expandedTo(dialog_.minimumSizeHint());
+        if (dialog_.width() < potreba.width() || dialog_.height() < potreba.height())
+            dialog_.resize(dialog_.size().expandedTo(potreba));
     }
 
     QInputDialog& dialog_;

@@ -77,6 +77,26 @@ constexpr std::array<Radek, 11> Pravidla{{
      QT_TRANSLATE_NOOP("PopisForm", "možnými překážkami a sbírejte body a hlavně životy.")},
 }};
 
+// Playing together and the replays, under the legend: two paragraphs, their first lines indented.
+constexpr std::array<Radek, 4> Spolecne{{
+    {"lblHraci1", 32, 376,
+     QT_TRANSLATE_NOOP("PopisForm",
+                       "Hrát mohou až čtyři (Hra → Hráči): první šipkami, druhý klávesami W A S D, "
+                       "další ovladači.")},
+    {"lblHraci2", 16, 392,
+     QT_TRANSLATE_NOOP("PopisForm",
+                       "Kdo čím řídí, určíte v Hra → Hráči → Ovládání. Každý má pět životů, "
+                       "vyhrává ten s nejvíce body.")},
+    {"lblZaznamy1", 32, 416,
+     QT_TRANSLATE_NOOP("PopisForm",
+                       "Každá hra se nahrává. Hry v tabulce Nejlepší hráči přehrajete tlačítkem "
+                       "Přehrát, jiné přes Hra.")},
+    {"lblZaznamy2", 16, 432,
+     QT_TRANSLATE_NOOP("PopisForm",
+                       "Při přehrávání mění klávesy 1, 2 a 4 rychlost, P přehrávání zastaví, Esc "
+                       "je ukončí.")},
+}};
+
 // A picture of the legend: a copy of tile v, its black pixels in cernaJako when given (the
 // start pieces are drawn on black on the board and would vanish on the legend's black).
 struct Obrazek {
@@ -132,7 +152,7 @@ void NaCernem(QWidget* w, const QColor& popredi)
 
 PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
 {
-    PripravDialog(*this, QString(), 557, 377);
+    PripravDialog(*this, QString(), 557, 497);
     Prekladany(this, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "KOLVAR pro Linux"));
     Zahlavi(*this, 521);
 
@@ -144,6 +164,8 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     Prekladany(nadpis, "PopisForm", QT_TRANSLATE_NOOP("PopisForm", "Pravidla hry ..."));
 
     for (const Radek& r : Pravidla)
+        Prekladany(Popisek(this, r.jmeno, QString(), r.x, r.y), "PopisForm", r.text);
+    for (const Radek& r : Spolecne)
         Prekladany(Popisek(this, r.jmeno, QString(), r.x, r.y), "PopisForm", r.text);
 
     auto* pozadi = new QWidget(this);
@@ -170,7 +192,7 @@ PopisForm::PopisForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hr
     podpis->setFont(PismoDialogu(true));
     // Green darkened just enough to read on the dialog's face (4.5 : 1).
     PevnyPopisek(this, "lblKontakt", KOLVAR_KONTAKT, 384, 300, 145, 13, QColor(0x00, 0x7F, 0x00));
-    TlacitkoOK(*this, 392, 336, 129, 25);
+    TlacitkoOK(*this, 392, 456, 129, 25);
 }
 
 void PopisForm::changeEvent(QEvent* event)

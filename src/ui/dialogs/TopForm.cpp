@@ -1,19 +1,24 @@
 #include "ui/dialogs/TopForm.h"
 
 #include "game/TMainForm.h"
+#include "replay/NahravkaSoubor.h"
 #include "replay/NahravkyNejlepsich.h"
 #include "scores/TTopForm.h"
-#include "ui/settings/Jazyk.h"
+#include "ui/dialogs/DialogZaznamu.h"
 #include "ui/look/Vzhled.h"
+#include "ui/settings/Jazyk.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <exception>
 
 namespace kolvar {
 
@@ -57,23 +62,43 @@ TopForm::TopForm(TMainForm& hra, QWidget* parent) : QDialog(parent), hra_(hra)
         lblDatum_[n - 1] = Bunka(this, "lblDatum" + c, "...", 232, y, 65, Qt::AlignRight);
     }
 
-    btnOK_ = TlacitkoOK(*this, 8, 144, 145, 25);
+    btnOK_ = TlacitkoOK(*this, 8, 144, 96, 25);
     btnOK_->setFont(PismoDialogu(false));
+    // Black text while a button can be pressed; greyed out as the style greys it when it cannot.
     QPalette cerna = btnOK_->palette();
-    cerna.setColor(QPalette::ButtonText, Qt::black);
+    for (const auto skupina : {QPalette::Active, QPalette::Inactive})
+        cerna.setColor(skupina, QPalette::ButtonText, Qt::black);
     btnOK_->setPalette(cerna);
-    btnPrehrat_ = new QPushButton(this);
-    btnPrehrat_->setObjectName("btnPrehrat");
-    btnPrehrat_->setGeometry(160, 144, 145, 25);
-    btnPrehrat_->setFont(PismoDialogu(false));
-    btnPrehrat_->setPalette(cerna);
-    btnPrehrat_->setEnabled(false);
-    Prekladany(btnPrehrat_, "TopForm", QT_TRANSLATE_NOOP("TopForm", "&Přehrát"));
+    auto tlacitko = [&](const char* jmeno, int x, const char* text) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(jmeno);
+        b->setGeometry(x, 144, 96, 25);
+        b->setFont(PismoDialogu(false));
+        b->setPalette(cerna);
+        b->setEnabled(false);
+        Prekladany(b, "TopForm", text);
+        return b;
+    };
+    btnPrehrat_ = tlacitko("btnPrehrat", 109, QT_TRANSLATE_NOOP("TopForm", "&Přehrát"));
+    btnUlozit_ = tlacitko("btnUlozit", 209, QT_TRANSLATE_NOOP("TopForm", "&Uložit..."));
     connect(btnPrehrat_, &QPushButton::clicked, this, [this] {
         const auto cesta = nahravky_[static_cast<std::size_t>(vybrany_ - 1)];
         if (!cesta) return;
         accept();
         if (Prehrat) Prehrat(*cesta);
+    });
+    // The chosen row's game saved where the player wants it, to be shared.
+    connect(btnUlozit_, &QPushButton::clicked, this, [this] {
+        const auto cesta = nahravky_[static_cast<std::size_t>(vybrany_ - 1)];
+        if (!cesta) return;
+        try {
+            UlozZaznamSNavrhem(this, NactiNahravku(*cesta), hra_.AdresarHrace);
+        } catch (const std::exception& e) {
+            QMessageBox box(QMessageBox::NoIcon, windowTitle(), QString::fromStdString(e.what()),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
     });
 }
 
@@ -144,7 +169,9 @@ void TopForm::Vyber(int radek)
 {
     if (radek < 1 || radek > 5) return;
     vybrany_ = radek;
-    btnPrehrat_->setEnabled(nahravky_[static_cast<std::size_t>(radek - 1)].has_value());
+    const bool nahravka = nahravky_[static_cast<std::size_t>(radek - 1)].has_value();
+    btnPrehrat_->setEnabled(nahravka);
+    btnUlozit_->setEnabled(nahravka);
     update();
 }
 

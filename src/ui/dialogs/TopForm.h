@@ -28,8 +28,10 @@ public:
     QLabel* lblDatum(int n) const { return lblDatum_[n - 1]; }
     QPushButton* btnOK() const { return btnOK_; }
     QPushButton* btnPrehrat() const { return btnPrehrat_; }
+    QPushButton* btnUlozit() const { return btnUlozit_; }
 
-    // The chosen row (1-5) and its recording; Přehrát is greyed out for a row without one.
+    // The chosen row (1-5) and its recording; Přehrát and Uložit are greyed out for a row
+    // without one.
     int Vybrany() const { return vybrany_; }
     void Vyber(int radek);
     // Přehrát closes the dialog and hands over the chosen row's recording.
@@ -55,6 +57,7 @@ private:
     std::array<QLabel*, 5> lblDatum_{};
     QPushButton* btnOK_ = nullptr;
     QPushButton* btnPrehrat_ = nullptr;
+    QPushButton* btnUlozit_ = nullptr;
     // The rows' recordings as the index names them, read with the table.
     std::array<std::optional<std::string>, 5> nahravky_{};
     int vybrany_ = 1;

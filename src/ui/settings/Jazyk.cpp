@@ -107,9 +107,16 @@ QString KodJazyka(VolbaJazyka volba)
     return volba == VolbaJazyka::PodleSystemu ? JazykSystemu() : TextVolby(volba);
 }
 
+// Qt's Slovak catalogue names the Esc key "Escape" in the menus, where the others keep "Esc": the
+// game's own catalogue, asked first, keeps the short name in every language.
+[[maybe_unused]] constexpr const char* KlavesaEsc = QT_TRANSLATE_NOOP("QShortcut", "Esc");
+
 void NastavJazyk(const QString& kod)
 {
     jazyk = kod;
+    // Dates and numbers of the toolkit's own dialogs (the file dialog's columns) in the language
+    // spoken, not the machine's.
+    QLocale::setDefault(QLocale(kod));
     // The rules ask for their texts from any thread (the audio's reports): translate() is safe.
     NastavKatalog([](const char* kontext, const char* text, const char* poznamka, int n) {
         return QCoreApplication::translate(kontext, text, poznamka, n).toStdString();

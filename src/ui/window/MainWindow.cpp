@@ -54,6 +54,11 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
     QApplication::setApplicationName(windowTitle());
     PostavOkno();
     PostavCasovace();
+    // F2 starts a game only for as many players as have a way to steer.
+    hra_.HracuSRizenim = [this](int hracu) {
+        while (hracu > 1 && !HracuLzeRidit(hracu)) --hracu;
+        return hracu;
+    };
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // After FormCreate: the recorder ties the best players' games to the table's rows.
     PostavZaznamy();
@@ -66,7 +71,8 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
         // The name box first offers the account's own name; a name entered is kept for next time.
         hra_.TopForm->Jmeno = JmenoUctu().toStdString();
         hra_.TopForm->JmenoZadano = [this](const std::string&) {
-            jmenoZadano_ = true;
+            // Player 1's name; the names of players 2-4 are kept whenever they have one.
+            if (hra_.TopForm->HracJmena() == 0) jmenoZadano_ = true;
             UlozNastaveni();
         };
     }
@@ -299,6 +305,11 @@ void MainWindow::Prelozit()
 void MainWindow::setStatusNote(const std::string& text) { radek_->SetPoznamka(Q(text)); }
 
 void MainWindow::showMessage(const std::string& text) { OknaDialogu().Zprava(text); }
+
+void MainWindow::showStandings(const std::string& nadpis, const std::vector<RadekPoradi>& radky)
+{
+    OknaDialogu().Poradi(nadpis, radky);
+}
 
 void MainWindow::showErrorBox(const std::string& text) { OknaDialogu().Chyba(text); }
 

@@ -107,6 +107,7 @@ public:
     void setPlayerText(int hrac, const std::string& text) override;
     void setStatusNote(const std::string& text) override;
     void showMessage(const std::string& text) override;
+    void showStandings(const std::string& nadpis, const std::vector<RadekPoradi>& radky) override;
     void showErrorBox(const std::string& text) override;
     void setTimer(Casovac casovac, bool zapnout) override;
     void setItemEnabled(Polozka polozka, bool povolit) override;

@@ -41,6 +41,12 @@ void MainWindow::NactiNastaveni()
         hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
         jmenoZadano_ = true;
     }
+    // Players 2-4 of a game of several each keep the name they entered last.
+    for (int h = 1; hra_.TopForm && h < MAX_HRACU; ++h) {
+        const QString dalsi = nastaveni->value(QString("Jmeno%1").arg(h + 1)).toString();
+        if (!dalsi.trimmed().isEmpty())
+            hra_.TopForm->JmenoHrace(h) = CisteJmeno(dalsi.toStdString());
+    }
 }
 
 void MainWindow::UlozNastaveni() const
@@ -50,6 +56,9 @@ void MainWindow::UlozNastaveni() const
     nastaveni->setValue("Rizeni", rizeni_.Text());
     // The account's name is offered afresh until the player enters one.
     if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
+    for (int h = 1; hra_.TopForm && h < MAX_HRACU; ++h)
+        if (!hra_.TopForm->JmenoHrace(h).empty())
+            nastaveni->setValue(QString("Jmeno%1").arg(h + 1), Q(hra_.TopForm->JmenoHrace(h)));
 }
 
 } // namespace kolvar

@@ -21,6 +21,7 @@ public:
     QString Popis() const { return popis_; }
     // A square of this colour before the text (a player's colour); none while invalid.
     void SetZnacka(const QColor& barva);
+    QColor Znacka() const { return znacka_; }
     // The room the text has beside the square.
     QRect MistoTextu() const;
 

@@ -4,7 +4,9 @@
 #include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/TUdaje.h"
+#include "board/Bunky.h"
 #include "editor/TEditor.h"
+#include "game/Poradi.h"
 #include "game/TMainForm.h"
 #include "replay/NahravkaSoubor.h"
 #include "replay/TNahravac.h"
@@ -23,6 +25,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace kolvar {
 
@@ -180,6 +183,8 @@ bool Prehravani::Prehraj(Nahravka nahravka)
     tikac_->setInterval(TIK_HRY);
     qApp->installEventFilter(this);
     sezeni_->prehravac.Zacni();
+    // The board as F2 lays it out: every cell of the map, none of the attract mode's tiles.
+    sezeni_->prehravac.Hra().FormPaint();
     PisPoznamku();
     tikac_->start();
     emit Zmena();
@@ -190,7 +195,10 @@ void Prehravani::Krok()
 {
     // Nothing plays on while the player reads a dialog (the rules, the best players, a file).
     if (!sezeni_ || QApplication::activeModalWidget()) return;
-    if (!sezeni_->prehravac.Krok()) Konec(true);
+    if (!sezeni_->prehravac.Krok()) return Konec(true);
+    // The wait for the first key of a round passes at once: the ticks are played, not shown.
+    while (sezeni_->prehravac.CekaNaKlavesu())
+        if (!sezeni_->prehravac.Krok()) return Konec(true);
 }
 
 void Prehravani::Ukonci() { Konec(false); }
@@ -201,8 +209,14 @@ void Prehravani::Konec(bool dohrano)
     tikac_->stop();
     qApp->removeEventFilter(this);
     // The board stays as the replay left it while its box is open.
-    const std::string text = sezeni_->prehravac.Vysledek().Text;
-    if (dohrano) okno_.showMessage(text);
+    const VysledekPrehrani vysledek = sezeni_->prehravac.Vysledek();
+    if (dohrano) {
+        // A game of several names its players with their points, as its own end did.
+        if (vysledek.BodyHracu.size() > 1)
+            okno_.showStandings(vysledek.Text, Poradi(vysledek.BodyHracu));
+        else
+            okno_.showMessage(vysledek.Text);
+    }
     const auto povoleno = sezeni_->povoleno;
     sezeni_.reset();
     for (std::size_t i = 0; i < ZakazanePolozky.size(); ++i)
@@ -210,6 +224,8 @@ void Prehravani::Konec(bool dohrano)
     pauza_ = false;
     // The window's own board, panels and attract mode, as they were.
     hra_.FormPaint();
+    // The status line as the window's game left it: the replay's players go with it.
+    for (int h = 0; h < MAX_HRACU; ++h) okno_.setPlayerText(h, "");
     if (hra_.Udaje)
         for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
     PisPoznamku();
@@ -253,6 +269,16 @@ QString Prehravani::Poznamka() const
     return text;
 }
 
+const TMapa* Prehravani::MapaPrehravani() const
+{
+    return sezeni_ ? sezeni_->prehravac.Hra().Mapa.get() : nullptr;
+}
+
+std::size_t Prehravani::TikPrehravani() const
+{
+    return sezeni_ ? std::as_const(sezeni_->prehravac).Tik() : 0;
+}
+
 void Prehravani::PisPoznamku()
 {
     const QString text = Poznamka();
@@ -293,13 +319,7 @@ void Prehravani::UlozitZDialogu()
     // Taken before the dialog: the game it names is the one the player chose to save.
     const auto nahravka = Zaznam();
     if (!nahravka) return;
-    const auto cesta = VyberZaznam(&okno_, true);
-    if (!cesta) return;
-    try {
-        UlozNahravku(*cesta, *nahravka);
-    } catch (const std::exception& e) {
-        okno_.showMessage(e.what());
-    }
+    UlozZaznamSNavrhem(&okno_, *nahravka, hra_.AdresarHrace);
 }
 
 bool Prehravani::eventFilter(QObject* objekt, QEvent* event)
@@ -322,6 +342,13 @@ bool Prehravani::eventFilter(QObject* objekt, QEvent* event)
         return false;
     switch (klavesa->key()) {
     case Qt::Key_Escape: Ukonci(); return true;
+    case Qt::Key_F2:
+        // A new game ends the replay and starts on its board.
+        if (klavesa->isAutoRepeat()) return true;
+        Ukonci();
+        if (QAction* nova = okno_.Akce(Polozka::menuNova); nova && nova->isEnabled())
+            nova->trigger();
+        return true;
     case Qt::Key_P:
     case Qt::Key_Pause:
         if (!klavesa->isAutoRepeat()) PrepniPauzu();

@@ -17,6 +17,7 @@ namespace kolvar {
 
 class MainWindow;
 class TMainForm;
+class TMapa;
 class TNahravac;
 class Tikac;
 
@@ -49,6 +50,10 @@ public:
     Tikac* Casovac() const { return tikac_; }
     // The label over the board's corner that names the replay while it runs.
     QLabel* Stitek() const { return stitek_; }
+
+    // The replayed game's board and its ticks played so far; none while no replay runs.
+    const TMapa* MapaPrehravani() const;
+    std::size_t TikPrehravani() const;
 
     // The status line's note during a replay.
     QString Poznamka() const;

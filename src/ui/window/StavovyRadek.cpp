@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace kolvar {
 
 namespace {
@@ -23,36 +21,16 @@ const std::array<const char*, 4> PocatecniTexty{
 QString Preloz(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 // A player's lives and score in fewer letters, for a panel too narrow for the game's own words:
-// the numbers of the game's text in their order (player, lives, score). The narrowest form leaves
-// the player to the colour of his square.
+// the numbers of the game's text in their order (player, lives, score). The words go first, then
+// the lives; the player's number and his square always stay, and the tooltip says it all.
 QStringList KratkeTexty(const QString& text)
 {
     QStringList cisla;
     for (const QRegularExpressionMatch& m : QRegularExpression("\\d+").globalMatch(text))
         cisla << m.captured();
     if (cisla.size() != 3) return {};
-    return {
-        Preloz(QT_TRANSLATE_NOOP("MainWindow", "%1: Ž %2 B %3")).arg(cisla[0], cisla[1], cisla[2]),
-        QString("%1 %2").arg(cisla[1], cisla[2])};
-}
-
-// The colour of a player's snake, for the square before his lives and score: its most vivid pixel.
-QColor BarvaHrace(int hrac)
-{
-    const Dlazdice* d =
-        DlazdiceHodnoty(hrac == 0 ? 8 + 11 * PaletaHrace[0] : PRVNI_BARVA_HRACU + 11 * (hrac - 1));
-    if (!d) return {};
-    std::uint32_t nejlepsi = 0;
-    int sytost = -1;
-    for (std::uint32_t px : d->px) {
-        const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
-        const int s = std::max({r, g, b}) - std::min({r, g, b});
-        if (s > sytost) {
-            sytost = s;
-            nejlepsi = px;
-        }
-    }
-    return QColor(QRgb(nejlepsi));
+    return {QString("%1: %3 (%2)").arg(cisla[0], cisla[1], cisla[2]),
+            QString("%1: %2").arg(cisla[0], cisla[2])};
 }
 
 // Placed at a fixed size: a panel whose size is fixed does not ask the status line to lay
@@ -86,7 +64,7 @@ StavovyRadek::StavovyRadek(QWidget* rodic) : QStatusBar(rodic)
         auto* hrac = new PanelStavu(QString(), this);
         hrac->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         hrac->setContentsMargins(2, 0, 2, 0);
-        hrac->SetZnacka(BarvaHrace(h));
+        hrac->SetZnacka(QColor(QRgb(BarvaHrace(h))));
         hrac->hide();
         hraci_[h] = hrac;
     }
