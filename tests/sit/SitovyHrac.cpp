@@ -1,0 +1,198 @@
+// One machine of a network game without a window, for the tests: it hosts or joins over ENet,
+// presses keys made up from a seed, and writes what it confirmed (each tick's fingerprint), the
+// scores, and whether its recording replays offline to them.
+#include "base/MtNahoda.h"
+#include "base/TUdaje.h"
+#include "base/TicheOkno.h"
+#include "base/TichyPrehravac.h"
+#include "net/EnetHra.h"
+#include "replay/NahravkaSoubor.h"
+#include "replay/TPrehravac.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace kolvar;
+using namespace kolvar::net;
+
+namespace {
+
+std::int64_t Ted()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// About one tick in twelve an arrow, the same for a seed, tick and player on any machine.
+std::uint8_t Klavesa(std::uint32_t semeno, std::uint32_t tik, int hrac)
+{
+    std::uint32_t h =
+        semeno * 2654435761u ^ tik * 40503u ^ static_cast<std::uint32_t>(hrac) * 2246822519u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return h % 12 == 0 ? static_cast<std::uint8_t>(37 + (h >> 8) % 4) : 0;
+}
+
+// Three small maps in a ring (SITA → SITB → SITC → SITA): an open corner to roam, the rest
+// plus-shaped pockets in which a snake placed there crashes within two steps, so that levels
+// are won often and a game runs over several of them.
+void ZapisMapy(const std::string& slozka)
+{
+    const char* jmena[] = {"SITA.MAP", "SITB.MAP", "SITC.MAP"};
+    const int posuny[] = {0, 1, 3};
+    for (int m = 0; m < 3; ++m) {
+        std::vector<std::uint8_t> data(2612, 0);
+        const int posun = posuny[m];
+        for (int x = 0; x < 62; ++x)
+            for (int y = 0; y < 38; ++y) {
+                int v = 7;
+                if (x == 0 || y == 0 || x == 61 || y == 37)
+                    v = 1;
+                else if (x < 12 && y < 11)
+                    v = (x == 6 + posun && y > 3 && y < 7) ? 2 : 0;
+                else
+                    for (int cx = 22 + posun % 2; cx < 60; cx += 4)
+                        for (int cy = 3; cy < 36; cy += 4)
+                            if (std::abs(x - cx) + std::abs(y - cy) <= 1) v = 0;
+                data[static_cast<std::size_t>(38 * x + y)] = static_cast<std::uint8_t>(v);
+            }
+        const std::string dalsi = jmena[(m + 1) % 3];
+        data[2356] = static_cast<std::uint8_t>(dalsi.size());
+        std::copy(dalsi.begin(), dalsi.end(), data.begin() + 2357);
+        std::ofstream(slozka + jmena[m], std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()),
+                   static_cast<std::streamsize>(data.size()));
+    }
+}
+
+int Pouziti()
+{
+    std::cerr
+        << "usage: sitovy_hrac (--host PORT | --join HOST:PORT) --hracu N --semeno S --tik MS "
+           "--mapy DIR --prvni MAP (SITA.MAP: made in DIR) --vystup FILE [--zabit-po TICKS] "
+           "[--nejdele S]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string host, mapy, prvni = "UROVEN1.MAP", vystup;
+    int port = 0, hracu = 2, tikMs = 80, nejdele = 120;
+    std::uint32_t semeno = 1, zabitPo = 0;
+    bool jeHost = false;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i], v = argv[i + 1];
+        if (a == "--host") {
+            jeHost = true;
+            port = std::stoi(v);
+        } else if (a == "--join") {
+            const auto d = v.rfind(':');
+            if (d == std::string::npos) return Pouziti();
+            host = v.substr(0, d);
+            port = std::stoi(v.substr(d + 1));
+        } else if (a == "--hracu") {
+            hracu = std::stoi(v);
+        } else if (a == "--semeno") {
+            semeno = static_cast<std::uint32_t>(std::stoul(v));
+        } else if (a == "--tik") {
+            tikMs = std::stoi(v);
+        } else if (a == "--mapy") {
+            mapy = v + "/";
+        } else if (a == "--prvni") {
+            prvni = v;
+        } else if (a == "--vystup") {
+            vystup = v;
+        } else if (a == "--zabit-po") {
+            zabitPo = static_cast<std::uint32_t>(std::stoul(v));
+        } else if (a == "--nejdele") {
+            nejdele = std::stoi(v);
+        } else {
+            return Pouziti();
+        }
+    }
+    if (port <= 0 || port > 65535 || vystup.empty()) return Pouziti();
+    if (jeHost && prvni == "SITA.MAP") ZapisMapy(mapy);
+
+    TicheOkno okno;
+    TichyPrehravac zvuk;
+    const char* tmp = std::getenv("TMPDIR");
+    EnetHra::Nastaveni nastaveni{jeHost ? "Host" : "Host " + std::to_string(::getpid()), "test",
+                                 tmp ? tmp : "/tmp"};
+    std::string chyba;
+    auto hra =
+        jeHost
+            ? EnetHra::Zaloz(static_cast<std::uint16_t>(port), nastaveni, okno, zvuk, chyba)
+            : EnetHra::Pripoj(host, static_cast<std::uint16_t>(port), nastaveni, okno, zvuk, chyba);
+    if (!hra) {
+        std::cerr << "sitovy_hrac: " << chyba << "\n";
+        return 1;
+    }
+    const std::int64_t zacatek = Ted();
+    std::int64_t pristiTik = zacatek;
+    std::int64_t konec = 0;
+    std::vector<std::uint32_t> otisky;
+    while (Ted() - zacatek < nejdele * 1000) {
+        const std::int64_t ted = Ted();
+        const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
+        for (const auto& u : hra->Obsluz(std::min<std::uint32_t>(cekej, 5), Ted())) {
+            if (u.druh == EnetHra::Udalost::Druh::Odmitnut ||
+                u.druh == EnetHra::Udalost::Druh::Nespojeno) {
+                if (!hra->Hra()) {
+                    std::cerr << "sitovy_hrac: refused or not connected\n";
+                    return 1;
+                }
+            }
+        }
+        if (jeHost && !hra->Hra() && static_cast<int>(hra->Hraci().size()) == hracu) {
+            if (!hra->Zacni(prvni, {mapy}, MtNahoda(semeno).Stav(), chyba)) {
+                std::cerr << "sitovy_hrac: cannot start: " << chyba << "\n";
+                return 1;
+            }
+        }
+        Relace* r = hra->Hra();
+        if (Ted() < pristiTik) continue;
+        pristiTik += tikMs;
+        if (!r) continue;
+        if (zabitPo > 0 && r->Tik() >= zabitPo) std::raise(SIGKILL);
+        if (r->MuzeTiknout())
+            if (const auto k = Klavesa(semeno, r->Tik(), r->Ja())) r->MistniKlavesa(k);
+        hra->Tik(Ted());
+        while (otisky.size() < r->Potvrzeno())
+            otisky.push_back(r->OtiskPotvrzeneho(static_cast<std::uint32_t>(otisky.size())));
+        if (r->Stav() != Relace::Vysledek::Bezi && konec == 0) konec = Ted();
+        // Keys go out a while after the end: the others may still lack this machine's last ones.
+        if (konec != 0 && Ted() - konec > 1500) break;
+    }
+    Relace* r = hra->Hra();
+    if (!r || r->Stav() == Relace::Vysledek::Bezi) {
+        std::cerr << "sitovy_hrac: the game did not end in time\n";
+        return 3;
+    }
+    std::ofstream f(vystup);
+    f << "stav " << static_cast<int>(r->Stav()) << "\n";
+    f << "body";
+    for (const auto b : r->Body()) f << ' ' << b;
+    f << "\n";
+    const auto zaznam = r->Zaznam();
+    const VysledekPrehrani v = PrehrajBezOkna(*zaznam, tmp ? tmp : "/tmp");
+    f << "prehrani " << (v.Shoda ? "shoda" : "jinak") << " body";
+    for (const auto b : v.BodyHracu) f << ' ' << b;
+    f << "\n";
+    f << "uroven " << r->Potvrzena().Udaje->Uroven << "\n";
+    f << "potvrzeno " << otisky.size() << "\n";
+    for (const auto o : otisky) f << o << "\n";
+    UlozNahravku(vystup + ".kolvarrec", *zaznam);
+    hra->Odejdi();
+    for (int i = 0; i < 20; ++i) hra->Obsluz(10, Ted());
+    return 0;
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Two to four game cores in processes of their own play one game over loopback, each guest
+# through a relay that delays (round trip 0, 50, 150 ms, ±20 ms) and drops (0, 2, 10 %) the
+# datagrams: every machine must confirm the same fingerprint at every tick, end with the same
+# scores, and its recording must replay offline to them. One case kills a guest mid-game: the
+# others finish. Ticks of 20 ms keep the whole matrix to a minute or so.
+set -euo pipefail
+hrac=${1:?usage: sit.sh SITOVY_HRAC RELE}
+rele=${2:?usage: sit.sh SITOVY_HRAC RELE}
+tmp=$(mktemp -d)
+pids=()
+uklid() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap uklid EXIT
+export TMPDIR=$tmp
+zaklad=$((20000 + ($$ % 20000)))
+chyb=0
+
+# pripad NAME PLAYERS SEED RTT JITTER LOSS [KILLED_GUEST KILL_AT_TICK]
+pripad() {
+    local jmeno=$1 hracu=$2 semeno=$3 rtt=$4 rozptyl=$5 ztraty=$6 zabity=${7:-0} kdy=${8:-0}
+    local port=$zaklad relePort=$((zaklad + 1)) d="$tmp/$jmeno"
+    zaklad=$((zaklad + 2))
+    mkdir -p "$d"
+    local spolecne=(--hracu "$hracu" --semeno "$semeno" --tik 20 --nejdele 90)
+    local cil=$port
+    if [ "$rtt" -gt 0 ] || [ "$ztraty" -gt 0 ]; then
+        "$rele" "$relePort" "$port" "$rtt" "$rozptyl" "$ztraty" 100 &
+        pids+=($!)
+        cil=$relePort
+    fi
+    "$hrac" --host "$port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" "${spolecne[@]}" &
+    local hoste=($!)
+    sleep 0.3
+    for ((g = 1; g < hracu; g++)); do
+        local navic=()
+        [ "$g" -eq "$zabity" ] && navic=(--zabit-po "$kdy")
+        "$hrac" --join "127.0.0.1:$cil" --mapy "$d" --vystup "$d/$g" "${spolecne[@]}" "${navic[@]}" &
+        hoste+=($!)
+        sleep 0.2
+    done
+    local g
+    for ((g = 0; g < hracu; g++)); do
+        if ! wait "${hoste[$g]}"; then
+            [ "$g" -eq "$zabity" ] && [ "$zabity" -gt 0 ] && continue
+            echo "$jmeno: machine $g failed"
+            chyb=1
+        fi
+    done
+    for ((g = 0; g < hracu; g++)); do
+        [ "$g" -eq "$zabity" ] && [ "$zabity" -gt 0 ] && continue
+        local f="$d/$g"
+        if [ ! -f "$f" ]; then
+            echo "$jmeno: machine $g wrote nothing"
+            chyb=1
+            continue
+        fi
+        grep -qx 'stav 1' "$f" || { echo "$jmeno: machine $g: $(head -1 "$f"), not played out"; chyb=1; }
+        local body prehrani
+        body=$(sed -n 's/^body //p' "$f")
+        prehrani=$(sed -n 's/^prehrani //p' "$f")
+        [ "$prehrani" = "shoda body $body" ] ||
+            { echo "$jmeno: machine $g: scores $body, its recording replays as: $prehrani"; chyb=1; }
+        if ! cmp -s <(tail -n +2 "$d/0") <(tail -n +2 "$f"); then
+            echo "$jmeno: machine $g confirmed another game than the host:"
+            diff <(tail -n +2 "$d/0") <(tail -n +2 "$f") | head -5
+            chyb=1
+        fi
+    done
+    local uroven
+    uroven=$(sed -n 's/^uroven //p' "$d/0")
+    [ "$zabity" -gt 0 ] || [ "${uroven:-0}" -ge 2 ] || { echo "$jmeno: the game ended on level ${uroven:-?}, not after several"; chyb=1; }
+    echo "$jmeno: scores $(sed -n 's/^body //p' "$d/0" | tr ' ' '/') on level $uroven after $(sed -n 's/^potvrzeno //p' "$d/0") ticks"
+}
+
+pripad dva-primo 2 7 0 0 0
+pripad dva-150ms-10pct 2 1234 150 20 10
+pripad ctyri-50ms-2pct 4 99 50 20 2
+pripad ctyri-150ms-10pct 4 2026 150 20 10
+pripad tri-zabity 3 5 50 20 2 2 60
+[ "$chyb" -eq 0 ] && echo "every machine confirmed the same game"
+exit "$chyb"
