@@ -1,6 +1,8 @@
 // One machine of a network game without a window, for the tests: it hosts or joins over ENet,
 // presses keys made up from a seed, and writes what it confirmed (each tick's fingerprint), the
 // scores, and whether its recording replays offline to them.
+#include "MapySite.h"
+
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "base/TicheOkno.h"
@@ -28,49 +30,6 @@ std::int64_t Ted()
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// About one tick in twelve an arrow, the same for a seed, tick and player on any machine.
-std::uint8_t Klavesa(std::uint32_t semeno, std::uint32_t tik, int hrac)
-{
-    std::uint32_t h =
-        semeno * 2654435761u ^ tik * 40503u ^ static_cast<std::uint32_t>(hrac) * 2246822519u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return h % 12 == 0 ? static_cast<std::uint8_t>(37 + (h >> 8) % 4) : 0;
-}
-
-// Three small maps in a ring (SITA → SITB → SITC → SITA): an open corner to roam, the rest
-// plus-shaped pockets in which a snake placed there crashes within two steps, so that levels
-// are won often and a game runs over several of them.
-void ZapisMapy(const std::string& slozka)
-{
-    const char* jmena[] = {"SITA.MAP", "SITB.MAP", "SITC.MAP"};
-    const int posuny[] = {0, 1, 3};
-    for (int m = 0; m < 3; ++m) {
-        std::vector<std::uint8_t> data(2612, 0);
-        const int posun = posuny[m];
-        for (int x = 0; x < 62; ++x)
-            for (int y = 0; y < 38; ++y) {
-                int v = 7;
-                if (x == 0 || y == 0 || x == 61 || y == 37)
-                    v = 1;
-                else if (x < 12 && y < 11)
-                    v = (x == 6 + posun && y > 3 && y < 7) ? 2 : 0;
-                else
-                    for (int cx = 22 + posun % 2; cx < 60; cx += 4)
-                        for (int cy = 3; cy < 36; cy += 4)
-                            if (std::abs(x - cx) + std::abs(y - cy) <= 1) v = 0;
-                data[static_cast<std::size_t>(38 * x + y)] = static_cast<std::uint8_t>(v);
-            }
-        const std::string dalsi = jmena[(m + 1) % 3];
-        data[2356] = static_cast<std::uint8_t>(dalsi.size());
-        std::copy(dalsi.begin(), dalsi.end(), data.begin() + 2357);
-        std::ofstream(slozka + jmena[m], std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()),
-                   static_cast<std::streamsize>(data.size()));
-    }
 }
 
 int Pouziti()
@@ -121,7 +80,7 @@ int main(int argc, char** argv)
         }
     }
     if (port <= 0 || port > 65535 || vystup.empty()) return Pouziti();
-    if (jeHost && prvni == "SITA.MAP") ZapisMapy(mapy);
+    if (jeHost && prvni == "SITA.MAP") kolvar::test::ZapisMapySite(mapy);
 
     TicheOkno okno;
     TichyPrehravac zvuk;
@@ -165,7 +124,8 @@ int main(int argc, char** argv)
         if (!r) continue;
         if (zabitPo > 0 && r->Tik() >= zabitPo) std::raise(SIGKILL);
         if (r->MuzeTiknout())
-            if (const auto k = Klavesa(semeno, r->Tik(), r->Ja())) r->MistniKlavesa(k);
+            if (const auto k = kolvar::test::KlavesaSite(semeno, r->Tik(), r->Ja()))
+                r->MistniKlavesa(k);
         hra->Tik(Ted());
         while (otisky.size() < r->Potvrzeno())
             otisky.push_back(r->OtiskPotvrzeneho(static_cast<std::uint32_t>(otisky.size())));
