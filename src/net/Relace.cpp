@@ -136,6 +136,8 @@ bool Relace::Prijmi(const Klavesy& z, int od, std::int64_t ted)
         const std::uint64_t t = std::uint64_t{z.Od} + i;
         if (t < zn.size()) continue;
         if (t > zn.size()) break; // a gap: the next message brings it again
+        // No machine plays that far ahead: keys beyond it would only take memory.
+        if (t > std::uint64_t{tik_} + 4 * NejvicNapred) break;
         // Nothing follows a player's leaving.
         if (!zn.empty() && zn.back() == KlavesaOdchodu) break;
         const std::uint8_t k = z.Tiky[i];
@@ -152,7 +154,9 @@ void Relace::PorovnejOtisk(std::uint32_t t, std::uint32_t cizi)
 {
     const auto i = otisky_.find(t);
     if (i == otisky_.end()) {
-        if (t >= potvrzeno_ && cekajici_.size() < 4 * NejvicNapred) cekajici_[t] = cizi;
+        if (t >= potvrzeno_ && t < potvrzeno_ + 4 * NejvicNapred &&
+            cekajici_.size() < 4 * NejvicNapred)
+            cekajici_[t] = cizi;
         return;
     }
     if (i->second != cizi && stav_ == Vysledek::Bezi) {

@@ -81,7 +81,9 @@ struct Hra {
             if (!s.mrtvy) {
                 const auto z = Dekoduj(i->bajty);
                 EXPECT_TRUE(z && std::holds_alternative<Klavesy>(*z));
-                if (z) EXPECT_TRUE(s.relace.Prijmi(std::get<Klavesy>(*z), i->od, ted));
+                if (z) {
+                    EXPECT_TRUE(s.relace.Prijmi(std::get<Klavesy>(*z), i->od, ted));
+                }
             }
             i = posta_.erase(i);
         }
@@ -167,7 +169,9 @@ TEST_P(RelaceTest, EveryMachineConfirmsTheSameGame)
         // The screen ends as the confirmed game did.
         EXPECT_EQ(s->relace.Hra().Mapa->Pole, host.relace.Potvrzena().Mapa->Pole);
     }
-    if (p.sit.zpozdeni > 0) EXPECT_GT(host.relace.ZnovuTiku(), 0u);
+    if (p.sit.zpozdeni > 0) {
+        EXPECT_GT(host.relace.ZnovuTiku(), 0u);
+    }
     const auto zaznam = host.relace.Zaznam();
     ASSERT_TRUE(zaznam);
     const VysledekPrehrani v = PrehrajBezOkna(*zaznam, docasna.Cesta());
@@ -210,6 +214,22 @@ TEST_F(RelaceTest, AGuestSendsOnlyHisOwnKeys)
     cizi.Hrac = 1;
     EXPECT_FALSE(host2.Prijmi(cizi, 2, 0)) << "a guest hears the host only";
     EXPECT_FALSE(host2.Prijmi(cizi, 0, 0)) << "nobody else sends a machine's own keys";
+}
+
+TEST_F(RelaceTest, KeysFarAheadOfThePresentAreNotKept)
+{
+    Hra hra(mapy, 3, 61, {});
+    Relace& host = hra.stroje[0]->relace;
+    Klavesy z;
+    z.Hrac = 1;
+    z.Tiky.assign(NejvicTikuKlaves, 0);
+    for (std::uint32_t od = 0; od < 8 * NejvicTikuKlaves; od += NejvicTikuKlaves) {
+        z.Od = od;
+        EXPECT_TRUE(host.Prijmi(z, 1, 0));
+    }
+    const auto zpravy = host.KOdeslani(2);
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_EQ(zpravy.front().Mam[1], 4 * Relace::NejvicNapred + 1);
 }
 
 TEST_F(RelaceTest, DifferingFingerprintsEndTheGame)
