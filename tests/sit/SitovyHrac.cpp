@@ -37,6 +37,7 @@ int Pouziti()
     std::cerr
         << "usage: sitovy_hrac (--host PORT | --join HOST:PORT) --hracu N --semeno S --tik MS "
            "--mapy DIR --prvni MAP (SITA.MAP: made in DIR) --vystup FILE [--zabit-po TICKS] "
+           "[--verze V] "
            "[--nejdele S]\n";
     return 2;
 }
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     int port = 0, hracu = 2, tikMs = 80, nejdele = 120;
     std::uint32_t semeno = 1, zabitPo = 0;
     bool jeHost = false;
+    std::string verze = "test";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--host") {
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
             vystup = v;
         } else if (a == "--zabit-po") {
             zabitPo = static_cast<std::uint32_t>(std::stoul(v));
+        } else if (a == "--verze") {
+            verze = v;
         } else if (a == "--nejdele") {
             nejdele = std::stoi(v);
         } else {
@@ -85,7 +89,7 @@ int main(int argc, char** argv)
     TicheOkno okno;
     TichyPrehravac zvuk;
     const char* tmp = std::getenv("TMPDIR");
-    EnetHra::Nastaveni nastaveni{jeHost ? "Host" : "Host " + std::to_string(::getpid()), "test",
+    EnetHra::Nastaveni nastaveni{jeHost ? "Host" : "Host " + std::to_string(::getpid()), verze,
                                  tmp ? tmp : "/tmp"};
     std::string chyba;
     auto hra =
@@ -104,6 +108,13 @@ int main(int argc, char** argv)
         const std::int64_t ted = Ted();
         const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
         for (const auto& u : hra->Obsluz(std::min<std::uint32_t>(cekej, 5), Ted())) {
+            if (u.druh == EnetHra::Udalost::Druh::Odmitnut && u.odmitnuti) {
+                // Both versions named, as the player reads them.
+                std::cout << "refused: " << static_cast<int>(u.odmitnuti->Duvod) << " host "
+                          << u.odmitnuti->VerzeHry << "/" << u.odmitnuti->Protokol << ", here "
+                          << verze << "/" << VerzeProtokolu << "\n";
+                return 4;
+            }
             if (u.druh == EnetHra::Udalost::Druh::Odmitnut ||
                 u.druh == EnetHra::Udalost::Druh::Nespojeno) {
                 if (!hra->Hra()) {

@@ -76,6 +76,27 @@ pripad() {
     echo "$jmeno: scores $(sed -n 's/^body //p' "$d/0" | tr ' ' '/') on level $uroven after $(sed -n 's/^potvrzeno //p' "$d/0") ticks"
 }
 
+# A guest of another version is refused, and told both versions.
+odmitnuti() {
+    local port=$zaklad d="$tmp/verze"
+    zaklad=$((zaklad + 2))
+    mkdir -p "$d"
+    "$hrac" --host "$port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" --hracu 2 --nejdele 10 &
+    local host=$!
+    sleep 0.3
+    local vystup rc=0
+    vystup=$("$hrac" --join "127.0.0.1:$port" --verze jina --mapy "$d" --vystup "$d/1" --nejdele 10) || rc=$?
+    kill "$host" 2>/dev/null || true
+    wait "$host" 2>/dev/null || true
+    if [ "$rc" -ne 4 ] || [ "$vystup" != "refused: 1 host test/1, here jina/1" ]; then
+        echo "another version: $rc, $vystup"
+        chyb=1
+    else
+        echo "another version: $vystup"
+    fi
+}
+
+odmitnuti
 pripad dva-primo 2 7 0 0 0
 pripad dva-150ms-10pct 2 1234 150 20 10
 pripad ctyri-50ms-2pct 4 99 50 20 2
