@@ -1,4 +1,5 @@
-// A UDP relay on loopback for the network tests: what a guest sends to its port goes on to the
+// A UDP relay on loopback for the network tests: what a guest sends to its port (any free one,
+// written into a file) goes on to the
 // host's port and back, each datagram late by half the round trip, give or take the jitter, and
 // some of them lost. It ends by itself after the given seconds.
 #include <arpa/inet.h>
@@ -10,11 +11,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <queue>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,15 +57,23 @@ struct Datagram {
 int main(int argc, char** argv)
 {
     if (argc != 7) {
-        std::cerr << "usage: rele PORT HOST_PORT RTT_MS JITTER_MS LOSS_PERCENT SECONDS\n";
+        std::cerr << "usage: rele PORT_FILE HOST_PORT RTT_MS JITTER_MS LOSS_PERCENT SECONDS\n";
         return 2;
     }
-    const auto port = static_cast<std::uint16_t>(std::atoi(argv[1]));
     const auto cil = static_cast<std::uint16_t>(std::atoi(argv[2]));
     const int rtt = std::atoi(argv[3]), rozptyl = std::atoi(argv[4]), ztraty = std::atoi(argv[5]);
     const std::int64_t konec = Ted() + 1000LL * std::atoi(argv[6]);
 
-    const int venku = Soket(port);
+    // Any free port, named in the file: tests running side by side never collide.
+    const int venku = Soket(0);
+    {
+        sockaddr_in a{};
+        socklen_t d = sizeof a;
+        ::getsockname(venku, reinterpret_cast<sockaddr*>(&a), &d);
+        const std::string soubor = argv[1];
+        std::ofstream(soubor + ".novy") << ntohs(a.sin_port) << "\n";
+        std::rename((soubor + ".novy").c_str(), soubor.c_str());
+    }
     sockaddr_in hostAdr{};
     hostAdr.sin_family = AF_INET;
     hostAdr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

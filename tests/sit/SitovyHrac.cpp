@@ -46,9 +46,9 @@ int Pouziti()
 
 int main(int argc, char** argv)
 {
-    std::string host, mapy, prvni = "UROVEN1.MAP", vystup;
+    std::string host, mapy, prvni = "UROVEN1.MAP", vystup, portSoubor;
     int port = 0, hracu = 2, tikMs = 80, nejdele = 120;
-    std::uint32_t semeno = 1, zabitPo = 0;
+    std::uint32_t semeno = 1, zabitPo = 0, pauzaPo = 0;
     bool jeHost = false;
     std::string verze = "test";
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -75,6 +75,10 @@ int main(int argc, char** argv)
             vystup = v;
         } else if (a == "--zabit-po") {
             zabitPo = static_cast<std::uint32_t>(std::stoul(v));
+        } else if (a == "--port-soubor") {
+            portSoubor = v;
+        } else if (a == "--pauza-po") {
+            pauzaPo = static_cast<std::uint32_t>(std::stoul(v));
         } else if (a == "--verze") {
             verze = v;
         } else if (a == "--nejdele") {
@@ -83,7 +87,8 @@ int main(int argc, char** argv)
             return Pouziti();
         }
     }
-    if (port <= 0 || port > 65535 || vystup.empty()) return Pouziti();
+    // The host may take any free port (0) and name it in a file, so that tests never collide.
+    if (port < (jeHost ? 0 : 1) || port > 65535 || vystup.empty()) return Pouziti();
     if (jeHost && prvni == "SITA.MAP") kolvar::test::ZapisMapySite(mapy);
 
     TicheOkno okno;
@@ -100,14 +105,22 @@ int main(int argc, char** argv)
         std::cerr << "sitovy_hrac: " << chyba << "\n";
         return 1;
     }
+    if (!portSoubor.empty()) {
+        std::ofstream(portSoubor + ".novy") << hra->Port() << "\n";
+        std::rename((portSoubor + ".novy").c_str(), portSoubor.c_str());
+    }
     const std::int64_t zacatek = Ted();
     std::int64_t pristiTik = zacatek;
     std::int64_t konec = 0;
     std::vector<std::uint32_t> otisky;
+    std::vector<std::string> pauzy; // as the pauses were heard
+    std::int64_t pozastaveno = 0;
     while (Ted() - zacatek < nejdele * 1000) {
         const std::int64_t ted = Ted();
         const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
         for (const auto& u : hra->Obsluz(std::min<std::uint32_t>(cekej, 5), Ted())) {
+            if (u.druh == EnetHra::Udalost::Druh::Pauza)
+                pauzy.push_back("pauza " + std::to_string(u.hrac) + (u.zapnuta ? " on" : " off"));
             if (u.druh == EnetHra::Udalost::Druh::Odmitnut && u.odmitnuti) {
                 // Both versions named, as the player reads them.
                 std::cout << "refused: " << static_cast<int>(u.odmitnuti->Duvod) << " host "
@@ -118,7 +131,10 @@ int main(int argc, char** argv)
             if (u.druh == EnetHra::Udalost::Druh::Odmitnut ||
                 u.druh == EnetHra::Udalost::Druh::Nespojeno) {
                 if (!hra->Hra()) {
-                    std::cerr << "sitovy_hrac: refused or not connected\n";
+                    std::cerr << "sitovy_hrac: "
+                              << (u.druh == EnetHra::Udalost::Druh::Odmitnut ? "refused"
+                                                                             : "not connected")
+                              << " after " << Ted() - zacatek << " ms\n";
                     return 1;
                 }
             }
@@ -134,6 +150,12 @@ int main(int argc, char** argv)
         pristiTik += tikMs;
         if (!r) continue;
         if (zabitPo > 0 && r->Tik() >= zabitPo) std::raise(SIGKILL);
+        // Pauses the game for half a second at that tick, then resumes it.
+        if (pauzaPo > 0 && pozastaveno == 0 && r->Tik() >= pauzaPo && hra->Pauza(true))
+            pozastaveno = Ted();
+        if (pozastaveno > 0 && Ted() - pozastaveno > 500 && hra->Pozastavil() == r->Ja() &&
+            hra->Pauza(false))
+            pozastaveno = -1;
         if (r->MuzeTiknout())
             if (const auto k = kolvar::test::KlavesaSite(semeno, r->Tik(), r->Ja()))
                 r->MistniKlavesa(k);
@@ -160,6 +182,7 @@ int main(int argc, char** argv)
     for (const auto b : v.BodyHracu) f << ' ' << b;
     f << "\n";
     f << "uroven " << r->Potvrzena().Udaje->Uroven << "\n";
+    for (const auto& p : pauzy) f << p << "\n";
     f << "potvrzeno " << otisky.size() << "\n";
     for (const auto o : otisky) f << o << "\n";
     UlozNahravku(vystup + ".kolvarrec", *zaznam);

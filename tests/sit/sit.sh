@@ -3,7 +3,8 @@
 # through a relay that delays (round trip 0, 50, 150 ms, ±20 ms) and drops (0, 2, 10 %) the
 # datagrams: every machine must confirm the same fingerprint at every tick, end with the same
 # scores, and its recording must replay offline to them. One case kills a guest mid-game: the
-# others finish. Ticks of 20 ms keep the whole matrix to a minute or so.
+# others finish; in another a guest pauses the game and resumes it: every machine hears both. Ticks
+# of 20 ms keep the whole matrix to a minute or so.
 set -euo pipefail
 hrac=${1:?usage: sit.sh SITOVY_HRAC RELE}
 rele=${2:?usage: sit.sh SITOVY_HRAC RELE}
@@ -16,28 +17,40 @@ uklid() {
 }
 trap uklid EXIT
 export TMPDIR=$tmp
-zaklad=$((20000 + ($$ % 20000)))
 chyb=0
 
-# pripad NAME PLAYERS SEED RTT JITTER LOSS [KILLED_GUEST KILL_AT_TICK]
+# Waits for a program to name the port it took.
+port_z() {
+    local i
+    for i in $(seq 100); do
+        [ -s "$1" ] && { cat "$1"; return 0; }
+        sleep 0.1
+    done
+    echo "no port in $1" >&2
+    return 1
+}
+
+# pripad NAME PLAYERS SEED RTT JITTER LOSS [KILLED_GUEST KILL_AT_TICK [PAUSING_GUEST PAUSE_AT_TICK]]
 pripad() {
     local jmeno=$1 hracu=$2 semeno=$3 rtt=$4 rozptyl=$5 ztraty=$6 zabity=${7:-0} kdy=${8:-0}
-    local port=$zaklad relePort=$((zaklad + 1)) d="$tmp/$jmeno"
-    zaklad=$((zaklad + 2))
+    local pauzujici=${9:-0} pauzaKdy=${10:-0}
+    local d="$tmp/$jmeno"
     mkdir -p "$d"
     local spolecne=(--hracu "$hracu" --semeno "$semeno" --tik 20 --nejdele 90)
-    local cil=$port
-    if [ "$rtt" -gt 0 ] || [ "$ztraty" -gt 0 ]; then
-        "$rele" "$relePort" "$port" "$rtt" "$rozptyl" "$ztraty" 100 &
-        pids+=($!)
-        cil=$relePort
-    fi
-    "$hrac" --host "$port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" "${spolecne[@]}" &
+    "$hrac" --host 0 --port-soubor "$d/port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" "${spolecne[@]}" &
     local hoste=($!)
-    sleep 0.3
+    local port cil
+    port=$(port_z "$d/port") || { chyb=1; return; }
+    cil=$port
+    if [ "$rtt" -gt 0 ] || [ "$ztraty" -gt 0 ]; then
+        "$rele" "$d/rele-port" "$port" "$rtt" "$rozptyl" "$ztraty" 100 &
+        pids+=($!)
+        cil=$(port_z "$d/rele-port") || { chyb=1; return; }
+    fi
     for ((g = 1; g < hracu; g++)); do
         local navic=()
         [ "$g" -eq "$zabity" ] && navic=(--zabit-po "$kdy")
+        [ "$g" -eq "$pauzujici" ] && navic=(--pauza-po "$pauzaKdy")
         "$hrac" --join "127.0.0.1:$cil" --mapy "$d" --vystup "$d/$g" "${spolecne[@]}" "${navic[@]}" &
         hoste+=($!)
         sleep 0.2
@@ -64,6 +77,12 @@ pripad() {
         prehrani=$(sed -n 's/^prehrani //p' "$f")
         [ "$prehrani" = "shoda body $body" ] ||
             { echo "$jmeno: machine $g: scores $body, its recording replays as: $prehrani"; chyb=1; }
+        # The pausing guest's player number is the host's choice: the same one pauses and resumes.
+        if [ "$pauzujici" -gt 0 ] &&
+            ! grep '^pauza' "$f" | tr '\n' , | grep -qx 'pauza \([1-3]\) on,pauza \1 off,'; then
+            echo "$jmeno: machine $g heard the pauses as: $(grep '^pauza' "$f" | tr '\n' ,)"
+            chyb=1
+        fi
         if ! cmp -s <(tail -n +2 "$d/0") <(tail -n +2 "$f"); then
             echo "$jmeno: machine $g confirmed another game than the host:"
             diff <(tail -n +2 "$d/0") <(tail -n +2 "$f") | head -5
@@ -78,12 +97,11 @@ pripad() {
 
 # A guest of another version is refused, and told both versions.
 odmitnuti() {
-    local port=$zaklad d="$tmp/verze"
-    zaklad=$((zaklad + 2))
+    local d="$tmp/verze" port
     mkdir -p "$d"
-    "$hrac" --host "$port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" --hracu 2 --nejdele 10 &
+    "$hrac" --host 0 --port-soubor "$d/port" --mapy "$d" --prvni SITA.MAP --vystup "$d/0" --hracu 2 --nejdele 10 &
     local host=$!
-    sleep 0.3
+    port=$(port_z "$d/port") || { chyb=1; return; }
     local vystup rc=0
     vystup=$("$hrac" --join "127.0.0.1:$port" --verze jina --mapy "$d" --vystup "$d/1" --nejdele 10) || rc=$?
     kill "$host" 2>/dev/null || true
@@ -97,9 +115,10 @@ odmitnuti() {
 }
 
 odmitnuti
+[ -n "${JEN:-}" ] && { pripad $JEN; exit "$chyb"; }
 pripad dva-primo 2 7 0 0 0
 pripad dva-150ms-10pct 2 1234 150 20 10
-pripad ctyri-50ms-2pct 4 99 50 20 2
+pripad ctyri-50ms-2pct 4 99 50 20 2 0 0 2 30
 pripad ctyri-150ms-10pct 4 2026 150 20 10
 pripad tri-zabity 3 5 50 20 2 2 60
 [ "$chyb" -eq 0 ] && echo "every machine confirmed the same game"
