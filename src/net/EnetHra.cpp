@@ -321,6 +321,7 @@ void EnetHra::Zpracuj(int spoj, const Zprava& z, std::int64_t ted, std::vector<U
                 pozastavil_ = -1;
             else
                 return;
+            relace_->ZahodMistniKlavesy();
             PosliVsem(*p);
             udalosti.emplace_back(Udalost::Druh::Pauza, od, p->Zapnuta);
         }
@@ -350,6 +351,7 @@ void EnetHra::Zpracuj(int spoj, const Zprava& z, std::int64_t ted, std::vector<U
         if (relace_) relace_->Prijmi(*k, 0, ted);
     } else if (const auto* p = std::get_if<net::Pauza>(&z)) {
         pozastavil_ = p->Zapnuta ? p->Kdo : -1;
+        if (relace_) relace_->ZahodMistniKlavesy();
         udalosti.emplace_back(Udalost::Druh::Pauza, p->Kdo, p->Zapnuta);
     } else if (const auto* k = std::get_if<Konec>(&z)) {
         if (relace_) relace_->Zrus();
@@ -385,6 +387,7 @@ bool EnetHra::Pauza(bool zapnout)
     const net::Pauza p{static_cast<std::uint8_t>(zapnout ? ja : pozastavil_), zapnout};
     if (host_) {
         pozastavil_ = zapnout ? ja : -1;
+        relace_->ZahodMistniKlavesy();
         PosliVsem(p);
     } else {
         spojeni_->Posli(0, p);

@@ -59,6 +59,9 @@ public:
 
     // This machine's player pressed an arrow, or leaves (KlavesaOdchodu): one a tick, in order.
     void MistniKlavesa(std::uint8_t klavesa);
+    // Forgets the keys pressed but not yet played: the game was paused, and keys pressed
+    // meanwhile are not kept.
+    void ZahodMistniKlavesy() { mistni_.clear(); }
     // Whether the next tick may be played now: the game runs and is not too far ahead.
     bool MuzeTiknout() const;
     // Plays the next tick.

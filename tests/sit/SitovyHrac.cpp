@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         if (pozastaveno > 0 && Ted() - pozastaveno > 500 && hra->Pozastavil() == r->Ja() &&
             hra->Pauza(false))
             pozastaveno = -1;
-        if (r->MuzeTiknout())
+        // No key while the game stands: a player does not steer a paused game.
+        if (r->MuzeTiknout() && hra->Pozastavil() < 0)
             if (const auto k = kolvar::test::KlavesaSite(semeno, r->Tik(), r->Ja()))
                 r->MistniKlavesa(k);
         hra->Tik(Ted());
