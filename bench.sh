@@ -7,9 +7,9 @@ cd "$(dirname "$0")"
 # What the set-up and the build print goes to stderr: stdout is the benchmarks' alone.
 . scripts/setup.sh
 kolvar_priprav vse >&2
-cmake --build build --target kolvar_hra bench_hra bench_okno hole_okno >&2
+cmake --build build --target kolvar_hra bench_hra bench_okno bench_sit hole_okno >&2
 export SDL_AUDIODRIVER=dummy
-programy=(build/bench/bench_hra build/bench/bench_okno)
+programy=(build/bench/bench_hra build/bench/bench_okno build/bench/bench_sit)
 
 json=false
 for a in "$@"; do [ "$a" = "--benchmark_format=json" ] && json=true; done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the map, high-score, MIDI length and game recording readers for the given number of
-# seconds each (default 60).
+# Fuzzes the map, high-score, MIDI length and game recording readers and the network messages'
+# decoder for the given number of seconds each (default 60).
 # Crashing inputs land in fuzz/crashes/; copy them to tests/regressions/ to keep them as tests.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,7 +14,7 @@ fi
 cmake -S . -B build-fuzz -G Ninja -DKOLVAR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz
 mkdir -p fuzz/crashes
-for target in MapaFuzz TabulkaFuzz DelkaMidiFuzz NahravkaFuzz; do
+for target in MapaFuzz TabulkaFuzz DelkaMidiFuzz NahravkaFuzz ProtokolFuzz; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     [ -d "fuzz/seeds/$target" ] && cp -n fuzz/seeds/$target/* "$corpus"/ 2>/dev/null || true

@@ -4,9 +4,10 @@
 # configures build/ (anew after new packages, so that CMake finds them).
 kolvar_baliky_hra=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsndfile1-dev
                    libfontconfig-dev timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
-                   qt6-tools-dev qt6-l10n-tools qt6-wayland)
+                   qt6-tools-dev qt6-l10n-tools qt6-wayland libenet-dev libavahi-client-dev)
 kolvar_baliky_testy=(libgtest-dev libbenchmark-dev qt6-base-private-dev dpkg-dev file lintian appstream
-                     desktop-file-utils xvfb xdotool dbus-daemon weston openbox x11-utils)
+                     desktop-file-utils xvfb xdotool dbus-daemon weston openbox x11-utils
+                     avahi-daemon iproute2)
 
 kolvar_priprav() {
     local baliky=("${kolvar_baliky_hra[@]}")

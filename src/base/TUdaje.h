@@ -76,6 +76,7 @@ public:
     std::string CestaMapy(const std::string& jmeno) const;
 
 private:
+    friend class SnimekHry;
     void PisUroven();
     void PisHady();
     void PisZivoty();

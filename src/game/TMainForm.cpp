@@ -54,6 +54,7 @@ void TMainForm::FormCreate(const std::string& slozkaDat, const std::string& sloz
             TKlavesnice& k = *KlavesniceHrace(i);
             k.Prijata = [this, i](std::uint16_t klavesa) {
                 if (Pozorovatel && hraProbiha_) Pozorovatel->Klavesa(i, klavesa);
+                if (klavesa == TKlavesnice::Odchod && hraProbiha_) HracOdesel(i);
             };
             k.Vyprazdnena = [this, i] {
                 if (Pozorovatel && hraProbiha_) Pozorovatel->FrontaVyprazdnena(i);

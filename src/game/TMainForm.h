@@ -78,6 +78,13 @@ public:
     // when its last computer snake vanishes in a tick that began with a player in it. Whoever
     // has a life comes back at the next start; with none left anywhere the game is over.
     void SetPocetHracu(int pocet);
+    // A player of a game of several leaves it (his machine left a network game): his snake
+    // crashes and he has no life left, so the others play on without him. It comes as the key
+    // TKlavesnice::Odchod in his queue, so that a recording replays it.
+    void HracOdesel(int hrac);
+    // Whether the end of a game asks for the best players' names (the game on this machine); a
+    // network game asks only for its own player's, once every machine agrees on the end.
+    bool TabulkaPoKonci = true;
     int PocetHracu() const { return pocetHracu_; }
     // How many of so many players have a way to steer now; unset, all of them. A new game starts
     // with no more players than that, says so once, and keeps the number chosen for later.
@@ -101,6 +108,8 @@ public:
     void KonecPauzy();
     // A game is being played, paused or not.
     bool HraBezi() const;
+    // A game is under way: from its start to its end or cancelling, between levels too.
+    bool HraProbiha() const { return hraProbiha_; }
 
     // Music and sound.
     void menuHudbaClick();
@@ -133,6 +142,8 @@ public:
     static std::string FileSplit(const std::string& cesta);
 
 private:
+    // Takes and puts back the state of a game in play (a network game's rollback).
+    friend class SnimekHry;
     void ZrusHru();
     // Forgets the pause of a game that is being ended or replaced, without resuming it.
     void ZapomenPauzu();

@@ -241,9 +241,21 @@ void TMainForm::GameTimerTimer()
             Pozorovatel->KonecHry(std::span(body).first(static_cast<std::size_t>(hracu)),
                                   Udaje->Uroven, okno_.now());
         }
-        KonecHry();
+        if (TabulkaPoKonci) KonecHry();
         if (!jeden) okno_.setTimer(Casovac::DemoTimer, true);
     }
+}
+
+void TMainForm::HracOdesel(int hrac)
+{
+    if (!Udaje || Udaje->Hracu < 2 || hrac < 0 || hrac >= Udaje->Hracu) return;
+    THad* had = hriste_ ? hriste_->Hraci[static_cast<std::size_t>(hrac)] : nullptr;
+    if (had != nullptr && !had->Narazil && Udaje->Hraje) {
+        had->Narazil = true;
+        had->Smer = SmerNecinny;
+        Udaje->HracNarazil(hrac);
+    }
+    Udaje->SetZivotyHrace(hrac, 0);
 }
 
 void TMainForm::KrokUrovne()

@@ -25,7 +25,18 @@ THad::THad(Hriste& hriste, std::uint8_t paleta, std::uint8_t inteligence) : hris
     hriste_.Mapa.Nastav(X, Y, Barva);
 }
 
+THad::THad(Hriste& hriste, const StavHada& stav)
+    : X(stav.X), Y(stav.Y), Smer(stav.Smer), Barva(stav.Barva), Inteligence(stav.Inteligence),
+      CisloHrace(stav.CisloHrace), Narazil(stav.Narazil), hriste_(hriste)
+{
+}
+
 THad::~THad() = default;
+
+StavHada THad::Stav() const
+{
+    return {X, Y, Smer, Barva, Inteligence, static_cast<std::int8_t>(CisloHrace), Narazil};
+}
 
 void THad::Umisti()
 {

@@ -23,6 +23,13 @@ inline constexpr std::array<std::uint8_t, 4> Opacny{2, 3, 0, 1};
 
 inline constexpr std::uint8_t SmerNecinny = 255; // placed but not started, crashed player, vanished
 
+// What a snake is between two ticks, to put it back as it stood.
+struct StavHada {
+    std::uint8_t X = 0, Y = 0, Smer = SmerNecinny, Barva = 8, Inteligence = 0;
+    std::int8_t CisloHrace = -1;
+    bool Narazil = false;
+};
+
 class THad {
 public:
     // Placement draws given up after this many positions: with a single qualifying cell among
@@ -33,6 +40,8 @@ public:
     // Create: places the snake on a free cell with four free neighbours and draws its start piece.
     // Throws ChybaUmisteni when the bounded search finds no such cell.
     THad(Hriste& hriste, std::uint8_t paleta, std::uint8_t inteligence);
+    // A snake put back as it stood: nothing is drawn and nothing is drawn from the random source.
+    THad(Hriste& hriste, const StavHada& stav);
     virtual ~THad(); // frees the rest of the chain; the board is left as it is
 
     THad(const THad&) = delete;
@@ -57,6 +66,7 @@ public:
     THad* Krok();
 
     bool JeHrac() const { return CisloHrace >= 0; }
+    StavHada Stav() const;
 
 protected:
     // Whether the neighbour in a direction may be entered: empty or a ring.

@@ -18,6 +18,11 @@ THrac::THrac(Hriste& hriste, int cisloHrace, std::uint8_t inteligence, TKlavesni
     CisloHrace = cisloHrace;
 }
 
+THrac::THrac(Hriste& hriste, const StavHada& stav, TKlavesnice& klavesnice)
+    : THad(hriste, stav), klavesnice_(klavesnice)
+{
+}
+
 void THrac::OvladejSe()
 {
     // One key per tick, whatever it is: a key that is not an arrow uses up the turn.

@@ -13,6 +13,8 @@ public:
     THrac(Hriste& hriste, std::uint8_t paleta, std::uint8_t inteligence);
     // The snake of player 0-3 in that player's colours, steered from the player's own queue.
     THrac(Hriste& hriste, int cisloHrace, std::uint8_t inteligence, TKlavesnice& klavesnice);
+    // A player's snake put back as it stood, steered from the player's own queue.
+    THrac(Hriste& hriste, const StavHada& stav, TKlavesnice& klavesnice);
     void OvladejSe() override;
 
 private:

@@ -4,6 +4,10 @@ namespace kolvar {
 
 void TKlavesnice::AddKey(std::uint16_t klavesa)
 {
+    if (klavesa == Odchod) {
+        if (Povoleno && Prijata) Prijata(klavesa);
+        return;
+    }
     if (!Povoleno || Pocet == 100) return;
     ++Pocet;
     Klavesy[Pocet] = klavesa;

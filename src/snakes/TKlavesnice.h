@@ -9,6 +9,10 @@ namespace kolvar {
 
 class TKlavesnice {
 public:
+    // Not a key but the player leaving a game of several (over the network): it is never queued,
+    // only told to Prijata, so that it reaches the game whatever the queue holds.
+    static constexpr std::uint16_t Odchod = 0xFFFF;
+
     std::array<std::uint16_t, 101> Klavesy{}; // indexed 1-100, oldest at 1
     std::uint8_t Pocet = 0;
     bool Povoleno = false;

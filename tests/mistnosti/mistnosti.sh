@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source includes a header of a room above its own: the core's folders in the order
-# base → board → snakes → editor/scores → game → replay, then the window layer's rooms, startup at the top
+# base → board → snakes → editor/scores → game → replay → net, then the window layer's rooms, startup at the top
 # and the rooms that only serve the others at the bottom. Rooms of one rank may not include each
 # other either, so that each can be read without its neighbours.
 set -euo pipefail
@@ -11,7 +11,7 @@ cd "$src"
 declare -A rank=(
     [ui/startup]=0 [ui/controllers]=1 [ui/window]=2 [ui/menus]=3 [ui/dialogs]=3
     [ui/look]=4 [ui/settings]=4 [ui/sdl]=4
-    [replay]=9 [game]=10 [editor]=11 [scores]=11 [snakes]=12 [board]=13 [base]=14
+    [net]=8 [replay]=9 [game]=10 [editor]=11 [scores]=11 [snakes]=12 [board]=13 [base]=14
 )
 
 room_of() {

@@ -1,0 +1,171 @@
+#include "net/EnetSpojeni.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kolvar::net {
+
+namespace {
+
+constexpr std::size_t Kanalu = 2;
+
+bool Inicializuj(std::string& chyba)
+{
+    static std::once_flag jednou;
+    static bool hotovo = false;
+    std::call_once(jednou, [] { hotovo = enet_initialize() == 0; });
+    if (!hotovo) chyba = "enet_initialize failed";
+    return hotovo;
+}
+
+// No packet past the largest message is gathered at all.
+void Omez(ENetHost* host)
+{
+    host->maximumPacketSize = NejvicBajtu;
+    host->maximumWaitingData = 2 * NejvicBajtu;
+}
+
+} // namespace
+
+std::unique_ptr<EnetSpojeni> EnetSpojeni::Zaloz(std::uint16_t port, std::string& chyba)
+{
+    if (!Inicializuj(chyba)) return nullptr;
+    ENetAddress adresa{};
+    adresa.host = ENET_HOST_ANY;
+    adresa.port = port;
+    std::unique_ptr<EnetSpojeni> s(new EnetSpojeni);
+    // One slot more than guests, so that a fourth guest hears why he is refused.
+    s->host_ = enet_host_create(&adresa, NejvicHostu + 1, Kanalu, 0, 0);
+    if (!s->host_) {
+        chyba = "port " + std::to_string(port);
+        return nullptr;
+    }
+    Omez(s->host_);
+    return s;
+}
+
+std::unique_ptr<EnetSpojeni> EnetSpojeni::Pripoj(const std::string& host, std::uint16_t port,
+                                                 std::string& chyba)
+{
+    if (!Inicializuj(chyba)) return nullptr;
+    std::unique_ptr<EnetSpojeni> s(new EnetSpojeni);
+    s->host_ = enet_host_create(nullptr, 1, Kanalu, 0, 0);
+    if (!s->host_) {
+        chyba = "enet_host_create";
+        return nullptr;
+    }
+    Omez(s->host_);
+    ENetAddress adresa{};
+    if (enet_address_set_host(&adresa, host.c_str()) != 0) {
+        chyba = host;
+        return nullptr;
+    }
+    adresa.port = port;
+    ENetPeer* peer = enet_host_connect(s->host_, &adresa, Kanalu, 0);
+    if (!peer) {
+        chyba = host;
+        return nullptr;
+    }
+    s->Cislo(peer);
+    return s;
+}
+
+EnetSpojeni::~EnetSpojeni()
+{
+    if (host_) enet_host_destroy(host_);
+}
+
+int EnetSpojeni::Cislo(ENetPeer* peer)
+{
+    const auto i = std::find(spoje_.begin(), spoje_.end(), peer);
+    if (i != spoje_.end()) return static_cast<int>(i - spoje_.begin());
+    const auto volne = std::find(spoje_.begin(), spoje_.end(), nullptr);
+    if (volne != spoje_.end()) {
+        *volne = peer;
+        return static_cast<int>(volne - spoje_.begin());
+    }
+    spoje_.push_back(peer);
+    return static_cast<int>(spoje_.size() - 1);
+}
+
+std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int64_t ted)
+{
+    std::vector<Udalost> udalosti;
+    ENetEvent e;
+    // Bounded: a flood cannot keep the game from its tick.
+    for (int i = 0; i < 256; ++i) {
+        if (enet_host_service(host_, &e, i == 0 ? ms : 0) <= 0) break;
+        switch (e.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            if (ted / 1000 != sekunda_) {
+                sekunda_ = ted / 1000;
+                pripojeniVSekunde_ = 0;
+            }
+            if (++pripojeniVSekunde_ > PripojeniZaSekundu) {
+                enet_peer_reset(e.peer);
+                break;
+            }
+            enet_peer_timeout(e.peer, 0, 3000, 5000);
+            udalosti.push_back({Udalost::Druh::Pripojen, Cislo(e.peer), std::nullopt});
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            const auto j = std::find(spoje_.begin(), spoje_.end(), e.peer);
+            if (j == spoje_.end()) break;
+            udalosti.push_back(
+                {Udalost::Druh::Odpojen, static_cast<int>(j - spoje_.begin()), std::nullopt});
+            *j = nullptr;
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const auto j = std::find(spoje_.begin(), spoje_.end(), e.peer);
+            if (j != spoje_.end()) {
+                auto z = e.packet->dataLength <= NejvicBajtu
+                             ? Dekoduj({e.packet->data, e.packet->dataLength})
+                             : std::nullopt;
+                udalosti.push_back({z ? Udalost::Druh::Zprava : Udalost::Druh::Vadna,
+                                    static_cast<int>(j - spoje_.begin()), std::move(z)});
+            }
+            enet_packet_destroy(e.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+    return udalosti;
+}
+
+void EnetSpojeni::Posli(int spoj, const Zprava& zprava)
+{
+    if (spoj < 0 || static_cast<std::size_t>(spoj) >= spoje_.size() || !spoje_[spoj]) return;
+    const bool klavesy = std::holds_alternative<Klavesy>(zprava);
+    const auto bajty = Zakoduj(zprava);
+    ENetPacket* p =
+        enet_packet_create(bajty.data(), bajty.size(), klavesy ? 0 : ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(spoje_[spoj], klavesy ? 1 : 0, p) != 0) enet_packet_destroy(p);
+}
+
+void EnetSpojeni::Odpoj(int spoj)
+{
+    if (spoj < 0 || static_cast<std::size_t>(spoj) >= spoje_.size() || !spoje_[spoj]) return;
+    enet_peer_disconnect_later(spoje_[spoj], 0);
+}
+
+void EnetSpojeni::Zavri()
+{
+    for (ENetPeer* p : spoje_)
+        if (p) enet_peer_disconnect_later(p, 0);
+    enet_host_flush(host_);
+}
+
+std::uint32_t EnetSpojeni::Rtt(int spoj) const
+{
+    if (spoj < 0 || static_cast<std::size_t>(spoj) >= spoje_.size() || !spoje_[spoj]) return 0;
+    return spoje_[spoj]->roundTripTime;
+}
+
+std::uint16_t EnetSpojeni::Port() const { return host_->address.port; }
+
+} // namespace kolvar::net

@@ -1,0 +1,61 @@
+// The network game's connections over ENet: the host listens on its UDP port for up to three
+// guests, a guest connects to the host. Channel 0 is reliable (the lobby, the start, pauses, the
+// end), channel 1 sequenced but unreliable (the keys, sent again in every message until they are
+// acknowledged). Every packet is size-capped and decoded before anything of it is used.
+#pragma once
+
+#include "net/Protokol.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace kolvar::net {
+
+class EnetSpojeni {
+public:
+    // New connections taken per second; those over it are cut at once.
+    static constexpr int PripojeniZaSekundu = 5;
+    static constexpr int NejvicHostu = NejvicHracu - 1;
+
+    struct Udalost {
+        enum class Druh { Pripojen, Odpojen, Zprava, Vadna } druh;
+        int spoj = -1; // the connection it is about
+        std::optional<Zprava> zprava;
+    };
+
+    // Listens on port (all addresses); nullptr with the reason in chyba when it cannot.
+    static std::unique_ptr<EnetSpojeni> Zaloz(std::uint16_t port, std::string& chyba);
+    // Starts connecting to host:port; the connection is there with the event Pripojen.
+    static std::unique_ptr<EnetSpojeni> Pripoj(const std::string& host, std::uint16_t port,
+                                               std::string& chyba);
+    ~EnetSpojeni();
+    EnetSpojeni(const EnetSpojeni&) = delete;
+    EnetSpojeni& operator=(const EnetSpojeni&) = delete;
+
+    // Waits up to ms for traffic and returns what came (at most a bounded number of events).
+    std::vector<Udalost> Obsluz(std::uint32_t ms, std::int64_t ted);
+    void Posli(int spoj, const Zprava& zprava);
+    void Odpoj(int spoj);
+    // Sends what is queued and cuts every connection politely.
+    void Zavri();
+    // The mean round-trip time to the connection, in ms; 0 when unknown.
+    std::uint32_t Rtt(int spoj) const;
+    std::uint16_t Port() const;
+
+private:
+    EnetSpojeni() = default;
+    int Cislo(_ENetPeer* peer);
+
+    _ENetHost* host_ = nullptr;
+    std::vector<_ENetPeer*> spoje_;
+    std::int64_t sekunda_ = -1;
+    int pripojeniVSekunde_ = 0;
+};
+
+} // namespace kolvar::net
