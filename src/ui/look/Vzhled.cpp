@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -130,6 +131,11 @@ void PismaPredem::Pockej()
 }
 
 void NastavIkonu() { QApplication::setWindowIcon(Ikona()); }
+
+QString ProstyTip(const QString& text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
                 const QColor& barva)

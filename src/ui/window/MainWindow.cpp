@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -32,6 +31,10 @@
 namespace kolvar {
 
 namespace {
+
+// The remembered choices that are no menu item's; the menu table names the others.
+constexpr const char* KlicRizeni = "Rizeni";
+constexpr const char* KlicJmena = "Jmeno";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -152,7 +155,7 @@ MainWindow::MainWindow(const Slozky& slozky, Nahoda& nahoda, MediaPlayer& hudba,
 
     hra_.FormCreate(slozky.Dat, slozky.Hrace, slozky.StareTabulky);
     // After FormCreate: the recorder ties the best players' games to the table's rows.
-    prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
+    prehravani_ = new Prehravani(*this, hra_);
     connect(prehravani_, &Prehravani::Zmena, this, [this] {
         const QList<QAction*> rychlosti = nabidky_->MenuOkna(Nabidka::Rychlost)->actions();
         for (int i = 0; i < rychlosti.size(); ++i)
@@ -247,10 +250,16 @@ void MainWindow::SetRychlostPrehravani(int nasobek) { prehravani_->SetRychlost(n
 
 std::unique_ptr<Nastaveni> MainWindow::OtevriNastaveni() const
 {
+    // The game's keys, kept by a save that must shrink: every remembered row of the menu table's
+    // and the window's own.
+    std::vector<std::string> klice{KlicRizeni, KlicJmena};
+    if (nabidky_)
+        for (const Nabidky::Volba& v : nabidky_->Volby()) klice.push_back(v.klic.toStdString());
     // The same text file that QSettings kept, read and written by the game's own safe means.
     return std::make_unique<Nastaveni>(souborNastaveni_.isEmpty()
                                            ? SouborNastaveni()
-                                           : QFile::encodeName(souborNastaveni_).toStdString());
+                                           : QFile::encodeName(souborNastaveni_).toStdString(),
+                                       std::move(klice));
 }
 
 void MainWindow::NactiNastaveni()
@@ -263,8 +272,8 @@ void MainWindow::NactiNastaveni()
         if (nastaveni->contains(klic)) nabidky_->Obnov(klic, nastaveni->value(klic).toString());
     // The number restored is marked as well as set.
     if (QAction* hraci = HraciAkce(hra_.PocetHracu())) hraci->setChecked(true);
-    if (nastaveni->contains("Rizeni")) rizeni_.ZTextu(nastaveni->value("Rizeni").toString());
-    const QString jmeno = nastaveni->value("Jmeno").toString();
+    if (nastaveni->contains(KlicRizeni)) rizeni_.ZTextu(nastaveni->value(KlicRizeni).toString());
+    const QString jmeno = nastaveni->value(KlicJmena).toString();
     if (hra_.TopForm && !jmeno.trimmed().isEmpty()) {
         hra_.TopForm->Jmeno = CisteJmeno(jmeno.toStdString());
         jmenoZadano_ = true;
@@ -275,9 +284,9 @@ void MainWindow::UlozNastaveni() const
 {
     const auto nastaveni = OtevriNastaveni();
     for (const Nabidky::Volba& v : nabidky_->Volby()) nastaveni->setValue(v.klic, v.hodnota);
-    nastaveni->setValue("Rizeni", rizeni_.Text());
+    nastaveni->setValue(KlicRizeni, rizeni_.Text());
     // The account's name is offered afresh until the player enters one.
-    if (hra_.TopForm && jmenoZadano_) nastaveni->setValue("Jmeno", Q(hra_.TopForm->Jmeno));
+    if (hra_.TopForm && jmenoZadano_) nastaveni->setValue(KlicJmena, Q(hra_.TopForm->Jmeno));
 }
 
 Tikac* MainWindow::Timer(Casovac c) const
