@@ -408,16 +408,23 @@ TEST(NahravkyNejlepsich, TwoGamesSavingAtOnceKilledAnywhereLeaveNothingDangling)
             ASSERT_GE(deti[i], 0);
             if (deti[i] == 0) {
                 DalsiHra hra(t.hrac.Cesta());
+                // A disk that is now and then slow between two files widens every window in
+                // which the other game could come in.
+                std::mt19937 prodleva(static_cast<unsigned>(kolo * 2 + i));
+                hra.nahravky.PoKroku = [&] {
+                    ::usleep(static_cast<useconds_t>(prodleva() % 3000));
+                };
                 // Each game's scores its own, always high enough to enter.
                 for (int j = 1; j < 10000; ++j) hra.Zapis(body + 2 * j + i);
                 ::_exit(0);
             }
         }
-        ::usleep(static_cast<useconds_t>(los() % 20000));
+        // Many saves of both interleave before the kills, which may come in the middle of one.
+        ::usleep(static_cast<useconds_t>(50000 + los() % 250000));
         const int prvni = static_cast<int>(los() % 2);
         ::kill(deti[prvni], SIGKILL);
-        // The other now and then saves alone for a while before it goes too.
-        ::usleep(static_cast<useconds_t>(los() % 10000));
+        // The other saves alone for a while before it goes too.
+        ::usleep(static_cast<useconds_t>(los() % 20000));
         ::kill(deti[1 - prvni], SIGKILL);
         for (const pid_t dite : deti) {
             int stav = 0;

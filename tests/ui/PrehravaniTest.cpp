@@ -339,7 +339,15 @@ private slots:
     {
         TestovaciOkno t;
         t.PridejMapy();
+        // The temporary folder as the window finds it: a replay must lay out nothing there.
+        QTemporaryDir tmp;
+        const QByteArray puvodniTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         MainWindow& w = t.Vytvor();
+        if (puvodniTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", puvodniTmp);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         ZaviracBoxu boxy;
         const Nahravka n = OdehrajHru(w, 30);
@@ -426,9 +434,6 @@ private slots:
         }
 
         // The replay lays out nothing in the temporary folder: nothing can be left there.
-        QTemporaryDir tmp;
-        const QByteArray puvodniTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         ZaznamPozdeji(w, dobry);
         QTRY_VERIFY(w.Zaznamy().Prehrava());
         QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM"));
@@ -436,7 +441,6 @@ private slots:
             QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY2(vTmp.isEmpty(), qPrintable(vTmp.join(' ')));
         w.Zaznamy().Ukonci();
-        qputenv("TMPDIR", puvodniTmp);
     }
 
     // Players' names come from the file: cleaned of control and direction characters as the

@@ -24,7 +24,8 @@ using namespace kolvar::test;
 
 namespace {
 
-const QString Znacky = QStringLiteral("<font color=red size=7>BIG RED<br>TEXT</font>");
+// No slash: it names files too.
+const QString Znacky = QStringLiteral("<font color=red size=7>BIG RED<br>TEXT");
 
 // Whether a label shows its text as that text: plain, or with nothing the toolkit would take
 // for markup.
