@@ -35,6 +35,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
     w.setTimer(Casovac::DemoTimer, false);
     TMapa& mapa = *w.Hra().Mapa;
     for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
@@ -44,7 +45,8 @@ void CelaObrazovkaTest::fullScreenAndBack()
     const int okenni = w.screen()->geometry().height() >= 1000 ? 2 : 1;
     QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + okenni),
                     Qt::ControlModifier);
-    QTRY_COMPARE(w.DeskaOkna().Zoom(), okenni);
+    QTRY_COMPARE_WITH_TIMEOUT(w.DeskaOkna().Zoom(), okenni, 20000);
+    QVERIFY(KlidSpravce(w));
     const QSize okno = w.size();
     const QRect vnitrek = w.geometry();
 
@@ -156,6 +158,7 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
     w.CelaObrazovkaAkce()->trigger();
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("true"));
@@ -165,6 +168,7 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     znovu.nastaveni = t.nastaveni;
     MainWindow& w2 = znovu.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w2));
+    QVERIFY(KlidSpravce(w2));
     QVERIFY(w2.CelaObrazovka());
     QTRY_COMPARE_WITH_TIMEOUT(w2.geometry(), w2.screen()->geometry(), 20000);
     QTRY_VERIFY(w2.DeskaOkna().Zoom() >= 1);
@@ -182,6 +186,7 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
     QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().size() != w.size(), 20000); // the frame is there

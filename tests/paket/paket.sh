@@ -285,12 +285,12 @@ hra() {
     hra_pid=""
 
     # Nothing changed in the unpacked tree; the home gained only the player's folder with the
-    # table, its game's recording and their index (and the settings folder).
+    # table, its game's recording, their index and the save's lock file (and the settings folder).
     local po zmeny
     po=$(vypis)
     zmeny=$(diff <(echo "$pred") <(echo "$po") | grep '^[<>]' |
         grep -vE '^> d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local|\.local/share|\.local/share/kolvar|\.config|\.config/kolvar)$' |
-        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.local/share/kolvar/KOLVAR\.TOP\.idx|\.local/share/kolvar/KOLVAR\.TOP\.[0-9a-f]{24}\.kolvarrec|\.config/kolvar/[^/]+)$' |
+        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.local/share/kolvar/KOLVAR\.TOP\.idx|\.local/share/kolvar/KOLVAR\.TOP\.lock|\.local/share/kolvar/KOLVAR\.TOP\.[0-9a-f]{24}\.kolvarrec|\.config/kolvar/[^/]+)$' |
         grep -vE '^[<>] d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov$' || true)
     [ -z "$zmeny" ] || chyba "the game wrote outside the player's folders:
 $zmeny"
