@@ -36,6 +36,8 @@ void CelaObrazovkaTest::fullScreenAndBack()
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
     TMapa& mapa = *w.Hra().Mapa;
     for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
@@ -159,6 +161,8 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.CelaObrazovkaAkce()->trigger();
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("true"));
@@ -169,6 +173,7 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     MainWindow& w2 = znovu.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w2));
     QVERIFY(KlidSpravce(w2));
+    QVERIFY(QTest::qWaitForWindowActive(&w2, 20000));
     QVERIFY(w2.CelaObrazovka());
     QTRY_COMPARE_WITH_TIMEOUT(w2.geometry(), w2.screen()->geometry(), 20000);
     QTRY_VERIFY(w2.DeskaOkna().Zoom() >= 1);
@@ -187,6 +192,8 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
     QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().size() != w.size(), 20000); // the frame is there
