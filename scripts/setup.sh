@@ -6,8 +6,7 @@ kolvar_baliky_hra=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-d
                    libfontconfig-dev timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
                    qt6-tools-dev qt6-l10n-tools qt6-wayland)
 kolvar_baliky_testy=(libgtest-dev libbenchmark-dev qt6-base-private-dev dpkg-dev file lintian appstream
-                     desktop-file-utils xvfb xdotool dbus-daemon weston openbox x11-utils
-                     libxcb1-dev)
+                     desktop-file-utils xvfb xdotool dbus-daemon weston openbox x11-utils)
 
 kolvar_priprav() {
     local baliky=("${kolvar_baliky_hra[@]}")

@@ -1,7 +1,7 @@
 # Full screen on a real X server with a window manager (Xvfb and openbox), one screen size each.
 add_executable(cela_obrazovka_test ${CMAKE_CURRENT_LIST_DIR}/CelaObrazovkaTest.cpp)
 set_target_properties(cela_obrazovka_test PROPERTIES AUTOMOC ON)
-target_link_libraries(cela_obrazovka_test PRIVATE kolvar_ui Qt6::Test xcb)
+target_link_libraries(cela_obrazovka_test PRIVATE kolvar_ui Qt6::Test)
 target_include_directories(cela_obrazovka_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
 # The factor that fits below the 18-pixel menu bar and above the 19-pixel status line.
 foreach(obrazovka 1920x1080:2 1280x800:2 3840x2160:5)
