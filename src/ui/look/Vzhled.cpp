@@ -134,7 +134,9 @@ void NastavIkonu() { QApplication::setWindowIcon(Ikona()); }
 
 QString ProstyTip(const QString& text)
 {
-    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    // A text the toolkit would show as it is stays itself; only one it would take for markup
+    // is given as escaped rich text.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
