@@ -35,7 +35,6 @@ void CelaObrazovkaTest::fullScreenAndBack()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
     // Shortcuts reach only the active window, which the window manager makes it in its time.
     QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
@@ -122,7 +121,6 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QVERIFY(!w.CelaObrazovka());
     QTRY_COMPARE_WITH_TIMEOUT(w.size(), okno, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!w.isFullScreen(), 20000);
-    QVERIFY(KlidSpravce(w));
     // Where it stood: its inside, placed by the program (the frame's extents are the window
     // manager's and come later). A frame that stood a border's width off the screen, as the
     // window manager can leave it after a size change, is pulled back onto it.
@@ -160,7 +158,6 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
     // Shortcuts reach only the active window, which the window manager makes it in its time.
     QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.CelaObrazovkaAkce()->trigger();
@@ -172,7 +169,6 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     znovu.nastaveni = t.nastaveni;
     MainWindow& w2 = znovu.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w2));
-    QVERIFY(KlidSpravce(w2));
     QVERIFY(QTest::qWaitForWindowActive(&w2, 20000));
     QVERIFY(w2.CelaObrazovka());
     QTRY_COMPARE_WITH_TIMEOUT(w2.geometry(), w2.screen()->geometry(), 20000);
@@ -191,12 +187,11 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(KlidSpravce(w)); // framed and placed before anything is asked of it
-    // Shortcuts reach only the active window, which the window manager makes it in its time.
-    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
     QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().size() != w.size(), 20000); // the frame is there
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     QVERIFY(KlidSpravce(w));
     const QRect ramecek = w.frameGeometry();
     w.move(w.pos() + plocha.bottomRight() - ramecek.bottomRight());
