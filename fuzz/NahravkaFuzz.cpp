@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace kolvar;
 
 namespace {
 
 void Zkus(std::span<const std::uint8_t> data)
 {
-    static const std::string adresar = [] {
-        std::string a = "/tmp/kolvar-fuzz-rec-" + std::to_string(::getpid());
-        ::mkdir(a.c_str(), 0700);
-        return a;
-    }();
     Nahravka nahravka;
     try {
         nahravka = DekodujNahravku(data, "fuzz.kolvarrec");
@@ -37,7 +29,7 @@ void Zkus(std::span<const std::uint8_t> data)
     if (!std::equal(znovu.begin(), znovu.end(), data.begin(), data.end())) __builtin_trap();
     try {
         fuzz::TicheOkno okno;
-        TPrehravac prehravac(okno, nahravka, adresar);
+        TPrehravac prehravac(okno, nahravka, "fuzz.kolvarrec");
         prehravac.Zacni();
         for (int i = 0; i < 20000 && prehravac.Krok(); ++i) {
         }

@@ -356,8 +356,23 @@ Prosím kontaktujte autora na  %2
         <translation>Záznam hry %1 nelze přečíst: %2</translation>
     </message>
     <message>
-        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
-        <translation>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</translation>
+        <source>Záznam hry %1 nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>Záznam hry %1 nelze přehrát: chybí v něm počáteční stav náhody.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: mapa %2 v něm není celá.</source>
+        <translation>Záznam hry %1 nelze přehrát: mapa %2 v něm není celá.</translation>
+    </message>
+</context>
+<context>
+    <name>NahravkyNejlepsich</name>
+    <message>
+        <source>není to index záznamů hry KOLVAR</source>
+        <translation>není to index záznamů hry KOLVAR</translation>
+    </message>
+    <message>
+        <source>%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)</source>
+        <translation>%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +560,10 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: %2</source>
+        <translation>Záznam hry %1 nelze přehrát: %2</translation>
     </message>
 </context>
 <context>

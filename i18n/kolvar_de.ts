@@ -356,8 +356,23 @@ Bitte wende dich an den Autor unter  %2
         <translation>Die Spielaufzeichnung %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
-        <translation>Diese Spielaufzeichnung kann nicht wiedergegeben werden: ihr fehlt der Anfangszustand des Zufalls.</translation>
+        <source>Záznam hry %1 nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>Die Spielaufzeichnung %1 kann nicht wiedergegeben werden: ihr fehlt der Anfangszustand des Zufalls.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: mapa %2 v něm není celá.</source>
+        <translation>Die Spielaufzeichnung %1 kann nicht wiedergegeben werden: ihre Karte %2 ist nicht vollständig.</translation>
+    </message>
+</context>
+<context>
+    <name>NahravkyNejlepsich</name>
+    <message>
+        <source>není to index záznamů hry KOLVAR</source>
+        <translation>es ist kein Verzeichnis von KOLVAR-Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)</source>
+        <translation>%1: Die Aufzeichnungen der besten Spieler werden weder gespeichert noch gelöscht (%2)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +560,10 @@ Bitte wende dich an den Autor unter  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>WIEDERGABE: %1</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: %2</source>
+        <translation>Die Spielaufzeichnung %1 kann nicht wiedergegeben werden: %2</translation>
     </message>
 </context>
 <context>

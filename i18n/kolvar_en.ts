@@ -356,8 +356,23 @@ Please contact the author at  %2
         <translation>The game recording %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
-        <translation>This game recording cannot be replayed: it lacks the starting state of the random source.</translation>
+        <source>Záznam hry %1 nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>The game recording %1 cannot be replayed: it lacks the starting state of its randomness.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: mapa %2 v něm není celá.</source>
+        <translation>The game recording %1 cannot be replayed: its map %2 is not whole.</translation>
+    </message>
+</context>
+<context>
+    <name>NahravkyNejlepsich</name>
+    <message>
+        <source>není to index záznamů hry KOLVAR</source>
+        <translation>it is not an index of KOLVAR recordings</translation>
+    </message>
+    <message>
+        <source>%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)</source>
+        <translation>%1: the best players&apos; recordings are neither saved nor deleted (%2)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +560,10 @@ Please contact the author at  %2
     <message>
         <source>Přehrání skončilo jinak než nahraná hra (body hráčů v záznamu: %1, v přehrání: %2).</source>
         <translation>The replay ended otherwise than the recorded game (players&apos; points in the recording: %1, in the replay: %2).</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: %2</source>
+        <translation>The game recording %1 cannot be replayed: %2</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,23 @@ Prosím, kontaktujte autora na  %2
         <translation>Záznam hry %1 sa nedá prečítať: %2</translation>
     </message>
     <message>
-        <source>Tento záznam hry nelze přehrát: chybí v něm počáteční stav náhody.</source>
-        <translation>Tento záznam hry sa nedá prehrať: chýba v ňom počiatočný stav náhody.</translation>
+        <source>Záznam hry %1 nelze přehrát: chybí v něm počáteční stav náhody.</source>
+        <translation>Záznam hry %1 sa nedá prehrať: chýba v ňom počiatočný stav náhody.</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: mapa %2 v něm není celá.</source>
+        <translation>Záznam hry %1 sa nedá prehrať: mapa %2 v ňom nie je celá.</translation>
+    </message>
+</context>
+<context>
+    <name>NahravkyNejlepsich</name>
+    <message>
+        <source>není to index záznamů hry KOLVAR</source>
+        <translation>nie je to index záznamov hry KOLVAR</translation>
+    </message>
+    <message>
+        <source>%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)</source>
+        <translation>%1: záznamy najlepších hráčov sa neukladajú ani nemažú (%2)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +560,10 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>ZÁZNAM: %1</source>
         <translation>ZÁZNAM: %1</translation>
+    </message>
+    <message>
+        <source>Záznam hry %1 nelze přehrát: %2</source>
+        <translation>Záznam hry %1 sa nedá prehrať: %2</translation>
     </message>
 </context>
 <context>

@@ -19,15 +19,6 @@ bool JeSoubor(const std::string& cesta)
 
 char MalePismeno(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Only the 26 Latin letters: the bytes of other characters stay as they are, so a name in any
-// encoding is compared byte for byte apart from them.
-bool StejneAzNaVelikost(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return MalePismeno(x) == MalePismeno(y);
-           });
-}
-
 std::optional<std::string> NajdiBezVelikosti(const std::string& slozka, const std::string& jmeno)
 {
     DIR* d = ::opendir(slozka.empty() ? "." : slozka.c_str());
@@ -44,6 +35,15 @@ std::optional<std::string> NajdiBezVelikosti(const std::string& slozka, const st
 }
 
 } // namespace
+
+// Only the 26 Latin letters: the bytes of other characters stay as they are, so a name in any
+// encoding is compared byte for byte apart from them.
+bool StejneAzNaVelikost(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return MalePismeno(x) == MalePismeno(y);
+           });
+}
 
 bool HoleJmeno(std::string_view jmeno)
 {

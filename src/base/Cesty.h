@@ -13,6 +13,9 @@ namespace kolvar {
 // '/' and no zero byte (which would end the name early for the system and name another file).
 bool HoleJmeno(std::string_view jmeno);
 
+// Whether two names differ at most in the case of the 26 ASCII letters.
+bool StejneAzNaVelikost(std::string_view a, std::string_view b);
+
 // The path of the regular file named jmeno: by its exact name in each folder in turn, then, when
 // none holds it, by a name that differs only in ASCII letter case, again in each folder in turn
 // (of several such names in one folder, the least in byte order). Folders end in '/'; an empty

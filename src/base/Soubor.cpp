@@ -192,16 +192,18 @@ void SynchronizujAdresar(const std::string& adresar)
 
 } // namespace
 
-Soubor::Soubor(const std::string& cesta, Pristup pristup) : cesta_(cesta)
+Soubor::Soubor(const std::string& cesta, Pristup pristup, Odkaz odkaz) : cesta_(cesta)
 {
-    const int rezim = pristup == Pristup::Cteni ? O_RDONLY : O_RDWR;
+    const bool sleduj = odkaz == Odkaz::Sleduj;
+    const int rezim = (pristup == Pristup::Cteni ? O_RDONLY : O_RDWR) | (sleduj ? 0 : O_NOFOLLOW);
     // A device is not even opened: opening one may act on it.
     struct stat pred {};
-    if (::stat(cesta.c_str(), &pred) != 0) Selhani(errno, cesta_);
+    if ((sleduj ? ::stat(cesta.c_str(), &pred) : ::lstat(cesta.c_str(), &pred)) != 0)
+        Selhani(errno, cesta_);
     if (!S_ISREG(pred.st_mode)) Selhani(EACCES, cesta_);
     // Non-blocking only so that opening a pipe cannot hang; such a file is refused below.
     fd_ = ::open(cesta.c_str(), rezim | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd_ < 0) Selhani(errno, cesta_);
+    if (fd_ < 0) Selhani(errno == ELOOP ? EACCES : errno, cesta_);
     struct stat st {};
     if (::fstat(fd_, &st) != 0) Selhani(errno, cesta_);
     if (!S_ISREG(st.st_mode)) Selhani(EACCES, cesta_);
@@ -251,9 +253,10 @@ std::vector<std::uint8_t> PrectiSoubor(const std::string& cesta, std::size_t n, 
     return data;
 }
 
-std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t nejvic)
+std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t nejvic,
+                                           Odkaz odkaz)
 {
-    Soubor soubor(cesta, Pristup::Cteni);
+    Soubor soubor(cesta, Pristup::Cteni, odkaz);
     const std::uint64_t velikost = soubor.Velikost();
     if (velikost > nejvic) throw ChybaSouboru(Tr("ChybaSouboru", "Soubor je příliš velký"));
     auto data = soubor.Precti(static_cast<std::size_t>(velikost));
@@ -261,7 +264,7 @@ std::vector<std::uint8_t> PrectiCelySoubor(const std::string& cesta, std::size_t
     return data;
 }
 
-void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data)
+void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data, Odkaz odkaz)
 {
     // Through a symbolic link the file it points at is replaced, and the link stays. A link that
     // leads nowhere is replaced itself, as a missing file is created.
@@ -269,6 +272,7 @@ void ZapisSoubor(const std::string& cesta, std::span<const std::uint8_t> data)
     bool odkazNikam = false;
     struct stat st {};
     if (::lstat(cesta.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (odkaz == Odkaz::Odmitni) Selhani(EACCES, cesta);
         if (char* skutecna = ::realpath(cesta.c_str(), nullptr)) {
             cil = skutecna;
             std::free(skutecna);

@@ -161,14 +161,30 @@ std::string JmenoSouboru(const std::string& cesta) { return cesta.substr(cesta.r
 
 } // namespace
 
-bool TUdaje::MapaExistuje(const std::string& jmeno) const
+std::optional<TUdaje::NalezenaMapa> TUdaje::NajdiMapu(const std::string& jmeno) const
 {
-    return NajdiSoubor(slozkyMap_, jmeno).has_value();
+    if (!mapyVPameti_) {
+        const auto cesta = NajdiSoubor(slozkyMap_, jmeno);
+        if (!cesta) return std::nullopt;
+        return NalezenaMapa{*cesta, JmenoSouboru(*cesta)};
+    }
+    // As in a folder: the exact name first, then the least that differs only in letter case.
+    if (!HoleJmeno(jmeno)) return std::nullopt;
+    const MapaVPameti* nalezena = nullptr;
+    for (const auto& m : *mapyVPameti_) {
+        if (m.Jmeno == jmeno) return NalezenaMapa{m.Cesta, m.Jmeno};
+        if (StejneAzNaVelikost(m.Jmeno, jmeno) && (!nalezena || m.Jmeno < nalezena->Jmeno))
+            nalezena = &m;
+    }
+    if (!nalezena) return std::nullopt;
+    return NalezenaMapa{nalezena->Cesta, nalezena->Jmeno};
 }
+
+bool TUdaje::MapaExistuje(const std::string& jmeno) const { return NajdiMapu(jmeno).has_value(); }
 
 std::string TUdaje::CestaMapy(const std::string& jmeno) const
 {
-    if (auto cesta = NajdiSoubor(slozkyMap_, jmeno)) return *cesta;
+    if (auto mapa = NajdiMapu(jmeno)) return mapa->Cesta;
     return (slozkyMap_.empty() ? std::string() : slozkyMap_.back()) + jmeno;
 }
 
@@ -176,21 +192,23 @@ std::string TUdaje::CestaMapy(const std::string& jmeno) const
 // the file that is played.
 void TUdaje::SetMapa(const std::string& jmeno)
 {
-    const auto cesta = NajdiSoubor(slozkyMap_, jmeno);
-    if (!cesta) return;
-    MapaUrovne = JmenoSouboru(*cesta);
+    const auto mapa = NajdiMapu(jmeno);
+    if (!mapa) return;
+    MapaUrovne = mapa->Jmeno;
     PisUroven();
 }
 
 void TUdaje::SetPrvniMapa(const std::string& jmeno)
 {
-    if (const auto cesta = NajdiSoubor(slozkyMap_, jmeno)) PrvniMapa = JmenoSouboru(*cesta);
+    if (const auto mapa = NajdiMapu(jmeno)) PrvniMapa = mapa->Jmeno;
 }
 
 void TUdaje::PridejSlozkuMap(const std::string& slozka)
 {
     slozkyMap_.insert(slozkyMap_.begin(), slozka);
 }
+
+void TUdaje::SetMapyVPameti(std::vector<MapaVPameti> mapy) { mapyVPameti_ = std::move(mapy); }
 
 void TUdaje::SetHraje(bool hodnota)
 {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ public:
     void PisPanel(int panel);
     // A folder searched for maps before all others, ending in '/' (empty: the current one).
     void PridejSlozkuMap(const std::string& slozka);
+    // Maps that are no files in a folder (those a replay carries): each name with the path it is
+    // read by. Once set they are the only maps: a name not among them (its case aside) is missing.
+    struct MapaVPameti {
+        std::string Jmeno;
+        std::string Cesta;
+    };
+    void SetMapyVPameti(std::vector<MapaVPameti> mapy);
 
     // Whether a bare name names a regular file in one of the map folders.
     bool MapaExistuje(const std::string& jmeno) const;
@@ -77,6 +85,12 @@ public:
 
 private:
     friend class SnimekHry;
+    // The map's path and its name as the file (or the map in memory) is called.
+    struct NalezenaMapa {
+        std::string Cesta;
+        std::string Jmeno;
+    };
+    std::optional<NalezenaMapa> NajdiMapu(const std::string& jmeno) const;
     void PisUroven();
     void PisHady();
     void PisZivoty();
@@ -85,6 +99,7 @@ private:
 
     Okno& okno_;
     std::vector<std::string> slozkyMap_;
+    std::optional<std::vector<MapaVPameti>> mapyVPameti_;
     std::function<void()> startUrovne_;
     // Lives and score of players 2-4, indexed by player; [0] stays unused.
     std::array<std::int32_t, MaxHracu> zivoty_{};

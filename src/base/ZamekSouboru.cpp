@@ -53,7 +53,71 @@ int OtevriSoubor(const std::string& cesta)
 // A save holds the lock for milliseconds; longer means a game stopped in the middle.
 ZamekSouboru::ZamekSouboru(const std::string& cesta, std::chrono::milliseconds cekani)
 {
+    ZamkniSoubor(cesta, Hodiny::now() + cekani);
+}
+
+ZamekSouboru::ZamekSouboru(const std::string& cesta, const std::string& zamek,
+                           std::chrono::milliseconds cekani)
+{
     const auto konec = Hodiny::now() + cekani;
+    if (!ZamkniZamek(zamek, konec)) return;
+    ZamkniSoubor(cesta, konec);
+    if (fd_ < 0) {
+        ::close(fdZamku_);
+        fdZamku_ = -1;
+    }
+}
+
+bool ZamekSouboru::ZamkniZamek(const std::string& zamek, Hodiny::time_point konec)
+{
+    constexpr int priznaky = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    chyba_ = EWOULDBLOCK;
+    while (Hodiny::now() < konec) {
+        // A pipe or a device under the name is not even opened.
+        struct stat pred {};
+        if (::lstat(zamek.c_str(), &pred) == 0 && !S_ISREG(pred.st_mode)) {
+            chyba_ = EACCES;
+            return false;
+        }
+        int fd = ::open(zamek.c_str(), O_RDWR | O_CREAT | priznaky, 0666);
+        // There, but not ours to write: locking needs no writing.
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            fd = ::open(zamek.c_str(), O_RDONLY | priznaky);
+        // A folder that takes no new file holds no save's new files either: it stands in.
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT))
+            fd = ::open(Adresar(zamek).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            // A link under the name is not followed: no file elsewhere is made or locked.
+            chyba_ = errno == ELOOP ? EACCES : errno;
+            return false;
+        }
+        struct stat otevreny {};
+        if (::fstat(fd, &otevreny) != 0 ||
+            (!S_ISREG(otevreny.st_mode) && !S_ISDIR(otevreny.st_mode))) {
+            ::close(fd);
+            chyba_ = EACCES;
+            return false;
+        }
+        if (!Zamkni(fd, konec)) {
+            chyba_ = errno;
+            ::close(fd);
+            return false;
+        }
+        // A lock file removed meanwhile (by the player) locks nothing any more: once again.
+        struct stat ted {};
+        if (S_ISDIR(otevreny.st_mode) ||
+            (::lstat(zamek.c_str(), &ted) == 0 && StejnySoubor(otevreny, ted))) {
+            fdZamku_ = fd;
+            chyba_ = 0;
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+void ZamekSouboru::ZamkniSoubor(const std::string& cesta, Hodiny::time_point konec)
+{
     // Until the loop ends otherwise, the time ran out while other games held the file.
     chyba_ = EWOULDBLOCK;
     while (Hodiny::now() < konec) {
@@ -108,7 +172,9 @@ ZamekSouboru::ZamekSouboru(const std::string& cesta, std::chrono::milliseconds c
 
 ZamekSouboru::~ZamekSouboru()
 {
-    if (fd_ >= 0) ::close(fd_); // closing releases the lock
+    // Closing releases the lock; the lock file last, as it was taken first.
+    if (fd_ >= 0) ::close(fd_);
+    if (fdZamku_ >= 0) ::close(fdZamku_);
 }
 
 } // namespace kolvar

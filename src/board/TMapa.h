@@ -41,8 +41,9 @@ public:
     void Load(const std::string& soubor, Puvod puvod = Puvod::Hra);
     void Save(const std::string& soubor, Puvod puvod = Puvod::Hra);
     // Whether the file reads as a whole map, the board untouched; a failure is reported as Load
-    // reports it.
-    bool Citelna(const std::string& soubor, Puvod puvod = Puvod::Hra);
+    // reports it, naming the file as jmeno when one is given (the name the player typed).
+    bool Citelna(const std::string& soubor, Puvod puvod = Puvod::Hra,
+                 const std::string& jmeno = {});
 
     static constexpr int Index(int x, int y) { return VYSKA * x + y; }
 

@@ -57,7 +57,7 @@ void TMapa::Load(const std::string& soubor, Puvod puvod)
     VytvorOkraj(BarvaOkraje);
 }
 
-bool TMapa::Citelna(const std::string& soubor, Puvod puvod)
+bool TMapa::Citelna(const std::string& soubor, Puvod puvod, const std::string& jmeno)
 {
     try {
         Soubor f(soubor, Pristup::Cteni);
@@ -67,7 +67,7 @@ bool TMapa::Citelna(const std::string& soubor, Puvod puvod)
         f.Zavri();
         return true;
     } catch (const ChybaSouboru& e) {
-        HlasNacteni(okno_, puvod, e, soubor);
+        HlasNacteni(okno_, puvod, e, jmeno.empty() ? soubor : jmeno);
         return false;
     } catch (const std::exception& e) {
         ErrorMsg(okno_, 1003, TextChybySouboru(e.what(), soubor));

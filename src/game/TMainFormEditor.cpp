@@ -175,6 +175,9 @@ void TMainForm::menuNacistPrvniClick()
             ZpravaNacteniMapy(DruhChyby::Nenalezen, "", jmeno.empty() ? BezMezer(*text) : jmeno));
         return;
     }
+    // A file of that name that is no map (too short, a text) is told at once, as on the command
+    // line, not when the next game cannot start.
+    if (!Mapa || !Mapa->Citelna(Udaje->CestaMapy(jmeno), Puvod::Hrac, jmeno)) return;
     Udaje->SetPrvniMapa(jmeno);
 }
 

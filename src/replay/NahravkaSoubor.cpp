@@ -281,10 +281,10 @@ Nahravka DekodujNahravku(std::span<const std::uint8_t> data, const std::string& 
     return n;
 }
 
-void UlozNahravku(const std::string& cesta, const Nahravka& nahravka)
+void UlozNahravku(const std::string& cesta, const Nahravka& nahravka, Odkaz odkaz)
 {
     const auto data = ZakodujNahravku(nahravka);
-    ZapisSoubor(cesta, data);
+    ZapisSoubor(cesta, data, odkaz);
 }
 
 Nahravka NactiNahravku(const std::string& cesta)

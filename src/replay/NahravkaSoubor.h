@@ -2,6 +2,7 @@
 // as hostile input.
 #pragma once
 
+#include "base/Soubor.h"
 #include "replay/Nahravka.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ std::uint32_t SoucetNahravky(std::span<const std::uint8_t> data);
 Nahravka DekodujNahravku(std::span<const std::uint8_t> data, const std::string& jmeno);
 
 // Saves the recording whole or not at all (a temporary file renamed over the old one); a
-// failure throws ChybaSouboru.
-void UlozNahravku(const std::string& cesta, const Nahravka& nahravka);
+// failure throws ChybaSouboru. odkaz: whether a link under the name is followed.
+void UlozNahravku(const std::string& cesta, const Nahravka& nahravka, Odkaz odkaz = Odkaz::Sleduj);
 // Reads a regular file of at most NejvetsiNahravka bytes; any failure throws ChybaNahravky.
 Nahravka NactiNahravku(const std::string& cesta);
 

@@ -1,5 +1,7 @@
 #include "replay/NahravkyNejlepsich.h"
 
+#include "base/Cesty.h"
+#include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/TicheOkno.h"
 #include "replay/NahravkaSoubor.h"
@@ -101,19 +103,33 @@ bool NahravkyNejlepsich::JeNahravkaTabulky(const std::string& jmeno)
            ZHex(std::string_view(jmeno).substr(PredponaNahravky.size() + 16, 8));
 }
 
-std::vector<NahravkyNejlepsich::Polozka> NahravkyNejlepsich::Index() const
+std::optional<std::vector<NahravkyNejlepsich::Polozka>>
+NahravkyNejlepsich::CtiIndex(std::string* proc) const
 {
     std::vector<Polozka> polozky;
+    const std::string cesta = adresar_ + JmenoIndexu;
+    // No index yet: the first recording makes it.
+    if (NicTamNeni(cesta)) return polozky;
     std::vector<std::uint8_t> data;
     try {
-        data = PrectiCelySoubor(adresar_ + JmenoIndexu, NejvetsiIndex);
-    } catch (const std::exception&) {
-        return polozky;
+        data = PrectiCelySoubor(cesta, NejvetsiIndex, Odkaz::Odmitni);
+    } catch (const std::exception& e) {
+        if (proc) *proc = e.what();
+        return std::nullopt;
     }
     std::istringstream text(std::string(data.begin(), data.end()));
     std::string radek;
-    if (!std::getline(text, radek) || radek != Hlavicka) return polozky;
-    while (std::getline(text, radek)) {
+    // Lines ended the other platform's way (CR LF) read as the same lines.
+    auto dalsi = [&] {
+        if (!std::getline(text, radek)) return false;
+        if (radek.ends_with('\r')) radek.pop_back();
+        return true;
+    };
+    if (!dalsi() || radek != Hlavicka) {
+        if (proc) *proc = Tr("NahravkyNejlepsich", "není to index záznamů hry KOLVAR");
+        return std::nullopt;
+    }
+    while (dalsi()) {
         std::istringstream pole(radek);
         std::string body, datum, jmeno, soubor, navic;
         if (!(pole >> body >> datum >> jmeno >> soubor) || (pole >> navic)) continue;
@@ -127,6 +143,11 @@ std::vector<NahravkyNejlepsich::Polozka> NahravkyNejlepsich::Index() const
     return polozky;
 }
 
+std::vector<NahravkyNejlepsich::Polozka> NahravkyNejlepsich::Index() const
+{
+    return CtiIndex().value_or(std::vector<Polozka>{});
+}
+
 void NahravkyNejlepsich::ZapisIndex(const std::vector<Polozka>& polozky) const
 {
     std::string text(Hlavicka);
@@ -135,33 +156,48 @@ void NahravkyNejlepsich::ZapisIndex(const std::vector<Polozka>& polozky) const
         text += Hex(static_cast<std::uint32_t>(p.Body), 8) + ' ' + Hex(p.Datum, 16) + ' ' +
                 HexBajty(p.Jmeno) + ' ' + p.Soubor + '\n';
     ZapisSoubor(adresar_ + JmenoIndexu,
-                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, Odkaz::Odmitni);
     if (PoKroku) PoKroku();
 }
 
 void NahravkyNejlepsich::PredUlozenim(const TZaznam& z, const Nahravka& nahravka)
 {
     try {
+        // An index that is not the game's own could name nothing new: no recording is added.
+        auto polozky = CtiIndex();
+        if (!polozky) return;
         Polozka nova = Radek(z);
         nova.Soubor = std::string(PredponaNahravky) + Hex(nova.Datum, 16) +
                       Hex(static_cast<std::uint32_t>(nova.Body), 8) + PriponaNahravky;
-        UlozNahravku(adresar_ + nova.Soubor, nahravka);
+        UlozNahravku(adresar_ + nova.Soubor, nahravka, Odkaz::Odmitni);
         if (PoKroku) PoKroku();
-        auto polozky = Index();
-        std::erase_if(polozky, [&](const Polozka& p) { return p.Soubor == nova.Soubor; });
-        polozky.push_back(nova);
-        ZapisIndex(polozky);
+        std::erase_if(*polozky, [&](const Polozka& p) { return p.Soubor == nova.Soubor; });
+        polozky->push_back(nova);
+        ZapisIndex(*polozky);
     } catch (const std::exception&) {
         // The row is stored all the same; it only cannot be watched again.
     }
 }
 
-void NahravkyNejlepsich::PoUlozeni()
+std::string NahravkyNejlepsich::PoUlozeni()
 {
+    // An index that is not the game's own tells nothing about which files are recordings of
+    // rows: everything stays, and the player learns why no recording is kept.
+    std::string proc;
+    auto cteny = CtiIndex(&proc);
+    if (!cteny) {
+        const std::string radek =
+            "kolvar: " + Arg(Tr("NahravkyNejlepsich",
+                                "%1: záznamy nejlepších hráčů se neukládají ani nemažou (%2)"),
+                             {adresar_ + JmenoIndexu, proc});
+        std::fprintf(stderr, "%s\n", radek.c_str());
+        std::fflush(stderr);
+        return radek;
+    }
     // A table that cannot be read tells nothing about which rows left: everything stays.
     const auto tabulka = Tabulka(adresar_);
-    if (!tabulka) return;
-    auto polozky = Index();
+    if (!tabulka) return {};
+    auto polozky = std::move(*cteny);
     const auto puvodni = polozky;
     std::erase_if(polozky, [&](const Polozka& p) {
         return std::none_of(tabulka->begin() + 1, tabulka->end(),
@@ -170,10 +206,10 @@ void NahravkyNejlepsich::PoUlozeni()
     try {
         if (polozky != puvodni) ZapisIndex(polozky);
     } catch (const std::exception&) {
-        return; // the old index still names its files: none may go
+        return {}; // the old index still names its files: none may go
     }
     DIR* slozka = ::opendir(adresar_.c_str());
-    if (!slozka) return;
+    if (!slozka) return {};
     std::vector<std::string> navic;
     while (const dirent* p = ::readdir(slozka)) {
         const std::string jmeno = p->d_name;
@@ -190,6 +226,7 @@ void NahravkyNejlepsich::PoUlozeni()
         if (::lstat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(cesta.c_str());
         if (PoKroku) PoKroku();
     }
+    return {};
 }
 
 std::optional<std::string> NahravkyNejlepsich::NahravkaRadku(const TZaznam& z) const

@@ -139,10 +139,12 @@ std::optional<Nahravka> TNahravac::Probihajici(double datum) const
     n.Datum = datum;
     n.Dohrana = false;
     if (hra_.Udaje) {
-        n.Hraci.front().Body = hra_.Udaje->Body;
+        for (std::size_t h = 0; h < n.Hraci.size(); ++h)
+            n.Hraci[h].Body = hra_.Udaje->BodyHrace(static_cast<int>(h));
         n.Uroven = hra_.Udaje->Uroven;
     }
-    if (hra_.TopForm) n.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
+    // Names as a finished game gets them: the last one entered only in a game of one.
+    if (hra_.TopForm && n.Hraci.size() == 1) n.Hraci.front().Jmeno = hra_.TopForm->Jmeno;
     return n;
 }
 

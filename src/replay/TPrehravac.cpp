@@ -9,38 +9,72 @@
 #include "snakes/THad.h"
 #include "snakes/TKlavesnice.h"
 
-#include <cstdlib>
+#include <cerrno>
+
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace kolvar {
 
-TPrehravac::TPrehravac(Okno& okno, Nahravka nahravka, const std::string& docasna)
+namespace {
+
+// The folder the replayed game takes for its data: no map, music or table can be found in it,
+// and nobody can put one there.
+constexpr const char* BezSlozky = "/proc/self/fd/";
+
+} // namespace
+
+TPrehravac::TPrehravac(Okno& okno, Nahravka nahravka, const std::string& jmeno)
     : nahravka_(std::move(nahravka)), hra_(okno, nahoda_, hudba_, zvuk_)
 {
     if (!nahoda_.ObnovStav(nahravka_.StavNahody) || nahravka_.Hraci.empty())
-        throw ChybaNahravky(Tr("Nahravka", "Tento záznam hry nelze přehrát: chybí v něm "
-                                           "počáteční stav náhody."));
-    std::string sablona =
-        (docasna.empty() ? std::string("/tmp") : docasna) + "/kolvar-prehravani-XXXXXX";
-    if (!::mkdtemp(sablona.data())) throw ChybaSouboru(TextChyby(errno, sablona));
-    slozka_ = sablona + "/";
+        throw ChybaNahravky(Arg(Tr("Nahravka", "Záznam hry %1 nelze přehrát: chybí v něm "
+                                               "počáteční stav náhody."),
+                                {jmeno}));
+    // A map the recorded game could not have played is damage, told before anything is shown.
     for (const auto& mapa : nahravka_.Mapy)
-        if (mapa.Data) ZapisSoubor(slozka_ + mapa.Jmeno, *mapa.Data);
+        if (mapa.Data && mapa.Data->size() != static_cast<std::size_t>(TMapa::DELKA_SOUBORU))
+            throw ChybaNahravky(
+                Arg(Tr("Nahravka", "Záznam hry %1 nelze přehrát: mapa %2 v něm není celá."),
+                    {jmeno, mapa.Jmeno}));
+    try {
+        for (const auto& mapa : nahravka_.Mapy) {
+            if (!mapa.Data) continue;
+            const int fd = ::memfd_create("kolvar-mapa", MFD_CLOEXEC);
+            if (fd < 0) throw ChybaSouboru(TextChyby(errno, mapa.Jmeno));
+            mapy_.push_back(fd);
+            std::size_t zapsano = 0;
+            while (zapsano < mapa.Data->size()) {
+                const ssize_t r =
+                    ::write(fd, mapa.Data->data() + zapsano, mapa.Data->size() - zapsano);
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) throw ChybaSouboru(TextChyby(r < 0 ? errno : ENOSPC, mapa.Jmeno));
+                zapsano += static_cast<std::size_t>(r);
+            }
+        }
+    } catch (...) {
+        for (const int fd : mapy_) ::close(fd);
+        throw;
+    }
 }
 
 TPrehravac::~TPrehravac()
 {
     hra_.Pozorovatel = nullptr;
     hra_.FormClose();
-    for (const auto& mapa : nahravka_.Mapy) ::unlink((slozka_ + mapa.Jmeno).c_str());
-    ::rmdir(slozka_.c_str());
+    for (const int fd : mapy_) ::close(fd);
 }
 
 void TPrehravac::Zacni()
 {
     // No player's folder: the replay keeps no table and asks for no name.
-    hra_.FormCreate(slozka_, "");
+    hra_.FormCreate(BezSlozky, "");
     if (!hra_.Udaje) return;
+    std::vector<TUdaje::MapaVPameti> mapy;
+    std::size_t i = 0;
+    for (const auto& mapa : nahravka_.Mapy)
+        if (mapa.Data) mapy.push_back({mapa.Jmeno, BezSlozky + std::to_string(mapy_[i++])});
+    hra_.Udaje->SetMapyVPameti(std::move(mapy));
     hra_.Udaje->SetPrvniMapa(nahravka_.PrvniMapa);
     hra_.Pozorovatel = this;
     hra_.SetPocetHracu(static_cast<int>(nahravka_.Hraci.size()));
@@ -174,10 +208,10 @@ VysledekPrehrani TPrehravac::Vysledek() const
     return v;
 }
 
-VysledekPrehrani PrehrajBezOkna(const Nahravka& nahravka, const std::string& docasna)
+VysledekPrehrani PrehrajBezOkna(const Nahravka& nahravka, const std::string& jmeno)
 {
     TicheOkno okno;
-    TPrehravac prehravac(okno, nahravka, docasna);
+    TPrehravac prehravac(okno, nahravka, jmeno);
     prehravac.Zacni();
     while (prehravac.Krok()) {
     }

@@ -1,6 +1,6 @@
 // Plays a recorded game again, tick by tick, in a TMainForm of its own: its own random source
-// restored from the recording, the recorded maps served from a scratch folder. At the end it says
-// whether the replay ended as the recorded game did.
+// restored from the recording, the recorded maps served from memory (anonymous files, which
+// nothing can leave behind). At the end it says whether the replay ended as the recorded game did.
 #pragma once
 
 #include "base/MtNahoda.h"
@@ -29,10 +29,11 @@ struct VysledekPrehrani {
 
 class TPrehravac : public PozorovatelHry {
 public:
-    // okno: where the replay is drawn (a window that shows nothing for a check); docasna: the
-    // folder in which a scratch folder for the maps is made. Throws ChybaNahravky when the
-    // recording cannot be replayed, ChybaSouboru when the maps cannot be laid out.
-    TPrehravac(Okno& okno, Nahravka nahravka, const std::string& docasna);
+    // okno: where the replay is drawn (a window that shows nothing for a check); jmeno: the
+    // recording's name for the player. Throws ChybaNahravky, naming it, when the recording cannot
+    // be replayed (no random state, a recorded map that does not read as a map), ChybaSouboru
+    // when the maps cannot be laid out.
+    TPrehravac(Okno& okno, Nahravka nahravka, const std::string& jmeno);
     ~TPrehravac() override;
     TPrehravac(const TPrehravac&) = delete;
     TPrehravac& operator=(const TPrehravac&) = delete;
@@ -62,7 +63,8 @@ private:
     void HraZrusena(double) override { skoncila_ = true; }
 
     Nahravka nahravka_;
-    std::string slozka_;
+    // The recorded maps' anonymous files, read by their paths in /proc.
+    std::vector<int> mapy_;
     MtNahoda nahoda_;
     TichyPrehravac hudba_;
     TichyPrehravac zvuk_;
@@ -80,6 +82,6 @@ private:
 };
 
 // Replays the recording without showing it, to its end.
-VysledekPrehrani PrehrajBezOkna(const Nahravka& nahravka, const std::string& docasna);
+VysledekPrehrani PrehrajBezOkna(const Nahravka& nahravka, const std::string& jmeno);
 
 } // namespace kolvar

@@ -129,7 +129,7 @@ ZamekSouboru TTabulka::Zamkni() const
     } catch (const std::exception&) {
         // Without the folder there is no lock; the save reports why.
     }
-    return ZamekSouboru(Cesta());
+    return ZamekSouboru(Cesta(), adresar_ + JmenoZamku);
 }
 
 bool TTabulka::NactiZnovu()

@@ -33,9 +33,10 @@ public:
     // Writes the table, names scrambled by the caller, making the player's folder if need be;
     // a failure is reported (1005).
     void Save();
-    // Held from reading the file again to the end of the save, so that no other game writes
-    // in between. The player's folder is made first: before the first save it is what holds
-    // the lock.
+    // Held from reading the file again to the end of the save, beside the table too (the
+    // recordings and their index), so that no other game writes in between. Taken on the lock
+    // file JmenoZamku, which no save replaces, and on the table file for games of earlier
+    // versions. The player's folder is made first.
     ZamekSouboru Zamkni() const;
     // Reports (1005) a save left undone because the file could not be locked (system error
     // number cislo, e.g. a pipe under the name); a save is never made without the lock.
@@ -49,6 +50,7 @@ public:
     void VlozZaznam(const TZaznam& z);
 
     static constexpr const char* JmenoSouboru = "KOLVAR.TOP";
+    static constexpr const char* JmenoZamku = "KOLVAR.TOP.lock";
     // Every significant name byte in the file is XORed with it.
     static constexpr std::uint8_t KlicJmen = 0xA7;
     static constexpr std::size_t VelikostZaznamu = 268;

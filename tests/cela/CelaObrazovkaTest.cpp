@@ -4,6 +4,7 @@
 // sizes; KOLVAR_OCEKAVANY_ZOOM names the factor expected on this one.
 #define QTEST_QPA_MOUSE_HANDLING // events go the way the windowing system sends them
 
+#include "KlidSpravce.h"
 #include "OverDlazdici.h"
 #include "TestovaciOkno.h"
 
@@ -34,6 +35,8 @@ void CelaObrazovkaTest::fullScreenAndBack()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
     TMapa& mapa = *w.Hra().Mapa;
     for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
@@ -43,7 +46,8 @@ void CelaObrazovkaTest::fullScreenAndBack()
     const int okenni = w.screen()->geometry().height() >= 1000 ? 2 : 1;
     QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + okenni),
                     Qt::ControlModifier);
-    QTRY_COMPARE(w.DeskaOkna().Zoom(), okenni);
+    QTRY_COMPARE_WITH_TIMEOUT(w.DeskaOkna().Zoom(), okenni, 20000);
+    QVERIFY(KlidSpravce(w));
     const QSize okno = w.size();
     const QRect vnitrek = w.geometry();
 
@@ -51,9 +55,11 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QVERIFY(w.CelaObrazovka());
     QVERIFY(w.CelaObrazovkaAkce()->isChecked());
     const QRect obrazovka = w.screen()->geometry();
-    QTRY_COMPARE(w.geometry(), obrazovka);
-    QTRY_COMPARE(w.DeskaOkna().size(),
-                 QSize(obrazovka.width(), obrazovka.height() - w.menuBar()->height() - 19));
+    QTRY_COMPARE_WITH_TIMEOUT(w.geometry(), obrazovka, 20000);
+    QVERIFY(KlidSpravce(w));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.DeskaOkna().size(),
+        QSize(obrazovka.width(), obrazovka.height() - w.menuBar()->height() - 19), 20000);
 
     // The largest whole factor below the menu bar and above the status line.
     const int zoom = w.DeskaOkna().Zoom();
@@ -69,14 +75,17 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QCOMPARE(w.Panel(3)->geometry(), QRect(posun.x() + 450 * zoom, 0, 100 * zoom, 19));
 
     // What the X server shows: crisp tiles where the board lies, black around it; also a cell
-    // changed in full screen, repainted on its own.
-    QTest::qWait(200);
+    // changed in full screen, repainted on its own. Read once it is there.
     mapa.Nastav(30, 30, 9);
-    QTest::qWait(200);
-    const QImage obraz = w.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint roh = w.DeskaOkna().mapTo(&w, posun);
+    QImage obraz;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (obraz = w.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32),
+         OverDlazdici(obraz, roh, zoom, 30, 30, 9).isEmpty() &&
+             OverDlazdici(obraz, roh, zoom, 0, 0, 0).isEmpty()),
+        20000);
     QCOMPARE(obraz.size(), obrazovka.size());
     if (const QByteArray snimek = qgetenv("KOLVAR_SNIMEK"); !snimek.isEmpty()) obraz.save(snimek);
-    const QPoint roh = w.DeskaOkna().mapTo(&w, posun);
     for (int i = 0; i < 121; ++i) {
         const QString chyba = OverDlazdici(obraz, roh, zoom, i % SIRKA, i / SIRKA, i);
         QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
@@ -110,21 +119,23 @@ void CelaObrazovkaTest::fullScreenAndBack()
     // Back to the window of the size chosen before.
     QTest::keyClick(w.windowHandle(), Qt::Key_F11);
     QVERIFY(!w.CelaObrazovka());
-    QTRY_COMPARE(w.size(), okno);
-    QTRY_VERIFY(!w.isFullScreen());
+    QTRY_COMPARE_WITH_TIMEOUT(w.size(), okno, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isFullScreen(), 20000);
     // Where it stood: its inside, placed by the program (the frame's extents are the window
     // manager's and come later). A frame that stood a border's width off the screen, as the
     // window manager can leave it after a size change, is pulled back onto it.
     const QRect plocha = w.screen()->availableGeometry();
-    QTRY_VERIFY2(w.geometry() == vnitrek ||
-                     (w.geometry().size() == vnitrek.size() &&
-                      (w.geometry().topLeft() - vnitrek.topLeft()).manhattanLength() <= 4 &&
-                      plocha.contains(w.frameGeometry())),
-                 qPrintable(QString("inside %1,%2 where it stood %3,%4")
-                                .arg(w.geometry().x())
-                                .arg(w.geometry().y())
-                                .arg(vnitrek.x())
-                                .arg(vnitrek.y())));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        w.geometry() == vnitrek ||
+            (w.geometry().size() == vnitrek.size() &&
+             (w.geometry().topLeft() - vnitrek.topLeft()).manhattanLength() <= 4 &&
+             plocha.contains(w.frameGeometry())),
+        qPrintable(QString("inside %1,%2 where it stood %3,%4")
+                       .arg(w.geometry().x())
+                       .arg(w.geometry().y())
+                       .arg(vnitrek.x())
+                       .arg(vnitrek.y())),
+        20000);
     QCOMPARE(w.DeskaOkna().Zoom(), okenni);
     QCOMPARE(w.DeskaOkna().Posun(), QPoint());
     QCOMPARE(w.minimumSize(), w.maximumSize());
@@ -132,14 +143,14 @@ void CelaObrazovkaTest::fullScreenAndBack()
 
     // A size chosen in full screen ends it, at that size. The window manager finishes taking
     // the window back first: asked again within milliseconds, openbox at times leaves it small.
-    QTest::qWait(300);
     w.CelaObrazovkaAkce()->trigger();
-    QTRY_COMPARE(w.geometry(), obrazovka);
+    QTRY_COMPARE_WITH_TIMEOUT(w.geometry(), obrazovka, 20000);
+    QVERIFY(KlidSpravce(w));
     QTest::keyClick(w.windowHandle(), Qt::Key_1, Qt::ControlModifier);
     QVERIFY(!w.CelaObrazovka());
     QVERIFY(!w.CelaObrazovkaAkce()->isChecked());
-    QTRY_COMPARE(w.DeskaOkna().size(), QSize(620, 380));
-    QTRY_COMPARE(w.width(), 620);
+    QTRY_COMPARE_WITH_TIMEOUT(w.DeskaOkna().size(), QSize(620, 380), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.width(), 620, 20000);
 }
 
 void CelaObrazovkaTest::rememberedForTheNextStart()
@@ -147,6 +158,8 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     w.CelaObrazovkaAkce()->trigger();
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("true"));
@@ -156,8 +169,9 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     znovu.nastaveni = t.nastaveni;
     MainWindow& w2 = znovu.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w2));
+    QVERIFY(QTest::qWaitForWindowActive(&w2, 20000));
     QVERIFY(w2.CelaObrazovka());
-    QTRY_COMPARE(w2.geometry(), w2.screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(w2.geometry(), w2.screen()->geometry(), 20000);
     QTRY_VERIFY(w2.DeskaOkna().Zoom() >= 1);
     w2.CelaObrazovkaAkce()->trigger();
     QTRY_COMPARE(w2.DeskaOkna().size(), QSize(620, 380));
@@ -175,15 +189,18 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
-    QTRY_VERIFY(w.frameGeometry().size() != w.size()); // the frame is there
+    QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().size() != w.size(), 20000); // the frame is there
+    // Shortcuts reach only the active window, which the window manager makes it in its time.
+    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
+    QVERIFY(KlidSpravce(w));
     const QRect ramecek = w.frameGeometry();
     w.move(w.pos() + plocha.bottomRight() - ramecek.bottomRight());
-    QTRY_COMPARE(w.frameGeometry().bottomRight(), plocha.bottomRight());
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(w.frameGeometry().bottomRight(), plocha.bottomRight(), 20000);
+    QVERIFY(KlidSpravce(w));
 
     QTest::keyClick(w.windowHandle(), Qt::Key_F11);
-    QTRY_COMPARE(w.geometry(), w.screen()->geometry());
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(w.geometry(), w.screen()->geometry(), 20000);
+    QVERIFY(KlidSpravce(w));
     int nejvetsi = 1;
     for (int zoom = 3; zoom >= 1; --zoom)
         if (w.VelikostAkce(zoom)->isEnabled()) {
@@ -193,18 +210,19 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     QTest::keyClick(w.windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + nejvetsi),
                     Qt::ControlModifier);
     QVERIFY(!w.CelaObrazovka());
-    QTRY_COMPARE(w.DeskaOkna().size(), QSize(620, 380) * nejvetsi);
-    QTRY_VERIFY(!w.isFullScreen());
-    QTest::qWait(300);
-    QTRY_VERIFY2(plocha.contains(w.frameGeometry()),
-                 qPrintable(QString("x%1: frame %2,%3 %4x%5 on %6x%7")
-                                .arg(nejvetsi)
-                                .arg(w.frameGeometry().x())
-                                .arg(w.frameGeometry().y())
-                                .arg(w.frameGeometry().width())
-                                .arg(w.frameGeometry().height())
-                                .arg(plocha.width())
-                                .arg(plocha.height())));
+    QTRY_COMPARE_WITH_TIMEOUT(w.DeskaOkna().size(), QSize(620, 380) * nejvetsi, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isFullScreen(), 20000);
+    QVERIFY(KlidSpravce(w));
+    QTRY_VERIFY2_WITH_TIMEOUT(plocha.contains(w.frameGeometry()),
+                              qPrintable(QString("x%1: frame %2,%3 %4x%5 on %6x%7")
+                                             .arg(nejvetsi)
+                                             .arg(w.frameGeometry().x())
+                                             .arg(w.frameGeometry().y())
+                                             .arg(w.frameGeometry().width())
+                                             .arg(w.frameGeometry().height())
+                                             .arg(plocha.width())
+                                             .arg(plocha.height())),
+                              20000);
 }
 
 QTEST_MAIN(CelaObrazovkaTest)

@@ -226,9 +226,8 @@ struct Prehrana {
 
 Prehrana Prehraj(const Nahravka& nahravka)
 {
-    DocasnyAdresar docasna;
     FakeOkno okno;
-    TPrehravac prehravac(okno, nahravka, docasna.Cesta());
+    TPrehravac prehravac(okno, nahravka, "hra.kolvarrec");
     prehravac.Zacni();
     Svedek svedek;
     svedek.dal = &prehravac;
@@ -308,6 +307,17 @@ TEST_F(NahravkaHry, CancelledGameOfTwoKeepsBothScoresAndReplaysToTheSamePoint)
         h.hra.GameTimerTimer();
     }
     ASSERT_TRUE(h.okno.Timer(Casovac::GameTimer)) << "the game is still under way";
+    // Saved while under way (Hra → Uložit záznam): every player's points as they stand, and no
+    // name, as for the same game when it is cancelled.
+    const auto rozehrana = nahravac.Probihajici(h.okno.now());
+    ASSERT_TRUE(rozehrana);
+    ASSERT_EQ(rozehrana->Hraci.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rozehrana->Hraci[i].Body, h.hra.Udaje->BodyHrace(i)) << "player " << i + 1;
+        EXPECT_EQ(rozehrana->Hraci[i].Jmeno, "") << "player " << i + 1;
+    }
+    const auto prehranaRozehrane = Prehraj(*rozehrana);
+    EXPECT_TRUE(prehranaRozehrane.vysledek.Shoda) << prehranaRozehrane.vysledek.Text;
     h.hra.menuZrusitClick();
     const auto& n = nahravac.Posledni();
     ASSERT_TRUE(n);
@@ -439,7 +449,7 @@ TEST_F(NahravkaHry, GameThatEntersTheBestPlayersKeepsItsRecordingUnderThePlayers
         const Nahravka ulozena = NactiNahravku(*cesta);
         EXPECT_EQ(ulozena.Hraci.front().Jmeno, "Hráč");
         EXPECT_EQ(ulozena.Hraci.front().Body, h.hra.Udaje->Body);
-        const auto v = PrehrajBezOkna(ulozena, jinde.Cesta());
+        const auto v = PrehrajBezOkna(ulozena, *cesta);
         EXPECT_TRUE(v.Shoda) << v.Text;
     });
     EXPECT_TRUE(cesta);
@@ -466,8 +476,7 @@ TEST_F(NahravkaHry, GameOfTwoKeepsARecordingForEachRowWithTheNamesTypedBeforeIt)
                 EXPECT_EQ(ulozena.Hraci[1].Jmeno, jmeno2);
                 for (int i = 0; i < 2; ++i)
                     EXPECT_EQ(ulozena.Hraci[i].Body, h.hra.Udaje->BodyHrace(i));
-                DocasnyAdresar jinde;
-                const auto v = PrehrajBezOkna(ulozena, jinde.Cesta());
+                const auto v = PrehrajBezOkna(ulozena, *cesty[radek]);
                 EXPECT_TRUE(v.Shoda) << v.Text;
             }
         },
@@ -636,13 +645,60 @@ TEST(NahravkaSouboru, OnlyASmallRegularFileIsRead)
     }
 }
 
-TEST(NahravkaSouboru, RecordingWithoutTheStateOfItsRandomnessIsNoReplay)
+// A recording that reads but cannot be replayed: no state of its randomness, a recorded map
+// that is no whole map. Told before anything plays, naming the recording and what is wrong.
+TEST(NahravkaSouboru, RecordingThatCannotBeReplayedIsToldByNameAndWhy)
 {
-    Nahravka n = MalaNahravka();
-    n.StavNahody.clear();
-    FakeOkno okno;
-    DocasnyAdresar a;
-    EXPECT_THROW(TPrehravac(okno, n, a.Cesta()), ChybaNahravky);
+    struct Pripad {
+        const char* nazev;
+        std::function<void(Nahravka&)> poskod;
+        const char* proc;
+    };
+    const Pripad pripady[] = {
+        {"no random state", [](Nahravka& n) { n.StavNahody.clear(); }, "náhody"},
+        {"short map", [](Nahravka& n) { n.Mapy.front().Data->resize(100); }, "UROVEN1.MAP"},
+        {"long map", [](Nahravka& n) { n.Mapy.front().Data->resize(TMapa::DELKA_SOUBORU - 1); },
+         "UROVEN1.MAP"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Nahravka n = MalaNahravka();
+        p.poskod(n);
+        FakeOkno okno;
+        try {
+            TPrehravac prehravac(okno, n, "/nekde/moje hra.kolvarrec");
+            ADD_FAILURE() << "replayed";
+        } catch (const ChybaNahravky& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("/nekde/moje hra.kolvarrec"), std::string::npos) << text;
+            EXPECT_NE(text.find(p.proc), std::string::npos) << text;
+        }
+    }
+}
+
+// The recorded maps are served from memory: a replay lays out no file anywhere, so nothing is
+// left behind however the game ends.
+TEST(NahravkaSouboru, ReplayLaysOutNoFile)
+{
+    DocasnyAdresar tmp;
+    const char* predtim = std::getenv("TMPDIR");
+    const std::string puvodni = predtim ? predtim : "";
+    ::setenv("TMPDIR", tmp.Cesta().c_str(), 1);
+    {
+        FakeOkno okno;
+        TPrehravac prehravac(okno, MalaNahravka(), "hra.kolvarrec");
+        prehravac.Zacni();
+        prehravac.Krok();
+        EXPECT_TRUE(std::filesystem::is_empty(tmp.Cesta()));
+        EXPECT_TRUE(prehravac.Hra().Udaje && prehravac.Hra().Udaje->MapaUrovne == "UROVEN1.MAP");
+        // The map of walls leaves no room for the snakes; it was read all the same.
+        for (const auto& chyba : okno.chyby)
+            EXPECT_EQ(chyba.find("1003"), std::string::npos) << chyba;
+    }
+    if (predtim)
+        ::setenv("TMPDIR", puvodni.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 } // namespace

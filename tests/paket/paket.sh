@@ -138,6 +138,20 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
         [ -z "$varovani" ] || chyba "$manual has roff warnings: $varovani"
     done
     zcat "$koren"/usr/share/man/cs/man6/kolvar.6.gz | grep -q '^\.SH POPIS' || chyba "no Czech manual page"
+    # The placeholders (MAP, RECORDING) in the words of each page's language: the English page's
+    # are those of the English help, the Czech page names none of them.
+    local napoveda zastupce
+    napoveda=$(LANGUAGE=en LC_ALL=C.UTF-8 "$koren"/usr/games/kolvar --help)
+    for manual in man6 cs/man6; do
+        for zastupce in $(zcat "$koren/usr/share/man/$manual/kolvar.6.gz" |
+            sed -n -E 's/^\.(I|RI \[|BI .*") *([[:upper:]ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]{2,}).*/\2/p' | sort -u); do
+            if grep -qw -- "$zastupce" <<<"$napoveda"; then
+                [ "$manual" = man6 ] || chyba "the Czech manual page names $zastupce"
+            else
+                [ "$manual" != man6 ] || chyba "the English manual page names $zastupce"
+            fi
+        done
+    done
 
     head -n1 "$koren/usr/share/doc/kolvar/copyright" |
         grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
@@ -271,12 +285,12 @@ hra() {
     hra_pid=""
 
     # Nothing changed in the unpacked tree; the home gained only the player's folder with the
-    # table, its game's recording and their index (and the settings folder).
+    # table, its game's recording, their index and the save's lock file (and the settings folder).
     local po zmeny
     po=$(vypis)
     zmeny=$(diff <(echo "$pred") <(echo "$po") | grep '^[<>]' |
         grep -vE '^> d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local|\.local/share|\.local/share/kolvar|\.config|\.config/kolvar)$' |
-        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.local/share/kolvar/KOLVAR\.TOP\.idx|\.local/share/kolvar/KOLVAR\.TOP\.[0-9a-f]{24}\.kolvarrec|\.config/kolvar/[^/]+)$' |
+        grep -vE '^> f [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov/(\.local/share/kolvar/KOLVAR\.TOP|\.local/share/kolvar/KOLVAR\.TOP\.idx|\.local/share/kolvar/KOLVAR\.TOP\.lock|\.local/share/kolvar/KOLVAR\.TOP\.[0-9a-f]{24}\.kolvarrec|\.config/kolvar/[^/]+)$' |
         grep -vE '^[<>] d [0-9]+ [0-9:]+ [0-9]+ [0-9.]+ \./domov$' || true)
     [ -z "$zmeny" ] || chyba "the game wrote outside the player's folders:
 $zmeny"

@@ -4,12 +4,16 @@
 //   falesny_soket zavre ADRESA   accepts every connection and closes it at once
 //   falesny_soket mlci ADRESA    listens, its queue full, and never accepts
 //   falesny_soket pozde ADRESA   refuses for 0.4 s, then answers one Wayland sync and quits
+//   falesny_soket slozka ADRESA  as zavre, and writes "slozka PATH" for each connection: the
+//                                current folder of the process that connected, at that moment
 //
 // It writes "pripraven" on stdout once bound, and "obslouzen" when "pozde" answered.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <climits>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -46,12 +50,24 @@ int main(int argc, char** argv)
     sockaddr_un a = Adresa(jmeno, delka);
     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), delka) != 0) return 1;
-    if (rezim == "zavre") {
+    if (rezim == "zavre" || rezim == "slozka") {
         ::listen(s, 16);
         Pripraven("pripraven");
         for (;;) {
             const int k = ::accept(s, nullptr, nullptr);
-            if (k >= 0) ::close(k);
+            if (k < 0) continue;
+            ucred kdo{};
+            socklen_t velikost = sizeof kdo;
+            if (rezim == "slozka" &&
+                ::getsockopt(k, SOL_SOCKET, SO_PEERCRED, &kdo, &velikost) == 0) {
+                char slozka[PATH_MAX] = {};
+                const std::string odkaz = "/proc/" + std::to_string(kdo.pid) + "/cwd";
+                if (::readlink(odkaz.c_str(), slozka, sizeof slozka - 1) < 0)
+                    std::strcpy(slozka, "?");
+                std::printf("slozka %s\n", slozka);
+                std::fflush(stdout);
+            }
+            ::close(k);
         }
     }
     if (rezim == "mlci") {

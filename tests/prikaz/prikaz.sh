@@ -98,6 +98,18 @@ server zavre "@/tmp/.X11-unix/X$x" x
 pripad "an X server that closes every connection" 1 "" 1 DISPLAY=:$x --
 pripad "an X server that closes every connection, a map" 1 "" 1 DISPLAY=:$x -- MAPA
 pripad "an unknown host" 1 "" 1 DISPLAY=nohost.invalid:0 --
+# While the toolkit connects, the current folder is one nobody else can write to (the root), so
+# that a crash there leaves its core in no folder of the player's or the program's.
+server slozka "@/tmp/.X11-unix/X$((x + 1))" slozka
+pripad "the folder while connecting" 1 "" 1 DISPLAY=:$((x + 1)) --
+# (The first look at the socket, before the toolkit, comes from the player's folder.)
+if [ "$(grep '^slozka' "$pracovni/server-slozka" | tail -n1)" != "slozka /" ] ||
+    grep -q "^slozka $pracovni/program" "$pracovni/server-slozka"; then
+    echo "FAIL the folder while connecting: $(grep '^slozka' "$pracovni/server-slozka" | tr '\n' ' ')"
+    selhani=1
+else
+    echo "ok   the folder while connecting is /"
+fi
 server mlci "$pracovni/run/wl-mlci" mlci
 pripad "a compositor that never accepts" 1 "" 1 WAYLAND_DISPLAY=wl-mlci --
 pripad "a compositor that never accepts, by path" 1 "" 1 \

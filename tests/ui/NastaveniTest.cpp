@@ -427,11 +427,12 @@ void NastaveniTest::textsReadAsTheToolkitWritesThem()
 }
 
 // A file of the full 64 KB that other programs filled: a save drops their keys rather than
-// write a file the next start would refuse; a name that cannot fit even alone is not saved.
+// write a file the next start would refuse, and keeps every one of the game's (the players and
+// how they steer too); a name that cannot fit even alone is not saved.
 void NastaveniTest::aSaveNeverWritesAFileTooLargeToRead()
 {
     TestovaciOkno t;
-    QByteArray obsah = "[General]\nVelikost=2\n\n[Cizi]\n";
+    QByteArray obsah = "[General]\nVelikost=2\nHracu=2\n\n[Cizi]\n";
     for (int i = 0; obsah.size() < qsizetype(Nastaveni::NejvetsiSoubor) - 40; ++i)
         obsah += "klic" + QByteArray::number(i) + "=hodnota\n";
     obsah += QByteArray(qsizetype(Nastaveni::NejvetsiSoubor) - obsah.size() - 1, '#') + '\n';
@@ -448,7 +449,16 @@ void NastaveniTest::aSaveNeverWritesAFileTooLargeToRead()
         t.okno.reset();
     }
     QVERIFY(QFileInfo(t.nastaveni).size() <= qint64(Nastaveni::NejvetsiSoubor));
+    {
+        QFile f(t.nastaveni);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ulozeno = f.readAll();
+        QVERIFY2(!ulozeno.contains("klic0="), "the keys of others went");
+        for (const char* klic : {"Hudba=", "Velikost=", "Hracu=2", "Rizeni="})
+            QVERIFY2(ulozeno.contains(klic), klic);
+    }
     QCOMPARE(StavOkna(t.Vytvor()), (Stav{false, true, 2}));
+    QCOMPARE(t.okno->Hra().PocetHracu(), 2);
     t.okno.reset();
 
     QFile f(t.nastaveni);

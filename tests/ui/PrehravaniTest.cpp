@@ -34,7 +34,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace kolvar;
 using namespace kolvar::test;
@@ -470,7 +473,15 @@ private slots:
     {
         TestovaciOkno t;
         t.PridejMapy();
+        // The temporary folder as the window finds it: a replay must lay out nothing there.
+        QTemporaryDir tmp;
+        const QByteArray puvodniTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         MainWindow& w = t.Vytvor();
+        if (puvodniTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", puvodniTmp);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         ZaviracBoxu boxy;
         const Nahravka n = OdehrajHru(w, 30);
@@ -486,6 +497,15 @@ private slots:
         f.close();
         const QString fifo = slozka.filePath("roura.kolvarrec");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // A device of its own, as /dev/zero is (made only where the test may make one).
+        const QString zarizeni = slozka.filePath("nula.kolvarrec");
+        const bool maZarizeni =
+            ::mknod(QFile::encodeName(zarizeni).constData(), S_IFCHR | 0600, ::makedev(1, 5)) == 0;
+        // Whatever is opened in the folder from now on is seen.
+        const int hlidac = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(hlidac >= 0);
+        QVERIFY(::inotify_add_watch(hlidac, QFile::encodeName(slozka.path()).constData(),
+                                    IN_OPEN) >= 0);
 
         // By signature: the desktop passes the file where a map would stand.
         QVERIFY(JeZaznam(dobry));
@@ -493,6 +513,19 @@ private slots:
         QVERIFY(!JeZaznam(QFile::encodeName(t.Cesta("UROVEN1.MAP")).toStdString()));
         QVERIFY(!JeZaznam(QFile::encodeName(fifo).toStdString()));
         QVERIFY(!JeZaznam(QFile::encodeName(slozka.filePath("neni")).toStdString()));
+        if (maZarizeni) QVERIFY(!JeZaznam(QFile::encodeName(zarizeni).toStdString()));
+        // Neither the pipe nor the device was even opened.
+        QStringList otevrene;
+        alignas(inotify_event) char udalosti[4096];
+        for (ssize_t n; (n = ::read(hlidac, udalosti, sizeof udalosti)) > 0;)
+            for (char* u = udalosti; u < udalosti + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(u);
+                if (e->len) otevrene << QFile::decodeName(e->name);
+                u += sizeof(inotify_event) + e->len;
+            }
+        ::close(hlidac);
+        QVERIFY2(!otevrene.contains("roura.kolvarrec") && !otevrene.contains("nula.kolvarrec"),
+                 qPrintable(otevrene.join(' ')));
 
         {
             Stderr chyby;
@@ -505,9 +538,66 @@ private slots:
             QCOMPARE(radky.size(), 1);
             QVERIFY(radky.front().contains("poskozena.kolvarrec"));
         }
+        // Recordings that read but cannot be replayed: no random state, a recorded map cut
+        // short. The same: the box and the line name the file and say what is wrong.
+        struct Vadna {
+            const char* soubor;
+            std::function<void(Nahravka&)> poskod;
+            QString proc;
+        };
+        const Vadna vadne[] = {
+            {"bez-nahody.kolvarrec", [](Nahravka& v) { v.StavNahody.clear(); }, "náhody"},
+            {"kratka-mapa.kolvarrec", [](Nahravka& v) { v.Mapy.front().Data->resize(100); },
+             QString::fromStdString(n.Mapy.front().Jmeno)},
+        };
+        for (const Vadna& v : vadne) {
+            Nahravka vadna = n;
+            v.poskod(vadna);
+            const std::string cesta = QFile::encodeName(slozka.filePath(v.soubor)).toStdString();
+            UlozNahravku(cesta, vadna);
+            Stderr chyby;
+            boxy.posledni.clear();
+            ZaznamPozdeji(w, cesta);
+            QTRY_VERIFY(!boxy.posledni.isEmpty());
+            QVERIFY2(boxy.posledni.contains(v.soubor) && boxy.posledni.contains(v.proc),
+                     qPrintable(boxy.posledni));
+            QVERIFY(!w.Zaznamy().Prehrava());
+            const QStringList radky = chyby.Radky();
+            QCOMPARE(radky.size(), 1);
+            QVERIFY2(radky.front().contains(v.soubor), qPrintable(radky.front()));
+        }
+
+        // The replay lays out nothing in the temporary folder: nothing can be left there.
         ZaznamPozdeji(w, dobry);
         QTRY_VERIFY(w.Zaznamy().Prehrava());
         QVERIFY(w.Poznamka()->text().startsWith("ZÁZNAM"));
+        const QStringList vTmp =
+            QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY2(vTmp.isEmpty(), qPrintable(vTmp.join(' ')));
+        w.Zaznamy().Ukonci();
+    }
+
+    // Players' names come from the file: cleaned of control and direction characters as the
+    // table's are, and shown as text in the board's corner and the status line, never as markup
+    // (a name of large red letters over the board, a picture loaded from the disk).
+    void jmenaZeZaznamuJsouText()
+    {
+        TestovaciOkno t;
+        t.PridejMapy();
+        MainWindow& w = t.Vytvor();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZaviracBoxu boxy;
+        Nahravka n = OdehrajHru(w, 30);
+        const std::string znacky = "<span style=\"font-size:90pt;color:red\">HACKED</span>";
+        const std::string obrazek = "<img src=\"/usr/share/pixmaps/debian-logo.png\">";
+        n.Hraci.front().Jmeno = znacky + "\x07\xE2\x80\xAE" + obrazek;
+        QVERIFY(w.Zaznamy().Prehraj(n));
+        const QString ciste = QString::fromStdString(znacky + obrazek);
+        QCOMPARE(w.Zaznamy().Stitek()->textFormat(), Qt::PlainText);
+        QCOMPARE(w.Zaznamy().Stitek()->text(), "ZÁZNAM: " + ciste);
+        QCOMPARE(w.Poznamka()->textFormat(), Qt::PlainText);
+        // Its height is that of one line of the label's font, not of 90-point letters.
+        QVERIFY(w.Zaznamy().Stitek()->height() < 3 * w.Zaznamy().Stitek()->fontMetrics().height());
         w.Zaznamy().Ukonci();
     }
 };

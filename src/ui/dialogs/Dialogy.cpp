@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +42,8 @@ void PripravVstup(QInputDialog& d, const std::string& titulek, const std::string
 {
     d.setWindowTitle(Q(titulek));
     d.setLabelText(Q(vyzva));
+    // The prompt may name a map or a player: never markup.
+    for (auto* popisek : d.findChildren<QLabel*>()) popisek->setTextFormat(Qt::PlainText);
     d.setTextValue(Q(hodnota));
     // Window managers cut a title wider than the box: "Vlastnosti mapy" would lose its end.
     d.setMinimumWidth(SirkaTitulku(d.windowTitle()));
@@ -90,6 +93,8 @@ void Dialogy::Zprava(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationName(), Q(text),
                     QMessageBox::Ok, rodic_);
+    // The text names files and players: never markup.
+    box.setTextFormat(Qt::PlainText);
     SirokyNaTitulek(box);
     box.exec();
 }
@@ -106,6 +111,7 @@ void Dialogy::Chyba(const std::string& text)
     zprava.replace('\r', '\n');
     QMessageBox box(QMessageBox::Critical, Preloz(QT_TRANSLATE_NOOP("MainWindow", "Chyba")), zprava,
                     QMessageBox::Ok, rodic_);
+    box.setTextFormat(Qt::PlainText);
     SirokyNaTitulek(box);
     box.exec();
 }

@@ -73,6 +73,7 @@ void MapovyDialog::accept()
                                            "correct directory name was given.")
                                 .arg(QDir::toNativeSeparators(soubor.absolutePath())),
                             QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
             SirokyNaTitulek(box);
             box.exec();
             return;

@@ -133,7 +133,7 @@ void TopForm::PisJmena()
         const QString zkracene =
             jmeno->fontMetrics().elidedText(cele, Qt::ElideRight, jmeno->width());
         jmeno->setText(zkracene);
-        jmeno->setToolTip(zkracene == cele ? QString() : cele);
+        jmeno->setToolTip(zkracene == cele ? QString() : ProstyTip(cele));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -138,6 +139,13 @@ void PismaPredem::Pockej()
 }
 
 void NastavIkonu() { QApplication::setWindowIcon(Ikona()); }
+
+QString ProstyTip(const QString& text)
+{
+    // A text the toolkit would show as it is stays itself; only one it would take for markup
+    // is given as escaped rich text.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 QLabel* Popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y,
                 const QColor& barva)

@@ -52,6 +52,8 @@ void PripravAplikaci();
 
 // Makes the program's icon the icon of every window of the application.
 void NastavIkonu();
+// A tooltip that shows the text as it is, never as markup (tooltips take rich text on a guess).
+QString ProstyTip(const QString& text);
 
 // The width a window needs for the window manager to show its whole caption: the text in the
 // title-bar font plus room for the icon and the buttons of the frame.

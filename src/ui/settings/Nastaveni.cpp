@@ -65,7 +65,8 @@ std::string TextHodnoty(const QVariant& hodnota)
 
 } // namespace
 
-Nastaveni::Nastaveni(std::string cesta) : cesta_(std::move(cesta))
+Nastaveni::Nastaveni(std::string cesta, std::vector<std::string> kliceHry)
+    : cesta_(std::move(cesta)), kliceHry_(std::move(kliceHry))
 {
     if (cesta_.empty()) return;
     std::string chyba;
@@ -126,7 +127,9 @@ bool Nastaveni::sync()
     // A file this game would refuse to read is never written: the keys of others go first.
     std::string novy = text->Obsah();
     if (novy.size() > NejvetsiSoubor) {
-        text->Ponech(KliceHry);
+        std::vector<std::string> klice = kliceHry_;
+        for (auto i = zmeny.begin(); i != zmeny.end(); ++i) klice.push_back(i.key().toStdString());
+        text->Ponech(klice);
         novy = text->Obsah();
     }
     if (novy.size() > NejvetsiSoubor)

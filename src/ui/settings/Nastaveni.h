@@ -28,12 +28,11 @@ namespace kolvar {
 class Nastaveni {
 public:
     static constexpr std::size_t NejvetsiSoubor = 64 * 1024;
-    // The keys the game itself writes: a save that would not fit keeps these alone.
-    static inline const std::vector<std::string> KliceHry{"CelaObrazovka", "Hudba",    "Jazyk",
-                                                          "Jmeno",         "Velikost", "Zvuky"};
 
     // cesta: the file's path as bytes; empty: no file (no home), nothing read or written.
-    explicit Nastaveni(std::string cesta);
+    // kliceHry: the keys the game itself keeps; a save that would not fit keeps these and the
+    // keys it sets alone.
+    explicit Nastaveni(std::string cesta, std::vector<std::string> kliceHry = {});
     ~Nastaveni();
     Nastaveni(const Nastaveni&) = delete;
     Nastaveni& operator=(const Nastaveni&) = delete;
@@ -49,6 +48,7 @@ public:
 
 private:
     std::string cesta_;
+    std::vector<std::string> kliceHry_;
     QVariantMap hodnoty_;
     QVariantMap zmeny_;
     QSettings::Status status_ = QSettings::NoError;

@@ -1,8 +1,5 @@
 #include "ui/startup/Moduly.h"
 
-#include "game/TMainForm.h"
-#include "ui/settings/Slozky.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,13 +34,11 @@ void NastavCesty() { QCoreApplication::setLibraryPaths(CestyModulu(qgetenv("QT_P
 BezModuluZAktualniSlozky::BezModuluZAktualniSlozky()
 {
     NastavCesty();
-    const std::string program = TMainForm::DirSplit(CestaSpustitelneho());
-    if (program.empty() || program[0] != '/') return;
     // Without a way back the player's relative paths (a map named on the command line) would
     // break: then the folder stays, and the list set after the start still holds.
     puvodni_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (puvodni_ < 0) return;
-    if (::chdir(program.c_str()) != 0) {
+    if (::chdir("/") != 0) {
         ::close(puvodni_);
         puvodni_ = -1;
     }

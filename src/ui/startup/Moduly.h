@@ -15,9 +15,11 @@ QStringList CestyModulu(const QByteArray& qtPluginPath);
 // The toolkit adds the program's folder to the list while the application object is made, and
 // when that folder's name is not valid UTF-8 it cannot express it: the empty name it is left
 // with stands for the current folder, and the platform and theme plugins are looked for there.
-// So while the application object is made the current folder is the program's own; afterwards it
-// is the player's again and the list is set anew, without the program's folder (the game ships no
-// plugins).
+// So while the application object is made (and connects to the display) the current folder is
+// the root, which nobody but the administrator can write to: no plugin of anyone's is found there,
+// and a crash meanwhile leaves no core file in a folder of the player's or the program's.
+// Afterwards it is the player's again and the list is set anew, without the program's folder (the
+// game ships no plugins).
 class BezModuluZAktualniSlozky {
 public:
     BezModuluZAktualniSlozky();

@@ -264,7 +264,10 @@ QString TextZaznamBezSouboru()
 
 bool JeZaznam(const std::string& cesta)
 {
-    // Without blocking: a FIFO or a device under the name is no recording.
+    // A FIFO or a device under the name is no recording, and is not even opened: opening one
+    // may block or act on it. Looked at again once open, in case it was swapped meanwhile.
+    struct stat pred {};
+    if (::stat(cesta.c_str(), &pred) != 0 || !S_ISREG(pred.st_mode)) return false;
     const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
     struct stat s {};
@@ -279,14 +282,7 @@ bool JeZaznam(const std::string& cesta)
 void ZaznamPozdeji(MainWindow& okno, const std::string& cesta)
 {
     // After the window is up, so that a box about the file stands over it.
-    QTimer::singleShot(0, &okno, [&okno, cesta] {
-        try {
-            okno.Zaznamy().Prehraj(NactiNahravku(cesta));
-        } catch (const ChybaNahravky& e) {
-            ZapisCely(stderr, QStringLiteral("kolvar: %1\n").arg(QString::fromStdString(e.what())));
-            okno.showMessage(e.what());
-        }
-    });
+    QTimer::singleShot(0, &okno, [&okno, cesta] { okno.Zaznamy().PrehrajSoubor(cesta); });
 }
 
 void PrvniMapaPozdeji(MainWindow& okno, const QString& mapa)

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -140,7 +139,7 @@ void MainWindow::PostavCasovace()
 
 void MainWindow::PostavZaznamy()
 {
-    prehravani_ = new Prehravani(*this, hra_, QFile::encodeName(QDir::tempPath()).toStdString());
+    prehravani_ = new Prehravani(*this, hra_);
     connect(prehravani_, &Prehravani::Zmena, this, [this] {
         const QList<QAction*> rychlosti = nabidky_->MenuOkna(Nabidka::Rychlost)->actions();
         for (int i = 0; i < rychlosti.size(); ++i)

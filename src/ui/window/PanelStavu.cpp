@@ -1,5 +1,7 @@
 #include "ui/window/PanelStavu.h"
 
+#include "ui/look/Vzhled.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -10,6 +12,8 @@ namespace kolvar {
 
 PanelStavu::PanelStavu(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    // Names and map names come from files: never markup.
+    setTextFormat(Qt::PlainText);
     // The status line is transparent for the mouse: the window gets the tooltip requests.
     window()->installEventFilter(this);
 }
@@ -84,9 +88,9 @@ bool PanelStavu::eventFilter(QObject* objekt, QEvent* event)
         const auto* pomoc = static_cast<QHelpEvent*>(event);
         if (rect().contains(mapFromGlobal(pomoc->globalPos()))) {
             if (!popis_.isEmpty() && popis_ != ZobrazenyText())
-                QToolTip::showText(pomoc->globalPos(), popis_, this);
+                QToolTip::showText(pomoc->globalPos(), ProstyTip(popis_), this);
             else if (Zkraceny())
-                QToolTip::showText(pomoc->globalPos(), text(), this);
+                QToolTip::showText(pomoc->globalPos(), ProstyTip(text()), this);
             else
                 QToolTip::hideText();
             return true;

@@ -11,6 +11,7 @@
 #include "replay/NahravkaSoubor.h"
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
+#include "scores/CisteJmeno.h"
 #include "ui/dialogs/DialogZaznamu.h"
 #include "ui/look/Vzhled.h"
 #include "ui/window/Deska.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -88,8 +90,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Prehravani::Sezeni {
     Sezeni(MainWindow& okno_, std::function<void(const std::string&)> chyba, Nahravka nahravka,
-           const std::string& docasna)
-        : okno(okno_, std::move(chyba)), prehravac(okno, std::move(nahravka), docasna)
+           const std::string& jmeno)
+        : okno(okno_, std::move(chyba)), prehravac(okno, std::move(nahravka), jmeno)
     {
     }
     OknoPrehravani okno;
@@ -98,8 +100,7 @@ struct Prehravani::Sezeni {
     std::array<bool, ZakazanePolozky.size()> povoleno{};
 };
 
-Prehravani::Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna)
-    : QObject(&okno), okno_(okno), hra_(hra), docasna_(std::move(docasna))
+Prehravani::Prehravani(MainWindow& okno, TMainForm& hra) : QObject(&okno), okno_(okno), hra_(hra)
 {
     if (hra_.Udaje) nahravac_ = std::make_unique<TNahravac>(hra_);
     tikac_ = new Tikac(TIK_HRY, this);
@@ -109,6 +110,8 @@ Prehravani::Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna)
     Deska& deska = okno_.DeskaOkna();
     stitek_ = new QLabel(&deska);
     stitek_->setObjectName("stitekPrehravani");
+    // It shows the recorded players' names: text from a file, never markup.
+    stitek_->setTextFormat(Qt::PlainText);
     PevneBarvy(stitek_, Qt::black);
     QPalette barvy = stitek_->palette();
     barvy.setColor(QPalette::WindowText, Qt::white);
@@ -140,25 +143,38 @@ bool Prehravani::MaZaznam() const
     return nahravac_ && (nahravac_->Nahrava() || nahravac_->Posledni().has_value());
 }
 
+namespace {
+
+// What is wrong with a recording: in its box, and in one line on stderr.
+void Nahlas(MainWindow& okno, const std::string& text)
+{
+    std::fprintf(stderr, "kolvar: %s\n", text.c_str());
+    std::fflush(stderr);
+    okno.showMessage(text);
+}
+
+} // namespace
+
 bool Prehravani::PrehrajSoubor(const std::string& cesta)
 {
     std::optional<Nahravka> nahravka;
     try {
         nahravka = NactiNahravku(cesta);
     } catch (const ChybaNahravky& e) {
-        okno_.showMessage(e.what());
+        Nahlas(okno_, e.what());
         return false;
     }
-    return Prehraj(std::move(*nahravka));
+    return Prehraj(std::move(*nahravka), cesta);
 }
 
-bool Prehravani::Prehraj(Nahravka nahravka)
+bool Prehravani::Prehraj(Nahravka nahravka, const std::string& jmeno)
 {
     if (sezeni_) Ukonci();
     if (!hra_.Udaje) return false;
     // The recording of the game cancelled here stays the last one, to be saved.
     if (hra_.HraBezi()) hra_.menuZrusitClick();
-    const QString kdo = Q(nahravka.Hraci.empty() ? std::string() : nahravka.Hraci.front().Jmeno);
+    // The names are the file's: cleaned as the table's are before anything shows them.
+    for (auto& hrac : nahravka.Hraci) hrac.Jmeno = CisteJmeno(hrac.Jmeno);
     try {
         auto chyba = [this](const std::string& text) {
             // The game's own error box, as when the game was played; the replay waits for it.
@@ -167,9 +183,13 @@ bool Prehravani::Prehraj(Nahravka nahravka)
             okno_.showErrorBox(text);
             if (bezel && sezeni_ && !pauza_) tikac_->start();
         };
-        sezeni_ = std::make_unique<Sezeni>(okno_, chyba, std::move(nahravka), docasna_);
+        sezeni_ = std::make_unique<Sezeni>(okno_, chyba, std::move(nahravka), jmeno);
+    } catch (const ChybaNahravky& e) {
+        Nahlas(okno_, e.what());
+        return false;
     } catch (const std::exception& e) {
-        okno_.showMessage(e.what());
+        // The maps could not be laid out: the file is fine, the machine is not.
+        Nahlas(okno_, Arg(Tr("Prehravani", "Záznam hry %1 nelze přehrát: %2"), {jmeno, e.what()}));
         return false;
     }
     okno_.setTimer(Casovac::DemoTimer, false);

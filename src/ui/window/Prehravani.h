@@ -24,8 +24,7 @@ class Tikac;
 class Prehravani : public QObject {
     Q_OBJECT
 public:
-    // docasna: the folder in which a replay lays out its maps.
-    Prehravani(MainWindow& okno, TMainForm& hra, std::string docasna);
+    Prehravani(MainWindow& okno, TMainForm& hra);
     ~Prehravani() override;
 
     // The recorder of the window's games; none when the game could not start.
@@ -34,11 +33,12 @@ public:
     std::optional<Nahravka> Zaznam() const;
     bool MaZaznam() const;
 
-    // Reads the file and plays it; a file that is no recording gets a box naming it. False when
-    // nothing is played.
+    // Reads the file and plays it; a file that is no recording, or one that cannot be replayed,
+    // gets a box naming it and one line on stderr. False when nothing is played.
     bool PrehrajSoubor(const std::string& cesta);
     // A running game ends as Zrušit ends it and the attract mode stops while the replay runs.
-    bool Prehraj(Nahravka nahravka);
+    // jmeno: the recording's name in what the player is told.
+    bool Prehraj(Nahravka nahravka, const std::string& jmeno = {});
     // Ends a replay (Esc): no box, the attract mode resumes.
     void Ukonci();
     bool Prehrava() const { return sezeni_ != nullptr; }
@@ -80,7 +80,6 @@ private:
 
     MainWindow& okno_;
     TMainForm& hra_;
-    std::string docasna_;
     std::unique_ptr<TNahravac> nahravac_;
     std::unique_ptr<Sezeni> sezeni_;
     Tikac* tikac_ = nullptr;

@@ -69,6 +69,7 @@ StavovyRadek::StavovyRadek(QWidget* rodic) : QStatusBar(rodic)
         hraci_[h] = hrac;
     }
     poznamka_ = new QLabel(this);
+    poznamka_->setTextFormat(Qt::PlainText);
     poznamka_->setAlignment(Qt::AlignCenter);
     Rozmisti(1, 0);
 }
