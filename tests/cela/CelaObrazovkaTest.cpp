@@ -123,12 +123,13 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(!w.isFullScreen(), 20000);
     // Where it stood: its inside, placed by the program (the frame's extents are the window
     // manager's and come later). A frame that stood a border's width off the screen, as the
-    // window manager can leave it after a size change, is pulled back onto it.
+    // window manager can leave it after a size change, is pulled back onto it; the window manager
+    // may also shift it by a border's width as it frames it again.
     const QRect plocha = w.screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(
         w.geometry() == vnitrek ||
             (w.geometry().size() == vnitrek.size() &&
-             (w.geometry().topLeft() - vnitrek.topLeft()).manhattanLength() <= 4 &&
+             (w.geometry().topLeft() - vnitrek.topLeft()).manhattanLength() <= 8 &&
              plocha.contains(w.frameGeometry())),
         qPrintable(QString("inside %1,%2 where it stood %3,%4")
                        .arg(w.geometry().x())
@@ -142,7 +143,9 @@ void CelaObrazovkaTest::fullScreenAndBack()
     QCOMPARE(w.Panel(0)->geometry(), QRect(0, 0, 250 * okenni, 19));
 
     // A size chosen in full screen ends it, at that size. The window manager finishes taking
-    // the window back first: asked again within milliseconds, openbox at times leaves it small.
+    // the window back first: asked again within milliseconds, openbox at times leaves it small,
+    // or where it stood.
+    QVERIFY(KlidSpravce(w));
     w.CelaObrazovkaAkce()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(w.geometry(), obrazovka, 20000);
     QVERIFY(KlidSpravce(w));
