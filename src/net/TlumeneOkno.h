@@ -4,13 +4,13 @@
 #pragma once
 
 #include "base/MediaPlayer.h"
-#include "base/Okno.h"
+#include "base/NecinneOkno.h"
 
 #include <string>
 
 namespace kolvar::net {
 
-class TlumeneOkno : public Okno {
+class TlumeneOkno : public NecinneOkno {
 public:
     explicit TlumeneOkno(Okno& okno) : okno_(okno) {}
     bool Ztlumeno = false;
@@ -29,23 +29,10 @@ public:
     }
     void showMessage(const std::string& text) override { setStatusNote(text); }
     void showErrorBox(const std::string& text) override { setStatusNote(text); }
-    void setTimer(Casovac, bool) override {}
-    void setItemEnabled(Polozka, bool) override {}
-    void setItemChecked(Polozka, bool) override {}
     bool isItemChecked(Polozka p) const override { return okno_.isItemChecked(p); }
-    void setPopupAuto(bool) override {}
-    void showModal(Dialog) override {}
     void drawTile(int v, int px, int py) override
     {
         if (!Ztlumeno) okno_.drawTile(v, px, py);
-    }
-    void closeWindow() override {}
-    std::optional<std::string> openFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> saveFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> inputDialog(const std::string&, const std::string&,
-                                           const std::string&) override
-    {
-        return {};
     }
     double now() const override { return okno_.now(); }
 

@@ -1,6 +1,6 @@
 #include "ui/window/Prehravani.h"
 
-#include "base/Okno.h"
+#include "base/NecinneOkno.h"
 #include "base/Preklad.h"
 #include "base/Soubor.h"
 #include "base/TUdaje.h"
@@ -44,7 +44,7 @@ constexpr std::array ZakazanePolozky{Polozka::menuNova, Polozka::menuZrusit, Pol
 // timers, menus and dialogs are the replay's own business. Its boxes between rounds ("get ready
 // for the next level", the lives left) are skipped: nobody is there to close them, and the panels
 // show the level and the lives as they change.
-class OknoPrehravani : public Okno {
+class OknoPrehravani : public NecinneOkno {
 public:
     OknoPrehravani(MainWindow& okno, std::function<void(const std::string&)> chyba)
         : okno_(okno), chyba_(std::move(chyba))
@@ -58,25 +58,10 @@ public:
     {
         okno_.setPlayerText(hrac, text);
     }
-    void setStatusNote(const std::string&) override {}
-    void showMessage(const std::string&) override {}
     void showErrorBox(const std::string& text) override { chyba_(text); }
-    void setTimer(Casovac, bool) override {}
-    void setItemEnabled(Polozka, bool) override {}
-    void setItemChecked(Polozka, bool) override {}
     // No music and no chime of its own: the window's music plays on.
     bool isItemChecked(Polozka) const override { return false; }
-    void setPopupAuto(bool) override {}
-    void showModal(Dialog) override {}
     void drawTile(int v, int px, int py) override { okno_.drawTile(v, px, py); }
-    void closeWindow() override {}
-    std::optional<std::string> openFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> saveFileDialog(const std::string&) override { return {}; }
-    std::optional<std::string> inputDialog(const std::string&, const std::string&,
-                                           const std::string&) override
-    {
-        return {};
-    }
     double now() const override { return okno_.now(); }
 
 private:
