@@ -11,6 +11,8 @@ foreach(obrazovka 1920x1080:2 1280x800:2 3840x2160:5)
     add_test(NAME cela_obrazovka_${rozmer}
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/na_obrazovce.sh ${rozmer}
                      $<TARGET_FILE:cela_obrazovka_test>)
-    set_tests_properties(cela_obrazovka_${rozmer} PROPERTIES TIMEOUT 120 ENVIRONMENT
+    # Alone: a window manager starved by the tests beside it frames and places windows late
+    # enough to outlast any wait.
+    set_tests_properties(cela_obrazovka_${rozmer} PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
         "KOLVAR_OCEKAVANY_ZOOM=${zoom};SDL_AUDIODRIVER=dummy;KOLVAR_BIN_DIR=${KOLVAR_BIN_DIR};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-config")
 endforeach()
