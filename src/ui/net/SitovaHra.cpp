@@ -137,6 +137,13 @@ void SitovaHra::ObnovSalonek()
     std::vector<std::pair<int, std::string>> hraci;
     for (const auto& c : hra_->Hraci()) hraci.emplace_back(c.Hrac, c.Jmeno);
     salonek_->SetHraci(hraci, hra_->MuzeZacit());
+    if (!ladeni_.isEmpty()) {
+        QSaveFile f(ladeni_ + ".salonek");
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("hracu " + QByteArray::number(static_cast<int>(hraci.size())) + "\n");
+            f.commit();
+        }
+    }
 }
 
 void SitovaHra::Zacni()
@@ -393,18 +400,16 @@ void SitovaHra::Ladeni()
                       QByteArray::number(r->Potvrzeno()) + "\npauza " +
                       QByteArray::number(hra_->Pozastavil()) + "\n";
     // Each player's keys the confirmed game took: the keys pressed in each window steer its own.
-    if (const auto z = r->Zaznam()) {
+    if (const auto z = r->Zaznam(); z && !z->Hraci.empty()) {
         const std::size_t hracu = z->Hraci.size();
-        for (std::size_t h = 0; h < hracu; ++h) {
-            int klaves = 0;
-            for (std::size_t t = 0;
-                 t + 1 < z->Zacatky.size() / hracu + 1 && t * hracu + h + 1 < z->Zacatky.size();
-                 ++t)
-                for (auto i = z->Zacatky[t * hracu + h]; i < z->Zacatky[t * hracu + h + 1]; ++i)
-                    if (z->Udalosti[i] != Nahravka::Vyprazdneni) ++klaves;
+        std::vector<int> klaves(hracu);
+        // Zacatky[t * hracu + h] starts player h's events of tick t.
+        for (std::size_t i = 0; i + 1 < z->Zacatky.size(); ++i)
+            for (auto j = z->Zacatky[i]; j < z->Zacatky[i + 1]; ++j)
+                if (z->Udalosti[j] != Nahravka::Vyprazdneni) ++klaves[i % hracu];
+        for (std::size_t h = 0; h < hracu; ++h)
             text += "klaves " + QByteArray::number(static_cast<int>(h)) + ' ' +
-                    QByteArray::number(klaves) + '\n';
-        }
+                    QByteArray::number(klaves[h]) + '\n';
     }
     stav.write(text);
     stav.commit();
