@@ -303,6 +303,10 @@ Prosím kontaktujte autora na  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Ry&amp;chlost přehrávání</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Hra po &amp;síti...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -768,6 +772,41 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
         <translation>Spojení s hostitelem se nezdařilo nebo přerušilo.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Hra po síti</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Založit hru</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Připojit se</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Hry v místní síti:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Adresa (hostitel:port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Hledá se…</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,10 @@ Bitte wende dich an den Autor unter  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Wie&amp;dergabetempo</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Net&amp;zwerkspiel...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -768,6 +772,41 @@ Bitte wende dich an den Autor unter  %2
     <message>
         <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
         <translation>Die Verbindung zum Gastgeber ist fehlgeschlagen oder abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Spiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Spiele im lokalen Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Adresse (Gastgeber:Port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi läuft nicht, Spiele im lokalen Netzwerk können nicht gesucht werden (%1). Die Adresse des Gastgebers funktioniert immer.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Suche läuft…</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,10 @@ Please contact the author at  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Replay spee&amp;d</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Ne&amp;twork game...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -768,6 +772,41 @@ Please contact the author at  %2
     <message>
         <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
         <translation>The connection to the host failed or was lost.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Address (host:port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi is not running, so games on the local network cannot be looked for (%1). The host&apos;s address always works.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Searching…</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,10 @@ Prosím, kontaktujte autora na  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Rýchl&amp;osť prehrávania</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Hra po &amp;sieti...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -768,6 +772,41 @@ Prosím, kontaktujte autora na  %2
     <message>
         <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
         <translation>Spojenie s hostiteľom sa nepodarilo alebo prerušilo.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Hra po sieti</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Založiť hru</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Pripojiť sa</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Hry v miestnej sieti:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Adresa (hostiteľ:port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi nebeží, hry v miestnej sieti nemožno hľadať (%1). Adresa hostiteľa funguje vždy.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Hľadá sa…</translation>
     </message>
 </context>
 <context>

@@ -126,24 +126,29 @@ pozastaveno() {
     [ "$a" = 1 ] && [ "$b" = 1 ]
 }
 cekej 20 pozastaveno || chyba "P in the guest's window did not pause both (host: $(hodnota "$d/A/ladeni.stav" pauza), guest: $(hodnota "$d/B/ladeni.stav" pauza))"
-# Paused, every machine comes to know every key of the ticks it has played.
+# Paused, each machine comes to know every key of the ticks both have played: one may have
+# played a tick or two more before the pause reached it, with the other's keys still predicted.
 potvrzeno() {
-    local s
+    local a b s
+    a=$(hodnota "$d/A/ladeni.stav" tik)
+    b=$(hodnota "$d/B/ladeni.stav" tik)
+    [ -n "$a" ] && [ -n "$b" ] || return 1
     for s in A B; do
-        [ "$(hodnota "$d/$s/ladeni.stav" potvrzeno)" = "$(hodnota "$d/$s/ladeni.stav" tik)" ] || return 1
+        [ "$(hodnota "$d/$s/ladeni.stav" potvrzeno)" -ge $((a < b ? a : b)) ] 2>/dev/null || return 1
     done
 }
-cekej 20 potvrzeno || chyba "the paused games never confirmed their ticks"
+cekej 20 potvrzeno || chyba "the paused games never confirmed the ticks both played"
 tikA=$(hodnota "$d/A/ladeni.stav" tik)
 tikB=$(hodnota "$d/B/ladeni.stav" tik)
 spolecne=$((tikA < tikB ? tikA : tikB))
 if [ "${spolecne:-0}" -lt 5 ]; then
     chyba "too few ticks played ($tikA, $tikB)"
+elif [ "$(wc -l <"$d/A/ladeni.otisky")" -lt "$spolecne" ] ||
+    [ "$(wc -l <"$d/B/ladeni.otisky")" -lt "$spolecne" ]; then
+    chyba "fewer fingerprints written than ticks confirmed"
 elif ! cmp -s <(head -n "$spolecne" "$d/A/ladeni.otisky") <(head -n "$spolecne" "$d/B/ladeni.otisky"); then
     chyba "the boards differ while paused: $(diff <(head -n "$spolecne" "$d/A/ladeni.otisky") \
         <(head -n "$spolecne" "$d/B/ladeni.otisky") | head -n 4)"
-elif [ "$(wc -l <"$d/A/ladeni.otisky")" -lt "$spolecne" ]; then
-    chyba "the host wrote fewer fingerprints than ticks"
 else
     echo "ok   paused on both after ticks $tikA and $tikB; the $spolecne ticks both played are the same"
 fi

@@ -1,6 +1,7 @@
 #include "ui/net/SitovaHra.h"
 
 #include "ui/net/Salonek.h"
+#include "ui/net/SitovyDialog.h"
 #include "ui/window/Deska.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/Prehravani.h"
@@ -9,6 +10,7 @@
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "game/Poradi.h"
+#include "net/AvahiOznameni.h"
 #include "net/EnetHra.h"
 #include "net/Relace.h"
 #include "scores/CisteJmeno.h"
@@ -64,12 +66,25 @@ SitovaHra::SitovaHra(MainWindow& okno, MediaPlayer& zvuk) : QObject(&okno), okno
     sit_->setInterval(5);
     connect(sit_, &QTimer::timeout, this, &SitovaHra::Obsluz);
     ladeni_ = qEnvironmentVariable("KOLVAR_SIT_LADENI");
+    okno_.hraPoSiti = [this] { OtevriDialog(); };
 }
 
 SitovaHra::~SitovaHra()
 {
+    okno_.hraPoSiti = nullptr;
     qApp->removeEventFilter(this);
     if (hra_) hra_->Odejdi();
+}
+
+void SitovaHra::OtevriDialog()
+{
+    if (hra_) return;
+    SitovyDialog dialog(VychoziPort, &okno_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const auto port = dialog.Zalozit())
+        Zaloz(*port);
+    else if (const auto a = dialog.Pripojit())
+        Pripoj(a->Host, a->Port);
 }
 
 bool SitovaHra::Zaloz(std::uint16_t port) { return Otevri(true, {}, port); }
@@ -106,6 +121,13 @@ bool SitovaHra::Otevri(bool host, const std::string& adresa, std::uint16_t port)
                            .arg(hra_->Port());
         for (const QString& a : AdresyStroje()) text += QStringLiteral("\n  ") + a;
         salonek_->SetAdresy(text);
+        // Announced on the local network; without Avahi the addresses above still work.
+        oznameni_ = std::make_unique<net::AvahiOznameni>(
+            QStringLiteral("KOLVAR %1")
+                .arg(QString::fromStdString(nastaveni.Jmeno).left(40))
+                .trimmed()
+                .toStdString(),
+            hra_->Port());
     } else {
         salonek_->SetAdresy(Preloz(QT_TRANSLATE_NOOP("SitovaHra", "Čeká se na hostitele %1:%2…"))
                                 .arg(QString::fromStdString(adresa))
@@ -166,6 +188,7 @@ void SitovaHra::Zacni()
 void SitovaHra::Spusteno()
 {
     hraje_ = true;
+    oznameni_.reset();
     if (salonek_) {
         salonek_->hide();
         salonek_->deleteLater();
@@ -185,6 +208,7 @@ void SitovaHra::Spusteno()
 void SitovaHra::Obsluz()
 {
     if (!hra_) return;
+    if (oznameni_) oznameni_->Obsluz();
     for (const auto& u : hra_->Obsluz(0, Ted())) {
         using D = net::EnetHra::Udalost::Druh;
         switch (u.druh) {
@@ -355,6 +379,7 @@ void SitovaHra::Konec(const QString& zprava)
         for (int i = 0; i < 10; ++i) hra_->Obsluz(5, Ted());
     }
     hra_.reset();
+    oznameni_.reset();
     sit_->stop();
     hraje_ = false;
     if (salonek_) salonek_->deleteLater();

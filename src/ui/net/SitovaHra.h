@@ -23,8 +23,9 @@ class Salonek;
 class Tikac;
 
 namespace net {
+class AvahiOznameni;
 class EnetHra;
-}
+} // namespace net
 
 class SitovaHra : public QObject {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     bool Zaloz(std::uint16_t port);
     bool Pripoj(const std::string& host, std::uint16_t port);
     bool Bezi() const { return hra_ != nullptr; }
+    // Hra → Hra po síti…: the dialog, then the lobby it chose.
+    void OtevriDialog();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -64,6 +67,8 @@ private:
     MainWindow& okno_;
     MediaPlayer& zvuk_;
     std::unique_ptr<net::EnetHra> hra_;
+    // The host's game announced on the local network while the lobby is open.
+    std::unique_ptr<net::AvahiOznameni> oznameni_;
     QPointer<Salonek> salonek_;
     Tikac* tikac_ = nullptr;
     QTimer* sit_ = nullptr;
