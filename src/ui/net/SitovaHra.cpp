@@ -263,8 +263,8 @@ void SitovaHra::Tik()
     okno_.DeskaOkna().ZacatekTiku();
     hra_->Tik(Ted());
     okno_.DeskaOkna().KonecTiku();
-    static int kolo = 0;
-    if (++kolo % 12 == 0) Poznamka();
+    // The round-trip times on the status line about once a second.
+    if (++tiku_ % 12 == 0) Poznamka();
     if (!ladeni_.isEmpty()) Ladeni();
     switch (r->Stav()) {
     case net::Relace::Vysledek::Bezi: break;

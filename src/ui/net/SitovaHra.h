@@ -80,6 +80,7 @@ private:
     std::uint32_t zapsanoOtisku_ = 0;
     std::array<bool, 5> povoleno_{};
     bool zakazano_ = false;
+    unsigned tiku_ = 0;
 };
 
 } // namespace kolvar
