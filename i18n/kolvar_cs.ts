@@ -303,6 +303,10 @@ Prosím kontaktujte autora na  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Ry&amp;chlost přehrávání</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Hra po &amp;síti...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -674,6 +678,25 @@ Prosím kontaktujte autora na  %2
     </message>
 </context>
 <context>
+    <name>Salonek</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Hra po síti</translation>
+    </message>
+    <message>
+        <source>Hráči:</source>
+        <translation>Hráči:</translation>
+    </message>
+    <message>
+        <source>Začít (F2)</source>
+        <translation>Začít (F2)</translation>
+    </message>
+    <message>
+        <source>Odejít</source>
+        <translation>Odejít</translation>
+    </message>
+</context>
+<context>
     <name>SdlKnihovna</name>
     <message>
         <source>libSDL2_mixer: %1 chybí</source>
@@ -705,6 +728,104 @@ Prosím kontaktujte autora na  %2
     <message>
         <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
         <translation>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</translation>
+    </message>
+</context>
+<context>
+    <name>SitovaHra</name>
+    <message>
+        <source>Hry na strojích se rozešly; hra končí.</source>
+        <translation>Hry na strojích se rozešly; hra končí.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru ukončil.</source>
+        <translation>Hostitel hru ukončil.</translation>
+    </message>
+    <message>
+        <source>Síť nelze otevřít: %1</source>
+        <translation>Síť nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>Přátelům dejte adresu a port %1:</source>
+        <translation>Přátelům dejte adresu a port %1:</translation>
+    </message>
+    <message>
+        <source>Čeká se na hostitele %1:%2…</source>
+        <translation>Čeká se na hostitele %1:%2…</translation>
+    </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>Mapu %1 nelze přečíst.</source>
+        <translation>Mapu %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Připojeno. Hru zahájí hostitel.</source>
+        <translation>Připojeno. Hru zahájí hostitel.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl: má verzi %1 (protokol %2), tady je verze %3 (protokol %4).</source>
+        <translation>Hostitel hru odmítl: má verzi %1 (protokol %2), tady je verze %3 (protokol %4).</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl.</source>
+        <translation>Hostitel hru odmítl.</translation>
+    </message>
+    <message>
+        <source>%1 odešel ze hry</source>
+        <translation>%1 odešel ze hry</translation>
+    </message>
+    <message>
+        <source>PAUZA (%1)</source>
+        <translation>PAUZA (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Hra skončila pro všechny.</source>
+        <translation>Hra skončila pro všechny.</translation>
+    </message>
+    <message>
+        <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
+        <translation>Spojení s hostitelem se nezdařilo nebo přerušilo.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Hra po síti</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Založit hru</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Připojit se</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Hry v místní síti:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Adresa (hostitel:port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Hledá se…</translation>
     </message>
 </context>
 <context>
@@ -869,6 +990,12 @@ Váš výsledek nelze bezpečně uložit, a proto uložen nebude.</translation>
 </translation>
     </message>
     <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: volbě --replay chybí soubor se záznamem
+</translation>
+    </message>
+    <message>
         <source>Použití: kolvar [VOLBA] [MAPA]
 Hra KOLVAR: had, kroužky a počítačoví hadi.
 
@@ -876,6 +1003,10 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
   --replay ZÁZNAM
               přehraje záznam hry (*.kolvarrec);
               záznam lze dát i místo mapy
+  --host [PORT]
+              založí hru po síti (port 47300)
+  --join HOSTITEL[:PORT]
+              připojí se ke hře po síti
   --help      vypíše tuto nápovědu a skončí
   --version   vypíše verzi a skončí
 </source>
@@ -886,14 +1017,24 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
   --replay ZÁZNAM
               přehraje záznam hry (*.kolvarrec);
               záznam lze dát i místo mapy
+  --host [PORT]
+              založí hru po síti (port 47300)
+  --join HOSTITEL[:PORT]
+              připojí se ke hře po síti
   --help      vypíše tuto nápovědu a skončí
   --version   vypíše verzi a skončí
 </translation>
     </message>
     <message>
-        <source>kolvar: volbě --replay chybí soubor se záznamem
+        <source>kolvar: volbě --join chybí adresa hry
 </source>
-        <translation>kolvar: volbě --replay chybí soubor se záznamem
+        <translation>kolvar: volbě --join chybí adresa hry
+</translation>
+    </message>
+    <message>
+        <source>kolvar: %1 není adresa ani port hry
+</source>
+        <translation>kolvar: %1 není adresa ani port hry
 </translation>
     </message>
 </context>

@@ -303,6 +303,10 @@ Bitte wende dich an den Autor unter  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Wie&amp;dergabetempo</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Net&amp;zwerkspiel...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -674,6 +678,25 @@ Bitte wende dich an den Autor unter  %2
     </message>
 </context>
 <context>
+    <name>Salonek</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Hráči:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Začít (F2)</source>
+        <translation>Starten (F2)</translation>
+    </message>
+    <message>
+        <source>Odejít</source>
+        <translation>Verlassen</translation>
+    </message>
+</context>
+<context>
     <name>SdlKnihovna</name>
     <message>
         <source>libSDL2_mixer: %1 chybí</source>
@@ -705,6 +728,104 @@ Bitte wende dich an den Autor unter  %2
     <message>
         <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
         <translation>%1: die Aufnahme endete gleich nach dem Beginn, die Musik wird synthetisiert</translation>
+    </message>
+</context>
+<context>
+    <name>SitovaHra</name>
+    <message>
+        <source>Hry na strojích se rozešly; hra končí.</source>
+        <translation>Die Spiele auf den Rechnern sind auseinandergelaufen; das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru ukončil.</source>
+        <translation>Der Gastgeber hat das Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Síť nelze otevřít: %1</source>
+        <translation>Das Netzwerk kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Přátelům dejte adresu a port %1:</source>
+        <translation>Geben Sie Ihren Freunden eine Adresse und den Port %1:</translation>
+    </message>
+    <message>
+        <source>Čeká se na hostitele %1:%2…</source>
+        <translation>Warten auf den Gastgeber %1:%2…</translation>
+    </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Mapu %1 nelze přečíst.</source>
+        <translation>Die Karte %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Připojeno. Hru zahájí hostitel.</source>
+        <translation>Verbunden. Der Gastgeber startet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl: má verzi %1 (protokol %2), tady je verze %3 (protokol %4).</source>
+        <translation>Der Gastgeber hat abgelehnt: er hat Version %1 (Protokoll %2), dieser Rechner Version %3 (Protokoll %4).</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl.</source>
+        <translation>Der Gastgeber hat abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 odešel ze hry</source>
+        <translation>%1 hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>PAUZA (%1)</source>
+        <translation>PAUSE (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Hra skončila pro všechny.</source>
+        <translation>Das Spiel ist für alle beendet.</translation>
+    </message>
+    <message>
+        <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
+        <translation>Die Verbindung zum Gastgeber ist fehlgeschlagen oder abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Spiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Spiele im lokalen Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Adresse (Gastgeber:Port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi läuft nicht, Spiele im lokalen Netzwerk können nicht gesucht werden (%1). Die Adresse des Gastgebers funktioniert immer.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Suche läuft…</translation>
     </message>
 </context>
 <context>
@@ -867,6 +988,12 @@ Dein Ergebnis kann nicht sicher gespeichert werden und wird daher nicht gespeich
 </translation>
     </message>
     <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: --replay braucht eine Aufzeichnungsdatei
+</translation>
+    </message>
+    <message>
         <source>Použití: kolvar [VOLBA] [MAPA]
 Hra KOLVAR: had, kroužky a počítačoví hadi.
 
@@ -874,6 +1001,10 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
   --replay ZÁZNAM
               přehraje záznam hry (*.kolvarrec);
               záznam lze dát i místo mapy
+  --host [PORT]
+              založí hru po síti (port 47300)
+  --join HOSTITEL[:PORT]
+              připojí se ke hře po síti
   --help      vypíše tuto nápovědu a skončí
   --version   vypíše verzi a skončí
 </source>
@@ -884,14 +1015,24 @@ Das Spiel KOLVAR: eine Schlange, Ringe und Computerschlangen.
   --replay AUFZEICHNUNG
               eine Spielaufzeichnung wiedergeben (*.kolvarrec);
               eine Aufzeichnung kann auch statt der Karte stehen
+  --host [PORT]
+              ein Netzwerkspiel eröffnen (Port 47300)
+  --join GASTGEBER[:PORT]
+              einem Netzwerkspiel beitreten
   --help      diese Hilfe ausgeben und beenden
   --version   die Version ausgeben und beenden
 </translation>
     </message>
     <message>
-        <source>kolvar: volbě --replay chybí soubor se záznamem
+        <source>kolvar: volbě --join chybí adresa hry
 </source>
-        <translation>kolvar: --replay braucht eine Aufzeichnungsdatei
+        <translation>kolvar: --join braucht die Adresse des Spiels
+</translation>
+    </message>
+    <message>
+        <source>kolvar: %1 není adresa ani port hry
+</source>
+        <translation>kolvar: %1 ist keine Adresse und kein Port eines Spiels
 </translation>
     </message>
 </context>

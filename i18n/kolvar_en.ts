@@ -303,6 +303,10 @@ Please contact the author at  %2
         <source>Ry&amp;chlost přehrávání</source>
         <translation>Replay spee&amp;d</translation>
     </message>
+    <message>
+        <source>Hra po &amp;síti...</source>
+        <translation>Ne&amp;twork game...</translation>
+    </message>
 </context>
 <context>
     <name>MapovyDialog</name>
@@ -674,6 +678,25 @@ Please contact the author at  %2
     </message>
 </context>
 <context>
+    <name>Salonek</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Hráči:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Začít (F2)</source>
+        <translation>Start (F2)</translation>
+    </message>
+    <message>
+        <source>Odejít</source>
+        <translation>Leave</translation>
+    </message>
+</context>
+<context>
     <name>SdlKnihovna</name>
     <message>
         <source>libSDL2_mixer: %1 chybí</source>
@@ -705,6 +728,104 @@ Please contact the author at  %2
     <message>
         <source>%1: nahrávka skončila hned po začátku, hudba se syntetizuje</source>
         <translation>%1: the recording ended right after it started, the music is synthesised</translation>
+    </message>
+</context>
+<context>
+    <name>SitovaHra</name>
+    <message>
+        <source>Hry na strojích se rozešly; hra končí.</source>
+        <translation>The games on the machines have diverged; the game ends.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru ukončil.</source>
+        <translation>The host ended the game.</translation>
+    </message>
+    <message>
+        <source>Síť nelze otevřít: %1</source>
+        <translation>Cannot open the network: %1</translation>
+    </message>
+    <message>
+        <source>Přátelům dejte adresu a port %1:</source>
+        <translation>Give your friends an address and port %1:</translation>
+    </message>
+    <message>
+        <source>Čeká se na hostitele %1:%2…</source>
+        <translation>Waiting for the host %1:%2…</translation>
+    </message>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Mapu %1 nelze přečíst.</source>
+        <translation>The map %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Připojeno. Hru zahájí hostitel.</source>
+        <translation>Connected. The host starts the game.</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl: má verzi %1 (protokol %2), tady je verze %3 (protokol %4).</source>
+        <translation>The host refused: it has version %1 (protocol %2), this machine version %3 (protocol %4).</translation>
+    </message>
+    <message>
+        <source>Hostitel hru odmítl.</source>
+        <translation>The host refused.</translation>
+    </message>
+    <message>
+        <source>%1 odešel ze hry</source>
+        <translation>%1 left the game</translation>
+    </message>
+    <message>
+        <source>PAUZA (%1)</source>
+        <translation>PAUSE (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Hra skončila pro všechny.</source>
+        <translation>The game has ended for everyone.</translation>
+    </message>
+    <message>
+        <source>Spojení s hostitelem se nezdařilo nebo přerušilo.</source>
+        <translation>The connection to the host failed or was lost.</translation>
+    </message>
+</context>
+<context>
+    <name>SitovyDialog</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>Adresa (hostitel:port):</source>
+        <translation>Address (host:port):</translation>
+    </message>
+    <message>
+        <source>Avahi neběží, hry v místní síti nelze hledat (%1). Adresa hostitele funguje vždy.</source>
+        <translation>Avahi is not running, so games on the local network cannot be looked for (%1). The host&apos;s address always works.</translation>
+    </message>
+    <message>
+        <source>Hledá se…</source>
+        <translation>Searching…</translation>
     </message>
 </context>
 <context>
@@ -867,6 +988,12 @@ Your result cannot be stored safely, so it will not be stored.</translation>
 </translation>
     </message>
     <message>
+        <source>kolvar: volbě --replay chybí soubor se záznamem
+</source>
+        <translation>kolvar: --replay needs a recording file
+</translation>
+    </message>
+    <message>
         <source>Použití: kolvar [VOLBA] [MAPA]
 Hra KOLVAR: had, kroužky a počítačoví hadi.
 
@@ -874,6 +1001,10 @@ Hra KOLVAR: had, kroužky a počítačoví hadi.
   --replay ZÁZNAM
               přehraje záznam hry (*.kolvarrec);
               záznam lze dát i místo mapy
+  --host [PORT]
+              založí hru po síti (port 47300)
+  --join HOSTITEL[:PORT]
+              připojí se ke hře po síti
   --help      vypíše tuto nápovědu a skončí
   --version   vypíše verzi a skončí
 </source>
@@ -884,14 +1015,24 @@ The game KOLVAR: a snake, rings and computer snakes.
   --replay RECORDING
               play a game recording (*.kolvarrec);
               a recording may also stand for the map
+  --host [PORT]
+              host a network game (port 47300)
+  --join HOST[:PORT]
+              join a network game
   --help      print this help and exit
   --version   print the version and exit
 </translation>
     </message>
     <message>
-        <source>kolvar: volbě --replay chybí soubor se záznamem
+        <source>kolvar: volbě --join chybí adresa hry
 </source>
-        <translation>kolvar: --replay needs a recording file
+        <translation>kolvar: --join needs the game&apos;s address
+</translation>
+    </message>
+    <message>
+        <source>kolvar: %1 není adresa ani port hry
+</source>
+        <translation>kolvar: %1 is no game address or port
 </translation>
     </message>
 </context>

@@ -9,7 +9,7 @@ cd "$src"
 
 # A lower rank stands higher: it may include the rooms of higher ranks.
 declare -A rank=(
-    [ui/startup]=0 [ui/controllers]=1 [ui/window]=2 [ui/menus]=3 [ui/dialogs]=3
+    [ui/startup]=0 [ui/controllers]=1 [ui/net]=1 [ui/window]=2 [ui/menus]=3 [ui/dialogs]=3
     [ui/look]=4 [ui/settings]=4 [ui/sdl]=4
     [net]=8 [replay]=9 [game]=10 [editor]=11 [scores]=11 [snakes]=12 [board]=13 [base]=14
 )

@@ -62,11 +62,16 @@ pripad "-platform xcb, no DISPLAY" 1 "" 1 -- -platform xcb
 pripad "Wayland named, no compositor" 1 "" 1 WAYLAND_DISPLAY=nikde --
 pripad "wayland asked for, no compositor" 1 "" 1 QT_QPA_PLATFORM=wayland --
 pripad "Wayland session type alone" 1 "" 1 XDG_SESSION_TYPE=wayland --
-pripad "an unknown option" 2 "" 10 -- --nonsense
+pripad "an unknown option" 2 "" 14 -- --nonsense
 for volba in -v -x -version -dash.map; do
-    pripad "an unknown single-dash option $volba" 2 "" 10 -- $volba
+    pripad "an unknown single-dash option $volba" 2 "" 14 -- $volba
 done
-pripad "--replay without its file" 2 "" 10 -- --replay
+pripad "--replay without its file" 2 "" 14 -- --replay
+pripad "--join without its address" 2 "" 14 -- --join
+pripad "--join with a port that is no port" 2 "" 14 -- --join 127.0.0.1:99999
+pripad "--host with a port that is no port" 2 "" 14 -- --host 0
+pripad "--host, no display" 1 "" 1 -- --host 47300
+pripad "--join, no display" 1 "" 1 -- --join [::1]:47300
 pripad "--replay, no display" 1 "" 1 -- --replay ZAZNAM.kolvarrec
 pripad "a map named with a dash, after --" 1 "" 1 -- -- -dash.map
 

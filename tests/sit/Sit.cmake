@@ -12,3 +12,7 @@ add_executable(hledani sit/Hledani.cpp)
 target_link_libraries(hledani PRIVATE kolvar_sit)
 add_test(NAME sit_avahi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sit/avahi.sh $<TARGET_FILE:hledani>)
 set_tests_properties(sit_avahi PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# Two game windows playing over loopback on a virtual X screen with a window manager.
+add_test(NAME sit_okna COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sit/okna.sh $<TARGET_FILE:kolvar>)
+set_tests_properties(sit_okna PROPERTIES TIMEOUT 240)

@@ -99,6 +99,7 @@ void MainWindowTest::menuTreeAtStartUp()
         {"    -", "", true, false},
         {"    &Ovládání...", "", true, false},
         {"  -", "", true, false},
+        {"  Hra po &síti...", "", true, false},
         {"  Př&ehrát záznam...", "", true, false},
         // Nothing recorded yet; the speeds only during a replay.
         {"  &Uložit záznam...", "", false, false},

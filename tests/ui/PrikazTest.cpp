@@ -2,6 +2,7 @@
 #include "TestovaciOkno.h"
 
 #include "base/TUdaje.h"
+#include "ui/net/AdresaHry.h"
 #include "ui/startup/Spusteni.h"
 
 #include <QApplication>
@@ -77,6 +78,62 @@ private slots:
         QCOMPARE(p.mapa.value_or(QString()), mapa);
         // Where the map stands, so that its own bytes can be taken.
         if (p.mapa) QCOMPARE(argumenty.value(p.poradiMapy - 1), mapa);
+    }
+
+    // --host [PORT] and --join HOST[:PORT]: the port is optional, a map may follow --host, and a
+    // value that is no port or address is refused before any window opens.
+    void sitovaVolba_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("hostPort"); // -1: no --host
+        QTest::addColumn<QString>("host"); // the host joined, empty: no --join
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("spatna");
+        QTest::addColumn<QString>("mapa");
+        QTest::newRow("--host") << QStringList{"--host"} << 47300 << "" << 0 << false << "";
+        QTest::newRow("--host PORT")
+            << QStringList{"--host", "5000"} << 5000 << "" << 0 << false << "";
+        QTest::newRow("--host, then a map")
+            << QStringList{"--host", "A.MAP"} << 47300 << "" << 0 << false << "A.MAP";
+        QTest::newRow("--host 0") << QStringList{"--host", "0"} << 47300 << "" << 0 << true << "";
+        QTest::newRow("--host 65536")
+            << QStringList{"--host", "65536"} << 47300 << "" << 0 << true << "";
+        QTest::newRow("--join HOST")
+            << QStringList{"--join", "example.org"} << -1 << "example.org" << 47300 << false << "";
+        QTest::newRow("--join HOST:PORT")
+            << QStringList{"--join", "127.0.0.1:5000"} << -1 << "127.0.0.1" << 5000 << false << "";
+        QTest::newRow("--join [IPv6]:PORT")
+            << QStringList{"--join", "[::1]:5000"} << -1 << "::1" << 5000 << false << "";
+        QTest::newRow("--join IPv6")
+            << QStringList{"--join", "fd00::2"} << -1 << "fd00::2" << 47300 << false << "";
+        QTest::newRow("--join HOST:") << QStringList{"--join", "h:"} << -1 << "" << 0 << true << "";
+        QTest::newRow("--join HOST:+5")
+            << QStringList{"--join", "h:+5"} << -1 << "" << 0 << true << "";
+        QTest::newRow("--join :PORT")
+            << QStringList{"--join", ":5000"} << -1 << "" << 0 << true << "";
+        QTest::newRow("--join [::1")
+            << QStringList{"--join", "[::1"} << -1 << "" << 0 << true << "";
+        QTest::newRow("--join alone") << QStringList{"--join"} << -1 << "" << 0 << true << "";
+    }
+
+    void sitovaVolba()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, hostPort);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, spatna);
+        QFETCH(QString, mapa);
+        const Prikaz p = CtiPrikaz(QStringList{"kolvar"} + argumenty);
+        QCOMPARE(p.spatnaAdresa.has_value(), spatna);
+        QVERIFY(p.neznama.isEmpty());
+        QCOMPARE(p.mapa.value_or(QString()), mapa);
+        QCOMPARE(p.host ? int(*p.host) : -1, hostPort);
+        if (spatna || host.isEmpty()) return;
+        const auto a = CtiAdresuHry(p.pripojit.value_or(QString()), 47300);
+        QVERIFY(a);
+        QCOMPARE(QString::fromStdString(a->Host), host);
+        QCOMPARE(int(a->Port), port);
     }
 
     // A readable map becomes the first map; anything else gets the map's error box over the

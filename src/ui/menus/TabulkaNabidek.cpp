@@ -116,6 +116,9 @@ std::vector<RadekNabidky> TabulkaNabidek(TMainForm& hra, CilNabidek& okno, Volba
              .text = QT_TRANSLATE_NOOP("MainWindow", "&Ovládání..."),
              .akce = [&okno](bool) { okno.OtevriRizeni(); }},
             Oddelovac(Nabidka::Hra),
+            {.kde = Nabidka::Hra,
+             .text = QT_TRANSLATE_NOOP("MainWindow", "Hra po &síti..."),
+             .akce = [&okno](bool) { okno.HraPoSiti(); }},
             // Every game is recorded: the last one can be saved, any recording watched.
             {.kde = Nabidka::Hra,
              .text = QT_TRANSLATE_NOOP("MainWindow", "Př&ehrát záznam..."),

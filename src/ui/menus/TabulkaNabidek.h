@@ -30,6 +30,8 @@ public:
     virtual QString ProcNelzeRidit(int hracu) const = 0;
     // The dialog in which each player chooses how to steer.
     virtual void OtevriRizeni() = 0;
+    // The dialog that hosts or joins a network game.
+    virtual void HraPoSiti() = 0;
 };
 
 // jazyk: the language chosen at start-up, checked in Hra → Jazyk.

@@ -1,6 +1,8 @@
 #include "ui/startup/Spusteni.h"
 
 #include "replay/NahravkaSoubor.h"
+#include "ui/net/AdresaHry.h"
+#include "ui/net/SitovaHra.h"
 #include "ui/settings/Jazyk.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/Prehravani.h"
@@ -179,6 +181,25 @@ Prikaz CtiPrikaz(const QStringList& argumenty)
         } else if (a.startsWith("--replay=")) {
             p.zaznam = a.mid(9);
             p.poradiZaznamu = -1;
+        } else if (a == "--host") {
+            p.host = SitovaHra::VychoziPort;
+            // The port is optional: a next argument of digits is it.
+            if (i + 1 < argumenty.size() && !argumenty[i + 1].isEmpty() &&
+                argumenty[i + 1][0].isDigit()) {
+                const auto port = CtiPort(argumenty[++i]);
+                if (port)
+                    p.host = *port;
+                else if (!p.spatnaAdresa)
+                    p.spatnaAdresa = argumenty[i];
+            }
+        } else if (a == "--join") {
+            if (i + 1 < argumenty.size()) {
+                p.pripojit = argumenty[++i];
+                if (!CtiAdresuHry(*p.pripojit, SitovaHra::VychoziPort) && !p.spatnaAdresa)
+                    p.spatnaAdresa = *p.pripojit;
+            } else if (!p.spatnaAdresa) {
+                p.spatnaAdresa = QString();
+            }
         } else if (VolbySHodnotou.contains(a))
             ++i;
         else if (PrepinaceToolkitu.contains(a) || a.startsWith("-style=") ||
@@ -236,6 +257,10 @@ QString TextPouziti()
                                           "  --replay ZÁZNAM\n"
                                           "              přehraje záznam hry (*.kolvarrec);\n"
                                           "              záznam lze dát i místo mapy\n"
+                                          "  --host [PORT]\n"
+                                          "              založí hru po síti (port 47300)\n"
+                                          "  --join HOSTITEL[:PORT]\n"
+                                          "              připojí se ke hře po síti\n"
                                           "  --help      vypíše tuto nápovědu a skončí\n"
                                           "  --version   vypíše verzi a skončí\n"));
 }
@@ -260,6 +285,15 @@ QString TextZaznamBezSouboru()
 {
     return PrelozPredem(
         "main", QT_TRANSLATE_NOOP("main", "kolvar: volbě --replay chybí soubor se záznamem\n"));
+}
+
+QString TextSpatneAdresy(const QString& adresa)
+{
+    if (adresa.isEmpty())
+        return PrelozPredem("main",
+                            QT_TRANSLATE_NOOP("main", "kolvar: volbě --join chybí adresa hry\n"));
+    return PrelozPredem("main", QT_TRANSLATE_NOOP("main", "kolvar: %1 není adresa ani port hry\n"))
+        .arg(adresa);
 }
 
 bool JeZaznam(const std::string& cesta)

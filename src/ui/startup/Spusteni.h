@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ struct Prikaz {
     int poradiZaznamu = -1;
     // --replay without its file.
     bool zaznamBezSouboru = false;
+    // A network game: --host [PORT] opens the host's lobby, --join HOST[:PORT] joins one.
+    std::optional<std::uint16_t> host;
+    std::optional<QString> pripojit;
+    // --host or --join with a value that is no port or address (the value as given).
+    std::optional<QString> spatnaAdresa;
 };
 
 Prikaz CtiPrikaz(const QStringList& argumenty);
@@ -45,6 +51,7 @@ QString TextVerze();
 QString TextBezDispleje();
 QString TextNeznameVolby(const QString& volba);
 QString TextZaznamBezSouboru();
+QString TextSpatneAdresy(const QString& adresa);
 
 // Whether the file starts as a recording does: a desktop hands a recording over as a plain
 // argument, where a map would stand. Only a regular file is looked into.

@@ -2,6 +2,8 @@
 #include "ui/controllers/Ovladace.h"
 #include "ui/dialogs/BezStavuDialogu.h"
 #include "ui/look/Vzhled.h"
+#include "ui/net/AdresaHry.h"
+#include "ui/net/SitovaHra.h"
 #include "ui/sdl/SdlMediaPlayer.h"
 #include "ui/settings/Slozky.h"
 #include "ui/startup/Konec.h"
@@ -12,7 +14,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -23,6 +27,9 @@ namespace {
 struct Soubory {
     std::optional<std::string> mapa;
     std::optional<std::string> zaznam;
+    // A network game asked for: the host's port, or the address to join.
+    std::optional<std::uint16_t> host;
+    std::optional<kolvar::AdresaHry> pripojit;
 };
 
 QStringList Argumenty(int argc, char** argv)
@@ -38,6 +45,11 @@ std::optional<int> OdpovedBezOkna(const kolvar::Prikaz& prikaz, const QStringLis
 {
     if (!prikaz.neznama.isEmpty()) {
         kolvar::ZapisCely(stderr, kolvar::TextNeznameVolby(prikaz.neznama) + kolvar::TextPouziti());
+        return 2;
+    }
+    if (prikaz.spatnaAdresa) {
+        kolvar::ZapisCely(stderr,
+                          kolvar::TextSpatneAdresy(*prikaz.spatnaAdresa) + kolvar::TextPouziti());
         return 2;
     }
     if (prikaz.zaznamBezSouboru) {
@@ -67,6 +79,9 @@ Soubory SouboryZPrikazu(const kolvar::Prikaz& prikaz, char** argv)
     if (prikaz.zaznam)
         s.zaznam = prikaz.poradiZaznamu > 0 ? std::string(argv[prikaz.poradiZaznamu])
                                             : QFile::encodeName(*prikaz.zaznam).toStdString();
+    s.host = prikaz.host;
+    if (prikaz.pripojit)
+        s.pripojit = kolvar::CtiAdresuHry(*prikaz.pripojit, kolvar::SitovaHra::VychoziPort);
     // A recording opened from the desktop comes where a map would.
     if (s.mapa && !s.zaznam && kolvar::JeZaznam(*s.mapa)) {
         s.zaznam = std::move(s.mapa);
@@ -100,6 +115,14 @@ int Hraj(QApplication& app, const Soubory& soubory)
         okno.show();
         if (soubory.mapa) kolvar::PrvniMapaPozdeji(okno, *soubory.mapa);
         if (soubory.zaznam) kolvar::ZaznamPozdeji(okno, *soubory.zaznam);
+        // The network game's lobby, over the window once it shows.
+        // Gone before the window: its game draws on the window to the last.
+        kolvar::SitovaHra sit(okno, zvuk);
+        if (soubory.host)
+            QTimer::singleShot(0, &sit, [&sit, port = *soubory.host] { sit.Zaloz(port); });
+        else if (soubory.pripojit)
+            QTimer::singleShot(0, &sit,
+                               [&sit, a = *soubory.pripojit] { sit.Pripoj(a.Host, a.Port); });
         // The audio starts after the window is shown: its library loads on a worker thread, then
         // the players get their files and the music starts as when Hudba is switched on.
         kolvar::SpustZvukPozdeji(&okno, [&okno] {

@@ -100,6 +100,12 @@ public:
     bool HracuLzeRidit(int hracu) const override;
     QString ProcNelzeRidit(int hracu) const override;
     void OtevriRizeni() override;
+    // Hra → Hra po síti…: told by the network game of the window, when there is one.
+    std::function<void()> hraPoSiti;
+    void HraPoSiti() override
+    {
+        if (hraPoSiti) hraPoSiti();
+    }
     QAction* HraciAkce(int hracu) const;
 
     // Okno

@@ -118,14 +118,17 @@ Prehravani::~Prehravani()
 
 std::optional<Nahravka> Prehravani::Zaznam() const
 {
-    if (!nahravac_) return std::nullopt;
-    if (auto bezici = nahravac_->Probihajici(okno_.now())) return bezici;
-    return nahravac_->Posledni();
+    if (nahravac_)
+        if (auto bezici = nahravac_->Probihajici(okno_.now())) return bezici;
+    const auto& posledni = nahravac_ ? nahravac_->Posledni() : std::optional<Nahravka>();
+    // The later of the window's own last game and the network game.
+    if (sitovy_ && (!posledni || posledni->Datum <= sitovy_->Datum)) return sitovy_;
+    return posledni;
 }
 
 bool Prehravani::MaZaznam() const
 {
-    return nahravac_ && (nahravac_->Nahrava() || nahravac_->Posledni().has_value());
+    return sitovy_ || (nahravac_ && (nahravac_->Nahrava() || nahravac_->Posledni().has_value()));
 }
 
 namespace {

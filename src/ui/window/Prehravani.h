@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QLabel;
 
@@ -32,6 +33,9 @@ public:
     // The last finished game's recording, or the running one's as far as it has come.
     std::optional<Nahravka> Zaznam() const;
     bool MaZaznam() const;
+    // A network game's recording, kept as the last game's while no later game of the window's
+    // own has ended.
+    void SetSitovyZaznam(Nahravka nahravka) { sitovy_ = std::move(nahravka); }
 
     // Reads the file and plays it; a file that is no recording, or one that cannot be replayed,
     // gets a box naming it and one line on stderr. False when nothing is played.
@@ -81,6 +85,7 @@ private:
     MainWindow& okno_;
     TMainForm& hra_;
     std::unique_ptr<TNahravac> nahravac_;
+    std::optional<Nahravka> sitovy_;
     std::unique_ptr<Sezeni> sezeni_;
     Tikac* tikac_ = nullptr;
     QLabel* stitek_ = nullptr;
