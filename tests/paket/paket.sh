@@ -139,14 +139,17 @@ $(diff <(printf '%s\n' "${ocekavane[@]}" | LC_ALL=C sort) <(echo "$skutecne") ||
     done
     zcat "$koren"/usr/share/man/cs/man6/kolvar.6.gz | grep -q '^\.SH POPIS' || chyba "no Czech manual page"
     # The placeholders (MAP, RECORDING) in the words of each page's language: the English page's
-    # are those of the English help, the Czech page names none of them.
-    local napoveda zastupce
+    # are those of the English help, the Czech page names none of them but the words the two
+    # languages share (PORT).
+    local napoveda napovedaCs zastupce
     napoveda=$(LANGUAGE=en LC_ALL=C.UTF-8 "$koren"/usr/games/kolvar --help)
+    napovedaCs=$(LANGUAGE=cs LC_ALL=C.UTF-8 "$koren"/usr/games/kolvar --help)
     for manual in man6 cs/man6; do
         for zastupce in $(zcat "$koren/usr/share/man/$manual/kolvar.6.gz" |
             sed -n -E 's/^\.(I|RI \[|BI .*") *([[:upper:]ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]{2,}).*/\2/p' | sort -u); do
             if grep -qw -- "$zastupce" <<<"$napoveda"; then
-                [ "$manual" = man6 ] || chyba "the Czech manual page names $zastupce"
+                [ "$manual" = man6 ] || grep -qw -- "$zastupce" <<<"$napovedaCs" ||
+                    chyba "the Czech manual page names $zastupce"
             else
                 [ "$manual" != man6 ] || chyba "the English manual page names $zastupce"
             fi
