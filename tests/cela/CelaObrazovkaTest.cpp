@@ -48,6 +48,13 @@ void CelaObrazovkaTest::fullScreenAndBack()
                     Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(w.DeskaOkna().Zoom(), okenni, 20000);
     QVERIFY(KlidSpravce(w));
+    // Grown from the centre of the screen, and still seen whole once framed at its new size.
+    QVERIFY2(w.screen()->availableGeometry().contains(w.frameGeometry()),
+             qPrintable(QString("frame %1,%2 %3x%4")
+                            .arg(w.frameGeometry().x())
+                            .arg(w.frameGeometry().y())
+                            .arg(w.frameGeometry().width())
+                            .arg(w.frameGeometry().height())));
     const QSize okno = w.size();
     const QRect vnitrek = w.geometry();
 
@@ -192,10 +199,16 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().size() != w.size(), 20000); // the frame is there
     // Shortcuts reach only the active window, which the window manager makes it in its time.
     QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
     QVERIFY(KlidSpravce(w));
+    // Qt reads the window manager's frame as the window moves; one framed while nothing moved
+    // stays unknown to it until the next move, which a pixel's nudge makes.
+    for (int i = 0; i < 4 && w.frameGeometry().size() == w.size(); ++i) {
+        w.move(w.pos() + QPoint(i % 2 ? -1 : 1, 0));
+        QVERIFY(KlidSpravce(w));
+    }
+    QVERIFY2(w.frameGeometry().size() != w.size(), "the window manager framed no window");
     const QRect ramecek = w.frameGeometry();
     w.move(w.pos() + plocha.bottomRight() - ramecek.bottomRight());
     QTRY_COMPARE_WITH_TIMEOUT(w.frameGeometry().bottomRight(), plocha.bottomRight(), 20000);

@@ -229,6 +229,12 @@ void MainWindow::moveEvent(QMoveEvent* event)
     velikost_->Presunuto();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (velikost_) velikost_->Presunuto();
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

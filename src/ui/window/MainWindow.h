@@ -97,11 +97,19 @@ public:
     // An arrow (37-40) from a way of steering (Rizeni::Sipky...) to the player who steers with
     // it in a game of several; false in the game of one, where player 1 takes it as always.
     bool SipkaZeZpusobu(int zpusob, std::uint16_t sipka);
+    // A key of a way of steering (the arrows, W A S D) routed as SipkaZeZpusobu routes it; false
+    // when it is none or nobody steers with it.
+    bool KlavesaHrace(int klavesa);
     bool HracuLzeRidit(int hracu) const override;
     QString ProcNelzeRidit(int hracu) const override;
     void OtevriRizeni() override;
     // Hra → Hra po síti…: told by the network game of the window, when there is one.
     std::function<void()> hraPoSiti;
+    // The network game under way, which takes an arrow (37-40) from every way of steering (its
+    // one player on this machine steers as he likes) and a controller's Start as P; none when
+    // no network game is played.
+    std::function<void(std::uint16_t sipka)> sitovaSipka;
+    std::function<void()> sitovaPauza;
     void HraPoSiti() override
     {
         if (hraPoSiti) hraPoSiti();
@@ -135,6 +143,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The status line lets the mouse through to here; the board gets it as its own.
@@ -149,7 +158,6 @@ private:
     void PostavCasovace();
     // The recorder of the window's games and their replay.
     void PostavZaznamy();
-    bool KlavesaHrace(int klavesa);
     // The Hudba and Zvuky marks, the board size, full screen, the language and the last name
     // entered, kept between runs.
     std::unique_ptr<Nastaveni> OtevriNastaveni() const;

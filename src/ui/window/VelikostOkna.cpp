@@ -80,8 +80,18 @@ void VelikostOkna::SetVelikost(int zoom)
     radek_.Rozmisti(deska_.Zoom(), deska_.Posun().x());
     okno_.layout()->activate();
     okno_.adjustSize();
-    // Grown to the right and down from where it stood: pulled back inside the screen.
+    // Grown to the right and down from where it stood: pulled back inside the screen, now and
+    // again once the window manager has framed it at the new size.
     PritahniNaObrazovku(okno_);
+    Hlidej();
+}
+
+void VelikostOkna::Hlidej()
+{
+    hlidana_ = okno_.size();
+    hlidatDo_ = QDeadlineTimer::current().deadline() + 2000;
+    // Also when the window manager sends no move: its frame may differ from the one kept.
+    QTimer::singleShot(300, &okno_, [this] { Presunuto(); });
 }
 
 void VelikostOkna::SetCelaObrazovka(bool cela)
@@ -119,9 +129,7 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
         if (QScreen* obrazovka = okno_.screen())
             r = NaObrazovku(r, ramecekOkna_, obrazovka->availableGeometry());
         okno_.setGeometry(r);
-        hlidatDo_ = QDeadlineTimer::current().deadline() + 2000;
-        // Also when the window manager sends no move: its frame may differ from the one kept.
-        QTimer::singleShot(300, &okno_, [this] { Presunuto(); });
+        Hlidej();
     } else if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
         QRect r = okno_.frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());
@@ -131,7 +139,14 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
 
 void VelikostOkna::Presunuto()
 {
-    if (cela_ || QDeadlineTimer::current().deadline() > hlidatDo_) return;
+    if (cela_ || !hlidana_) return;
+    const qint64 ted = QDeadlineTimer::current().deadline();
+    // A busy window manager frames the window at its new size late: the watch lasts until it
+    // has, and a while after.
+    if (okno_.size() != *hlidana_)
+        hlidatDo_ = ted + 2000;
+    else if (ted > hlidatDo_)
+        return hlidana_.reset();
     PritahniNaObrazovku(okno_);
 }
 

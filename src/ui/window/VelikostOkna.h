@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 
 #include <optional>
 
@@ -30,14 +31,18 @@ public:
     bool CelaObrazovka() const { return cela_; }
     // The window is shown for the first time: centred on its screen unless the screen is full.
     void PrvniZobrazeni();
-    // The window manager has moved or framed the window: for a moment after the full screen
-    // ends, a frame that has come to stand off the screen is pulled back onto it.
+    // The window manager has moved, sized or framed the window: after a size change or the end of
+    // the full screen, until it has framed the window at its new size and for 2 s after, a frame
+    // that has come to stand off the screen is pulled back onto it.
     void Presunuto();
 
     QAction* VelikostAkce(int zoom) const;
     QAction* CelaObrazovkaAkce() const;
 
 private:
+    // Starts watching the window at the size it has just been given.
+    void Hlidej();
+
     QMainWindow& okno_;
     Deska& deska_;
     StavovyRadek& radek_;
@@ -48,8 +53,10 @@ private:
     // The window manager's frame around the window as it was before the full screen, which has
     // none: what the window must still find room for on the screen when it returns.
     QMargins ramecekOkna_;
-    // Until when (ms of the monotonic clock) the window is watched after the full screen: the
-    // window manager may frame and place it again some time after it was placed.
+    // The size the window was given last, while it is watched; until when (ms of the monotonic
+    // clock) it is watched once it has that size: the window manager may frame and place it
+    // again some time after it was placed.
+    std::optional<QSize> hlidana_;
     qint64 hlidatDo_ = 0;
 };
 
