@@ -243,11 +243,12 @@ std::vector<EnetHra::Udalost> EnetHra::Obsluz(std::uint32_t ms, std::int64_t ted
                 udalosti.emplace_back(Udalost::Druh::Salonek);
             } else {
                 relace_->HracVypadl(h);
-                PosliVsem(Odpojen{static_cast<std::uint8_t>(h), false});
-                udalosti.emplace_back(Udalost::Druh::Odpojen, h);
+                PosliVsem(Odpojen{static_cast<std::uint8_t>(h), !u.rozloucil});
+                udalosti.emplace_back(Udalost::Druh::Odpojen, h, false, !u.rozloucil);
                 if (pozastavil_ == h) {
                     pozastavil_ = -1;
-                    PosliVsem(net::Pauza{static_cast<std::uint8_t>(h), false});
+                    relace_->Pokracuj();
+                    PosliVsem(net::Pauza{static_cast<std::uint8_t>(h), false, relace_->Tik()});
                     udalosti.emplace_back(Udalost::Druh::Pauza, h, false);
                 }
             }
@@ -321,8 +322,13 @@ void EnetHra::Zpracuj(int spoj, const Zprava& z, std::int64_t ted, std::vector<U
                 pozastavil_ = -1;
             else
                 return;
-            relace_->ZahodMistniKlavesy();
-            PosliVsem(*p);
+            // The host's tick is the one every machine stops at, whatever the guest had.
+            const net::Pauza pauza{p->Kdo, p->Zapnuta, relace_->Tik()};
+            if (pauza.Zapnuta)
+                relace_->Zastav(pauza.Tik);
+            else
+                relace_->Pokracuj();
+            PosliVsem(pauza);
             udalosti.emplace_back(Udalost::Druh::Pauza, od, p->Zapnuta);
         }
         return;
@@ -351,7 +357,12 @@ void EnetHra::Zpracuj(int spoj, const Zprava& z, std::int64_t ted, std::vector<U
         if (relace_) relace_->Prijmi(*k, 0, ted);
     } else if (const auto* p = std::get_if<net::Pauza>(&z)) {
         pozastavil_ = p->Zapnuta ? p->Kdo : -1;
-        if (relace_) relace_->ZahodMistniKlavesy();
+        if (relace_) {
+            if (p->Zapnuta)
+                relace_->Zastav(p->Tik);
+            else
+                relace_->Pokracuj();
+        }
         udalosti.emplace_back(Udalost::Druh::Pauza, p->Kdo, p->Zapnuta);
     } else if (const auto* k = std::get_if<Konec>(&z)) {
         if (relace_) relace_->Zrus();
@@ -369,7 +380,8 @@ void EnetHra::Tik(std::int64_t ted)
 {
     ted_ = ted;
     if (!relace_) return;
-    if (pozastavil_ < 0) relace_->Tikni();
+    // Paused, a machine still plays up to the tick the pause stops at.
+    relace_->Tikni();
     // Keys go out every tick, paused too: they tell the others this machine is still there.
     for (int h = 0; h < relace_->Hracu(); ++h) {
         const int spoj = SpojHrace(h);
@@ -384,10 +396,14 @@ bool EnetHra::Pauza(bool zapnout)
     const int ja = relace_->Ja();
     if (zapnout ? pozastavil_ >= 0 : (pozastavil_ < 0 || (pozastavil_ != ja && !host_)))
         return false;
-    const net::Pauza p{static_cast<std::uint8_t>(zapnout ? ja : pozastavil_), zapnout};
+    const net::Pauza p{static_cast<std::uint8_t>(zapnout ? ja : pozastavil_), zapnout,
+                       relace_->Tik()};
     if (host_) {
         pozastavil_ = zapnout ? ja : -1;
-        relace_->ZahodMistniKlavesy();
+        if (zapnout)
+            relace_->Zastav(p.Tik);
+        else
+            relace_->Pokracuj();
         PosliVsem(p);
     } else {
         spojeni_->Posli(0, p);

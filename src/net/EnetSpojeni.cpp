@@ -10,6 +10,8 @@ namespace kolvar::net {
 namespace {
 
 constexpr std::size_t Kanalu = 2;
+// What a machine's closing goodbye carries; a connection timed out by ENet carries 0.
+constexpr enet_uint32 Sbohem = 1;
 
 bool Inicializuj(std::string& chyba)
 {
@@ -114,8 +116,8 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
         case ENET_EVENT_TYPE_DISCONNECT: {
             const auto j = std::find(spoje_.begin(), spoje_.end(), e.peer);
             if (j == spoje_.end()) break;
-            udalosti.push_back(
-                {Udalost::Druh::Odpojen, static_cast<int>(j - spoje_.begin()), std::nullopt});
+            udalosti.push_back({Udalost::Druh::Odpojen, static_cast<int>(j - spoje_.begin()),
+                                std::nullopt, e.data == Sbohem});
             *j = nullptr;
             break;
         }
@@ -153,10 +155,24 @@ void EnetSpojeni::Odpoj(int spoj)
     enet_peer_disconnect_later(spoje_[spoj], 0);
 }
 
-void EnetSpojeni::Zavri()
+void EnetSpojeni::Zavri(std::uint32_t ms)
 {
     for (ENetPeer* p : spoje_)
-        if (p) enet_peer_disconnect_later(p, 0);
+        if (p) enet_peer_disconnect_later(p, Sbohem);
+    // What is queued goes out, then the goodbye, which the others acknowledge: waited for, at
+    // most ms, so that they learn of it at once and not by their time-out. Whatever comes
+    // meanwhile is of a game that is over here.
+    ENetEvent e;
+    for (int i = 0; i < 1024; ++i) {
+        if (std::none_of(spoje_.begin(), spoje_.end(), [](ENetPeer* p) { return p != nullptr; }))
+            break;
+        const int r = enet_host_service(host_, &e, i == 0 ? 0 : 5);
+        if (r < 0) break;
+        if (r > 0 && e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
+        if (r > 0 && (e.type == ENET_EVENT_TYPE_DISCONNECT || e.type == ENET_EVENT_TYPE_CONNECT))
+            std::replace(spoje_.begin(), spoje_.end(), e.peer, static_cast<ENetPeer*>(nullptr));
+        if (static_cast<std::uint32_t>(i) * 5 >= ms) break;
+    }
     enet_host_flush(host_);
 }
 

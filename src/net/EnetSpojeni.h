@@ -27,6 +27,7 @@ public:
         enum class Druh { Pripojen, Odpojen, Zprava, Vadna } druh;
         int spoj = -1; // the connection it is about
         std::optional<Zprava> zprava;
+        bool rozloucil = false; // Odpojen: the other end closed it, rather than falling silent
     };
 
     // Listens on port (all addresses); nullptr with the reason in chyba when it cannot.
@@ -42,8 +43,9 @@ public:
     std::vector<Udalost> Obsluz(std::uint32_t ms, std::int64_t ted);
     void Posli(int spoj, const Zprava& zprava);
     void Odpoj(int spoj);
-    // Sends what is queued and cuts every connection politely.
-    void Zavri();
+    // Sends what is queued and cuts every connection politely, waiting up to ms for the others
+    // to acknowledge it.
+    void Zavri(std::uint32_t ms = 500);
     // The mean round-trip time to the connection, in ms; 0 when unknown.
     std::uint32_t Rtt(int spoj) const;
     std::uint16_t Port() const;

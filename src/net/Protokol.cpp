@@ -188,6 +188,7 @@ void Zakoduj(Zapis& z, const Pauza& m)
 {
     z.U8(m.Kdo);
     z.U8(m.Zapnuta ? 1 : 0);
+    z.U32(m.Tik);
 }
 void Zakoduj(Zapis& z, const Konec& m)
 {
@@ -297,6 +298,7 @@ Pauza CtiPauzu(Cteni& c)
     const std::uint8_t z = c.U8();
     c.Over(z <= 1);
     m.Zapnuta = z == 1;
+    m.Tik = c.U32();
     return m;
 }
 Konec CtiKonec(Cteni& c)

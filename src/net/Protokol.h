@@ -13,7 +13,7 @@
 
 namespace kolvar::net {
 
-inline constexpr std::uint16_t VerzeProtokolu = 1;
+inline constexpr std::uint16_t VerzeProtokolu = 2;
 inline constexpr std::uint16_t VychoziPort = 47300;
 inline constexpr int NejvicHracu = 4;
 // The largest message: the start, with every map of the chain.
@@ -82,9 +82,11 @@ struct Klavesy {
     std::uint32_t Otisk = 0;                      // of the game after tick Potvrzeno - 1
 };
 
+// Kdo paused or resumed; a pause stops every machine at tick Tik, the host's when it took it.
 struct Pauza {
     std::uint8_t Kdo = 0;
     bool Zapnuta = true;
+    std::uint32_t Tik = 0;
 };
 
 enum class DuvodKonce : std::uint8_t { HostOdesel = 1, Rozpor = 2 };

@@ -67,7 +67,38 @@ bool Relace::MuzeTiknout() const
 {
     if (stav_ != Vysledek::Bezi || !hra_.HraProbiha() || zastoupen_[static_cast<std::size_t>(ja_)])
         return false;
+    if (stojiNa_ && tik_ >= *stojiNa_) return false;
     return tik_ - potvrzeno_ < NejvicNapred;
+}
+
+void Relace::Zastav(std::uint32_t t)
+{
+    mistni_.clear();
+    Dohon();
+    // No machine confirms past the tick the pause was called at: the one who called it sent no
+    // key beyond it.
+    t = std::max(t, potvrzeno_);
+    stojiNa_ = t;
+    if (t >= tik_ || stav_ != Vysledek::Bezi) return;
+    const std::size_t i = t - potvrzeno_;
+    const auto predtim = hra_.Mapa->Pole;
+    okno_.Ztlumeno = true;
+    snimky_[i].Obnov(hra_);
+    okno_.Ztlumeno = false;
+    snimky_.resize(i);
+    pouzite_.resize(i);
+    tik_ = t;
+    Prekresli(predtim);
+}
+
+void Relace::Prekresli(const decltype(TMapa::Pole)& predtim)
+{
+    // The screen shows the cells that came out otherwise, and the counters as they are.
+    for (int x = 0; x < SIRKA; ++x)
+        for (int y = 0; y < VYSKA; ++y)
+            if (hra_.Mapa->Pole[TMapa::Index(x, y)] != predtim[TMapa::Index(x, y)])
+                hra_.Mapa->Kresli(x, y);
+    for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
 }
 
 std::uint8_t Relace::Klavesa(int hrac, std::uint32_t t) const
@@ -103,7 +134,8 @@ void Relace::Tikni()
     if (!MuzeTiknout()) return;
     auto& moje = zname_[static_cast<std::size_t>(ja_)];
     std::uint8_t k = ZadnaKlavesa;
-    if (moje.empty() || moje.back() != KlavesaOdchodu) {
+    // After a pause took the game back a tick or two, the keys already sent for them stand.
+    if (moje.size() <= tik_ && (moje.empty() || moje.back() != KlavesaOdchodu)) {
         if (!mistni_.empty()) {
             k = mistni_.front();
             mistni_.pop_front();
@@ -186,12 +218,7 @@ void Relace::Dohon()
         }
         okno_.Ztlumeno = false;
         zvuk_.Ztlumeno = false;
-        // The screen shows the cells that came out otherwise, and the counters as they are.
-        for (int x = 0; x < SIRKA; ++x)
-            for (int y = 0; y < VYSKA; ++y)
-                if (hra_.Mapa->Pole[TMapa::Index(x, y)] != predtim[TMapa::Index(x, y)])
-                    hra_.Mapa->Kresli(x, y);
-        for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
+        Prekresli(predtim);
         znovuTiku_ += tik_ - od;
         nejdelsiNavrat_ = std::max(nejdelsiNavrat_, tik_ - od);
     }
@@ -226,11 +253,7 @@ void Relace::Potvrd()
             okno_.Ztlumeno = true;
             SnimekHry::Uloz(potvrzena_).Obnov(hra_);
             okno_.Ztlumeno = false;
-            for (int x = 0; x < SIRKA; ++x)
-                for (int y = 0; y < VYSKA; ++y)
-                    if (hra_.Mapa->Pole[TMapa::Index(x, y)] != predtim[TMapa::Index(x, y)])
-                        hra_.Mapa->Kresli(x, y);
-            for (int panel = 0; panel < 4; ++panel) hra_.Udaje->PisPanel(panel);
+            Prekresli(predtim);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "base/MtNahoda.h"
 #include "base/TicheOkno.h"
 #include "base/TichyPrehravac.h"
+#include "board/TMapa.h"
 #include "game/SnimekHry.h"
 #include "game/TMainForm.h"
 #include "net/Protokol.h"
@@ -48,6 +49,7 @@ public:
     bool Host() const { return host_; }
     // This machine's game, as it is shown: the present, partly predicted.
     TMainForm& Hra() { return hra_; }
+    const TMainForm& Hra() const { return hra_; }
     // The game of the ticks whose keys are all known.
     const TMainForm& Potvrzena() const { return potvrzena_; }
     std::uint32_t Tik() const { return tik_; }
@@ -62,8 +64,17 @@ public:
     // Forgets the keys pressed but not yet played: the game was paused, and keys pressed
     // meanwhile are not kept.
     void ZahodMistniKlavesy() { mistni_.clear(); }
-    // Whether the next tick may be played now: the game runs and is not too far ahead.
+    // Whether the next tick may be played now: the game runs, is not too far ahead and has not
+    // come to the tick a pause stops it at.
     bool MuzeTiknout() const;
+    // A pause stops every machine at tick t: one that has played past it goes back to it (the
+    // keys it sent for the ticks after it stand), one behind plays on to it. Keys pressed but not
+    // yet played are forgotten.
+    void Zastav(std::uint32_t t);
+    // The pause ends: play goes on from the tick it stopped at.
+    void Pokracuj() { stojiNa_.reset(); }
+    // The tick a pause stops the game at; none while it runs.
+    std::optional<std::uint32_t> StojiNa() const { return stojiNa_; }
     // Plays the next tick.
     void Tikni();
     // Keys from the machine of player od, at time ted (ms). False for a message that breaks the
@@ -94,6 +105,8 @@ public:
 
 private:
     void Zahraj(TMainForm& hra, std::uint32_t t);
+    // The shown game's cells that differ from predtim drawn again, and its panels.
+    void Prekresli(const decltype(TMapa::Pole)& predtim);
     std::uint8_t Klavesa(int hrac, std::uint32_t t) const;
     // Whether player hrac's key of tick t is known: it came, or he has left before it.
     bool Znama(int hrac, std::uint32_t t) const;
@@ -127,6 +140,7 @@ private:
     std::deque<SnimekHry> snimky_;
     std::optional<std::uint32_t> chybny_; // the first tick played with a wrong key
     std::deque<std::uint8_t> mistni_;
+    std::optional<std::uint32_t> stojiNa_;
     std::array<bool, NejvicHracu> zastoupen_{}; // players the host plays no key for
     std::array<std::array<std::uint32_t, NejvicHracu>, NejvicHracu> mam_{};
     std::array<std::int64_t, NejvicHracu> posledni_{};

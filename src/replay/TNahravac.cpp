@@ -20,18 +20,20 @@ TNahravac::TNahravac(TMainForm& hra) : hra_(hra)
     if (!hra_.TopForm || hra_.AdresarHrace.empty()) return;
     nejlepsi_.emplace(hra_.AdresarHrace);
     hra_.TopForm->PredUlozenimZaznamu = [this](const TZaznam& z) {
-        if (doTabulky_ == 0 || !posledni_) return;
+        // A game played elsewhere comes before what is left of this board's last one.
+        Nahravka* nahravka = cizi_ ? &*cizi_ : doTabulky_ > 0 && posledni_ ? &*posledni_ : nullptr;
+        if (!nahravka) return;
         // The name as the table keeps it, for the player whose box it came from; a player whose
         // box comes later (a lower score) has none yet in this row's recording.
-        const auto hrac = static_cast<std::size_t>(hra_.TopForm->HracJmena());
+        const auto hrac = static_cast<std::size_t>(cizi_ ? ciziHrac_ : hra_.TopForm->HracJmena());
         const auto* znaky = reinterpret_cast<const char*>(z.Jmeno.data() + 1);
-        if (hrac < posledni_->Hraci.size())
-            posledni_->Hraci[hrac].Jmeno = Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
-        posledni_->Datum = z.Datum;
-        nejlepsi_->PredUlozenim(z, *posledni_);
+        if (hrac < nahravka->Hraci.size())
+            nahravka->Hraci[hrac].Jmeno = Win1250NaUtf8(std::string_view(znaky, z.Jmeno[0]));
+        nahravka->Datum = z.Datum;
+        nejlepsi_->PredUlozenim(z, *nahravka);
     };
     hra_.TopForm->PoUlozeniZaznamu = [this] {
-        if (doTabulky_ > 0) --doTabulky_;
+        if (!cizi_ && doTabulky_ > 0) --doTabulky_;
         nejlepsi_->PoUlozeni();
     };
 }
@@ -43,6 +45,16 @@ TNahravac::~TNahravac()
         hra_.TopForm->PredUlozenimZaznamu = nullptr;
         hra_.TopForm->PoUlozeniZaznamu = nullptr;
     }
+}
+
+std::optional<Nahravka> TNahravac::CiziHra(std::optional<Nahravka> nahravka, int hrac)
+{
+    std::optional<Nahravka> predtim = std::move(cizi_);
+    cizi_ = std::move(nahravka);
+    ciziHrac_ = hrac;
+    // The boxes of this board's last game are all behind: none of its rows is to come.
+    doTabulky_ = 0;
+    return predtim;
 }
 
 void TNahravac::ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa)

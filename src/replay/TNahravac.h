@@ -28,6 +28,10 @@ public:
     std::optional<Nahravka> Probihajici(double datum) const;
     // A game is being recorded: from its start to its end or cancelling.
     bool Nahrava() const { return nahrava_; }
+    // A game not played on this board (a network game) whose player hrac's score the table is
+    // offered next: the row he enters gets this recording, under the name he types. None forgets
+    // it; the recording as it was kept, the name included, is returned.
+    std::optional<Nahravka> CiziHra(std::optional<Nahravka> nahravka, int hrac = 0);
 
     void ZacatekHry(const Nahoda& nahoda, const std::string& prvniMapa) override;
     void MapaNactena(const std::string& jmeno, const std::string& cesta) override;
@@ -50,6 +54,8 @@ private:
     // the table is being offered, one entry a player.
     std::size_t doTabulky_ = 0;
     std::optional<NahravkyNejlepsich> nejlepsi_;
+    std::optional<Nahravka> cizi_;
+    int ciziHrac_ = 0;
 };
 
 } // namespace kolvar

@@ -510,6 +510,35 @@ Nahravka MalaNahravkaDvou()
     return n;
 }
 
+// A network game's own player enters the best players of his machine: his row gets that game's
+// recording under the name he typed, not the recording of a game played on the board before.
+TEST_F(NahravkaHry, ANetworkGamesRowGetsThatGamesRecordingUnderTheNameTyped)
+{
+    Hra h(3);
+    TNahravac nahravac(h.hra);
+    Nahravka sitova = MalaNahravkaDvou();
+    sitova.Hraci[1] = {"", 5000};
+    h.okno.odpovediVstupu.push_back("Zoë");
+    nahravac.CiziHra(sitova, 1);
+    ASSERT_TRUE(h.hra.TopForm->ZadejJmeno(5000));
+    const auto kept = nahravac.CiziHra(std::nullopt);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Hraci[1].Jmeno, "Zoë");
+
+    // A later entry of no game of this board's gets no recording.
+    h.okno.odpovediVstupu.push_back("Eva");
+    ASSERT_TRUE(h.hra.TopForm->ZadejJmeno(4000));
+    std::vector<Nahravka> radky;
+    for (const auto& cesta : NahravkyNejlepsich(h.hrac.Cesta()).NahravkyTabulky())
+        if (cesta) radky.push_back(NactiNahravku(*cesta));
+    ASSERT_EQ(radky.size(), 1u);
+    ASSERT_EQ(radky[0].Hraci.size(), 2u);
+    EXPECT_EQ(radky[0].Hraci[0].Jmeno, "Eva");
+    EXPECT_EQ(radky[0].Hraci[1].Jmeno, "Zoë");
+    EXPECT_EQ(radky[0].Hraci[1].Body, 5000);
+    EXPECT_EQ(radky[0].Zacatky, sitova.Zacatky);
+}
+
 TEST(NahravkaSouboru, WholeRecordingReadsBackAsWritten)
 {
     const Nahravka n = MalaNahravka();

@@ -41,7 +41,7 @@ std::vector<Zprava> Platne()
             Salonek{1, {{0, "Host"}, {1, "Já"}}},
             PlatnyStart(),
             PlatneKlavesy(),
-            Pauza{3, true},
+            Pauza{3, true, 1234},
             Konec{DuvodKonce::Rozpor, 77},
             Odpojen{2, true}};
 }

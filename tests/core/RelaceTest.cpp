@@ -6,6 +6,7 @@
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
+#include "game/SnimekHry.h"
 #include "net/Relace.h"
 #include "replay/TPrehravac.h"
 
@@ -244,6 +245,53 @@ TEST_F(RelaceTest, DifferingFingerprintsEndTheGame)
     host.Prijmi(z, 1, 2000);
     EXPECT_EQ(host.Stav(), Relace::Vysledek::Rozpor);
     EXPECT_EQ(host.TikRozporu(), 2u);
+}
+
+// A pause stops every machine at the host's tick: one that has played past it goes back, one
+// behind plays on to it, and once their keys have crossed, every board is the same. Play then goes
+// on from there to the same end.
+TEST_F(RelaceTest, APauseStandsEveryBoardOnTheSameTick)
+{
+    struct Pripad {
+        const char* jak;
+        std::int64_t hostPozadu; // ms the host's clock lags the guests' at the pause
+    };
+    for (const Pripad p : {Pripad{"guests a tick or two ahead", 170}, Pripad{"in step", 0}}) {
+        SCOPED_TRACE(p.jak);
+        Hra hra(mapy, 3, 71, {75, 20, 0});
+        hra.Dohraj(0, 3000);
+        ASSERT_TRUE(hra.Bezi());
+        // The guests play on a little while the host's tick is late.
+        for (auto& s : hra.stroje)
+            if (s->relace.Ja() != 0)
+                for (std::int64_t t = 0; t < p.hostPozadu; t += 80) {
+                    s->relace.Dohon();
+                    s->relace.Tikni();
+                }
+        Relace& host = hra.stroje[0]->relace;
+        const std::uint32_t tik = host.Tik();
+        if (p.hostPozadu > 0) {
+            EXPECT_GT(hra.stroje[1]->relace.Tik(), tik) << "a guest to take back";
+        }
+        for (auto& s : hra.stroje) s->relace.Zastav(tik);
+        hra.Dohraj(3000, 6000);
+        for (auto& s : hra.stroje) {
+            SCOPED_TRACE(s->relace.Ja());
+            EXPECT_EQ(s->relace.Tik(), tik);
+            EXPECT_EQ(s->relace.Potvrzeno(), tik);
+            EXPECT_EQ(SnimekHry::Uloz(s->relace.Hra()).Otisk(),
+                      SnimekHry::Uloz(host.Hra()).Otisk());
+            EXPECT_EQ(s->relace.Hra().Mapa->Pole, host.Potvrzena().Mapa->Pole);
+        }
+        for (auto& s : hra.stroje) s->relace.Pokracuj();
+        hra.Dohraj(6000);
+        for (auto& s : hra.stroje) {
+            EXPECT_EQ(s->relace.Stav(), Relace::Vysledek::Dohrana);
+            EXPECT_EQ(s->otisky, hra.stroje[0]->otisky);
+        }
+        const auto v = PrehrajBezOkna(*host.Zaznam(), docasna.Cesta());
+        EXPECT_TRUE(v.Shoda) << v.Text;
+    }
 }
 
 TEST_F(RelaceTest, TicksPlayedAgainRingNoChime)

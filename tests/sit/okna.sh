@@ -149,8 +149,12 @@ elif [ "$(wc -l <"$d/A/ladeni.otisky")" -lt "$spolecne" ] ||
 elif ! cmp -s <(head -n "$spolecne" "$d/A/ladeni.otisky") <(head -n "$spolecne" "$d/B/ladeni.otisky"); then
     chyba "the boards differ while paused: $(diff <(head -n "$spolecne" "$d/A/ladeni.otisky") \
         <(head -n "$spolecne" "$d/B/ladeni.otisky") | head -n 4)"
+elif [ "$tikA" != "$tikB" ]; then
+    chyba "the pause stopped the machines at different ticks ($tikA, $tikB)"
+elif [ "$(hodnota "$d/A/ladeni.stav" deska)" != "$(hodnota "$d/B/ladeni.stav" deska)" ]; then
+    chyba "the boards shown differ while paused at tick $tikA"
 else
-    echo "ok   paused on both after ticks $tikA and $tikB; the $spolecne ticks both played are the same"
+    echo "ok   paused on both at tick $tikA; the boards shown and every tick before are the same"
 fi
 # Only who paused, or the host, resumes: the host does.
 klavesa "$oknoA" p
@@ -158,9 +162,17 @@ bezi_zase() { [ "$(hodnota "$d/A/ladeni.stav" pauza)" = -1 ] && [ "$(hodnota "$d
 cekej 20 bezi_zase || chyba "P in the host's window did not resume both"
 [ -n "${KOLVAR_SNIMEK:-}" ] && import -window root "$KOLVAR_SNIMEK"
 
+# The guest closes his window mid-game: the host hears him leave, not fall silent.
+klavesa "$oknoB" alt+F4
+odesel() { grep -q '^odesel 1$' "$d/A/ladeni.odpojeni" 2>/dev/null; }
+vypadl() { grep -q '^vypadl 1$' "$d/A/ladeni.odpojeni" 2>/dev/null; }
+cekej 20 odesel || chyba "the host never heard the closed guest leave ($(cat "$d/A/ladeni.odpojeni" 2>/dev/null))"
+cekej 20 bash -c "! kill -0 $pidB 2>/dev/null" || chyba "the guest's window did not close"
+vypadl && chyba "the host took the closed guest for a dropped one"
+
 for s in A B; do
     grep -qi 'abort\|terminate' "$d/$s.err" && chyba "$s: $(cat "$d/$s.err")"
 done
-kill -0 "$pidA" 2>/dev/null && kill -0 "$pidB" 2>/dev/null || chyba "a game ended on its own"
+kill -0 "$pidA" 2>/dev/null || chyba "the host's game ended on its own"
 [ "$selhani" -eq 0 ] && echo "ok   two windows over loopback: F2, own arrows, P for both, equal boards"
 exit "$selhani"

@@ -106,7 +106,9 @@ odmitnuti() {
     vystup=$("$hrac" --join "127.0.0.1:$port" --verze jina --mapy "$d" --vystup "$d/1" --nejdele 10) || rc=$?
     kill "$host" 2>/dev/null || true
     wait "$host" 2>/dev/null || true
-    if [ "$rc" -ne 4 ] || [ "$vystup" != "refused: 1 host test/1, here jina/1" ]; then
+    local protokol
+    protokol=$(sed -n 's/.*VerzeProtokolu = \([0-9]*\);.*/\1/p' "$(dirname "$0")/../../src/net/Protokol.h")
+    if [ "$rc" -ne 4 ] || [ "$vystup" != "refused: 1 host test/$protokol, here jina/$protokol" ]; then
         echo "another version: $rc, $vystup"
         chyb=1
     else

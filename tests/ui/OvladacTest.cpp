@@ -3,8 +3,11 @@
 #include "Stderr.h"
 #include "TestovaciOkno.h"
 
+#include "base/TicheOkno.h"
+#include "net/EnetHra.h"
 #include "snakes/TKlavesnice.h"
 #include "ui/controllers/Ovladace.h"
+#include "ui/net/SitovaHra.h"
 #include "ui/sdl/SdlKnihovna.h"
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -141,6 +145,7 @@ private slots:
     void boxesTakeAAsOkAndBAsCancel();
     void controllersComeAndGoUnpluggingPauses();
     void aPressIsReadJustBeforeTheTickAndReachesItsPlayer();
+    void everyWayOfSteeringSteersTheOwnSnakeOfANetworkGame();
     void joystickWithoutMappingIsIgnoredAndNamed();
     void theMappingsOfTheEnvironmentAreUsed();
     void aMappingFileIsReadOnlyWhenItIsARegularFile();
@@ -383,6 +388,100 @@ void OvladacTest::aPressIsReadJustBeforeTheTickAndReachesItsPlayer()
         o.Precti();
         o.okno->Akce(Polozka::menuZrusit)->trigger();
     }
+}
+
+namespace {
+
+std::int64_t Ted()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The keys of player hrac in a recording.
+int KlavesHrace(const Nahravka& z, int hrac)
+{
+    const std::size_t hracu = z.Hraci.size();
+    int klaves = 0;
+    for (std::size_t i = 0; i + 1 < z.Zacatky.size(); ++i)
+        if (i % hracu == static_cast<std::size_t>(hrac))
+            for (auto j = z.Zacatky[i]; j < z.Zacatky[i + 1]; ++j)
+                if (z.Udalosti[j] != Nahravka::Vyprazdneni) ++klaves;
+    return klaves;
+}
+
+} // namespace
+
+void OvladacTest::everyWayOfSteeringSteersTheOwnSnakeOfANetworkGame()
+{
+    // The window hosts on loopback; the other machine is a game core in this process.
+    OknoSOvladaci o;
+    QVERIFY(o.Vytvor());
+    VirtualniOvladac pad(o.Sdl(), "Zkušební ovladač");
+    QVERIFY(pad.Pripojen());
+    o.Precti();
+    SitovaHra sit(*o.okno, o.t.zvuk);
+    QVERIFY(sit.Zaloz(0));
+    TicheOkno tiche;
+    TichyPrehravac ticho;
+    std::string chyba;
+    auto host = net::EnetHra::Pripoj(
+        "127.0.0.1", sit.Port(),
+        {"Host", SitovaHra::VerzeHry(), QFile::encodeName(o.t.domov.path()).toStdString()}, tiche,
+        ticho, chyba);
+    QVERIFY2(host, chyba.c_str());
+    std::int64_t pristiTik = 0;
+    // The other machine served and ticking alongside the window's event loop.
+    auto obsluz = [&] {
+        host->Obsluz(0, Ted());
+        if (host->Hra() && Ted() >= pristiTik) {
+            pristiTik = Ted() + 80;
+            host->Tik(Ted());
+        }
+    };
+    auto cekej = [&](const std::function<bool()>& podminka) {
+        QElapsedTimer hodiny;
+        hodiny.start();
+        while (!podminka() && hodiny.elapsed() < 20000) {
+            obsluz();
+            QTest::qWait(5);
+        }
+        return podminka();
+    };
+    QVERIFY(cekej([&] { return host->Hraci().size() == 2; }));
+    QTest::keyClick(o.okno, Qt::Key_F2);
+    QVERIFY(cekej([&] { return host->Hra() != nullptr; }));
+
+    // What the other machine's confirmed game took of player 1's keys, the window's.
+    auto klaves = [&] {
+        const auto z = host->Hra()->Zaznam();
+        return z ? KlavesHrace(*z, 0) : 0;
+    };
+    struct Cesta {
+        const char* co;
+        std::function<void()> stiskni;
+    };
+    const Cesta cesty[] = {
+        {"the arrows", [&] { QTest::keyClick(o.okno, Qt::Key_Left); }},
+        {"W A S D", [&] { QTest::keyClick(o.okno, Qt::Key_W); }},
+        {"the controller's D-pad", [&] { o.Stiskni(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN); }},
+        {"the controller's stick", [&] {
+             pad.Osa(SDL_CONTROLLER_AXIS_LEFTX, 32000);
+             o.Precti();
+             pad.Osa(SDL_CONTROLLER_AXIS_LEFTX, 0);
+             o.Precti();
+         }}};
+    for (const Cesta& c : cesty) {
+        const int predtim = klaves();
+        c.stiskni();
+        QVERIFY2(cekej([&] { return klaves() > predtim; }), c.co);
+    }
+    QCOMPARE(KlavesHrace(*host->Hra()->Zaznam(), 1), 0);
+
+    // Start pauses everyone, as P does.
+    o.Stiskni(pad, SDL_CONTROLLER_BUTTON_START);
+    QVERIFY(cekej([&] { return host->Pozastavil() == 0; }));
 }
 
 void OvladacTest::joystickWithoutMappingIsIgnoredAndNamed()

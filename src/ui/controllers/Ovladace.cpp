@@ -243,6 +243,7 @@ void Ovladace::Povel(int poradi, int tlacitko)
     }
     switch (tlacitko) {
     case SDL_CONTROLLER_BUTTON_START:
+        if (okno_.sitovaPauza) return okno_.sitovaPauza();
         okno_.Akce(hra.HraBezi() ? Polozka::menuPauza : Polozka::menuNova)->trigger();
         break;
     case SDL_CONTROLLER_BUTTON_A:

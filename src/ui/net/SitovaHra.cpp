@@ -10,6 +10,7 @@
 #include "base/MtNahoda.h"
 #include "base/TUdaje.h"
 #include "game/Poradi.h"
+#include "game/SnimekHry.h"
 #include "net/AvahiOznameni.h"
 #include "net/EnetHra.h"
 #include "net/Relace.h"
@@ -72,6 +73,7 @@ SitovaHra::SitovaHra(MainWindow& okno, MediaPlayer& zvuk) : QObject(&okno), okno
 SitovaHra::~SitovaHra()
 {
     okno_.hraPoSiti = nullptr;
+    Ovladani(false);
     qApp->removeEventFilter(this);
     if (hra_) hra_->Odejdi();
 }
@@ -88,6 +90,10 @@ void SitovaHra::OtevriDialog()
 }
 
 bool SitovaHra::Zaloz(std::uint16_t port) { return Otevri(true, {}, port); }
+
+std::uint16_t SitovaHra::Port() const { return hra_ && hra_->Host() ? hra_->Port() : 0; }
+
+std::string SitovaHra::VerzeHry() { return KOLVAR_VERZE; }
 
 bool SitovaHra::Pripoj(const std::string& host, std::uint16_t port)
 {
@@ -201,6 +207,7 @@ void SitovaHra::Spusteno()
     hra_->Hra()->Hra().FormPaint();
     hra_->Hra()->Zacatek(Ted());
     okno_.DeskaOkna().setFocus();
+    Ovladani(true);
     tikac_->start();
     Poznamka();
 }
@@ -240,6 +247,12 @@ void SitovaHra::Obsluz()
             odpojeni_ =
                 Preloz(QT_TRANSLATE_NOOP("SitovaHra", "%1 odešel ze hry")).arg(Jmeno(u.hrac));
             Poznamka();
+            if (!ladeni_.isEmpty()) {
+                // For the window tests: whether the machine said goodbye or went silent.
+                QFile f(ladeni_ + ".odpojeni");
+                if (f.open(QIODevice::Append))
+                    f.write((u.vypadl ? "vypadl " : "odesel ") + QByteArray::number(u.hrac) + '\n');
+            }
             break;
         case D::Pauza:
             if (hra_->Hra()) hra_->Hra()->ZahodMistniKlavesy();
@@ -314,19 +327,9 @@ void SitovaHra::Klavesa(int klavesa)
 {
     net::Relace* r = hra_ ? hra_->Hra() : nullptr;
     if (!r) return;
+    // The arrows and W A S D, through the window's routing of the ways of steering.
+    if (okno_.KlavesaHrace(klavesa)) return;
     switch (klavesa) {
-    case Qt::Key_Left:
-        if (hra_->Pozastavil() < 0) r->MistniKlavesa(37);
-        break;
-    case Qt::Key_Up:
-        if (hra_->Pozastavil() < 0) r->MistniKlavesa(38);
-        break;
-    case Qt::Key_Right:
-        if (hra_->Pozastavil() < 0) r->MistniKlavesa(39);
-        break;
-    case Qt::Key_Down:
-        if (hra_->Pozastavil() < 0) r->MistniKlavesa(40);
-        break;
     case Qt::Key_P:
         if (hra_->Pauza(hra_->Pozastavil() < 0)) {
             if (hra_->Host()) Poznamka();
@@ -348,24 +351,39 @@ void SitovaHra::Dohrano()
     konecHry_ = Ted();
     tikac_->stop();
     qApp->removeEventFilter(this);
+    Ovladani(false);
     net::Relace* r = hra_->Hra();
-    if (auto zaznam = r->Zaznam()) {
-        zaznam->Datum = okno_.now();
-        okno_.Zaznamy().SetSitovyZaznam(std::move(*zaznam));
-    }
     const auto body = r->Body();
     const int ja = r->Ja();
     okno_.showStandings(NadpisPoradi(Poradi(body)), Poradi(body));
-    // The name box for this machine's player only: the others enter theirs at home.
-    TMainForm& vlastni = okno_.Hra();
-    if (vlastni.TopForm && ja >= 0 && ja < static_cast<int>(body.size()))
-        vlastni.TopForm->ZadejJmeno(body[static_cast<std::size_t>(ja)]);
+    // The name box for this machine's player only: the others enter theirs at home. The row he
+    // enters gets this game's recording.
+    if (auto zaznam = r->Zaznam(); zaznam && ja >= 0 && ja < static_cast<int>(body.size())) {
+        zaznam->Datum = okno_.now();
+        okno_.Zaznamy().SitovaHraDohrana(std::move(*zaznam), ja,
+                                         body[static_cast<std::size_t>(ja)]);
+    }
     VratPolozky();
     VlastniHra();
 }
 
+void SitovaHra::Ovladani(bool sit)
+{
+    if (!sit) {
+        okno_.sitovaSipka = nullptr;
+        okno_.sitovaPauza = nullptr;
+        return;
+    }
+    okno_.sitovaSipka = [this](std::uint16_t sipka) {
+        if (hra_ && hra_->Hra() && hra_->Pozastavil() < 0 && !dohrano_)
+            hra_->Hra()->MistniKlavesa(static_cast<std::uint8_t>(sipka));
+    };
+    okno_.sitovaPauza = [this] { Klavesa(Qt::Key_P); };
+}
+
 void SitovaHra::Konec(const QString& zprava)
 {
+    Ovladani(false);
     tikac_->stop();
     qApp->removeEventFilter(this);
     const bool hral = hraje_;
@@ -375,8 +393,8 @@ void SitovaHra::Konec(const QString& zprava)
                 zaznam->Datum = okno_.now();
                 okno_.Zaznamy().SetSitovyZaznam(std::move(*zaznam));
             }
+        // Waits, briefly, until the others have heard it.
         hra_->Odejdi();
-        for (int i = 0; i < 10; ++i) hra_->Obsluz(5, Ted());
     }
     hra_.reset();
     oznameni_.reset();
@@ -423,7 +441,8 @@ void SitovaHra::Ladeni()
     QByteArray text = "ja " + QByteArray::number(r->Ja()) + "\ntik " +
                       QByteArray::number(r->Tik()) + "\npotvrzeno " +
                       QByteArray::number(r->Potvrzeno()) + "\npauza " +
-                      QByteArray::number(hra_->Pozastavil()) + "\n";
+                      QByteArray::number(hra_->Pozastavil()) + "\ndeska " +
+                      QByteArray::number(SnimekHry::Uloz(r->Hra()).Otisk()) + "\n";
     // Each player's keys the confirmed game took: the keys pressed in each window steer its own.
     if (const auto z = r->Zaznam(); z && !z->Hraci.empty()) {
         const std::size_t hracu = z->Hraci.size();

@@ -39,6 +39,10 @@ public:
     bool Zaloz(std::uint16_t port);
     bool Pripoj(const std::string& host, std::uint16_t port);
     bool Bezi() const { return hra_ != nullptr; }
+    // The port the host's lobby listens on; 0 when this window hosts nothing.
+    std::uint16_t Port() const;
+    // The game's version, which every machine of a network game must share.
+    static std::string VerzeHry();
     // Hra → Hra po síti…: the dialog, then the lobby it chose.
     void OtevriDialog();
 
@@ -54,6 +58,9 @@ private:
     void ObnovSalonek();
     void Poznamka();
     void Klavesa(int klavesa);
+    // The window's arrows from every way of steering, and a controller's Start, go to the
+    // network game while it is played.
+    void Ovladani(bool sit);
     // The session ends here: zprava goes to a box, the window's own game comes back.
     void Konec(const QString& zprava);
     void Dohrano();

@@ -42,6 +42,10 @@ int MainWindow::HracuVeHre() const { return hra_.Udaje ? hra_.Udaje->Hracu : 1; 
 
 bool MainWindow::SipkaZeZpusobu(int zpusob, std::uint16_t sipka)
 {
+    if (sitovaSipka) {
+        sitovaSipka(sipka);
+        return true;
+    }
     const int hracu = HracuVeHre();
     if (hracu <= 1) return false;
     int hrac = rizeni_.Hrac(zpusob, hracu, PocetOvladacu());

@@ -12,6 +12,7 @@
 #include "replay/TNahravac.h"
 #include "replay/TPrehravac.h"
 #include "scores/CisteJmeno.h"
+#include "scores/TTopForm.h"
 #include "ui/dialogs/DialogZaznamu.h"
 #include "ui/look/Vzhled.h"
 #include "ui/window/Deska.h"
@@ -124,6 +125,19 @@ std::optional<Nahravka> Prehravani::Zaznam() const
     // The later of the window's own last game and the network game.
     if (sitovy_ && (!posledni || posledni->Datum <= sitovy_->Datum)) return sitovy_;
     return posledni;
+}
+
+void Prehravani::SitovaHraDohrana(Nahravka nahravka, int hrac, std::int32_t body)
+{
+    if (!nahravac_) {
+        if (hra_.TopForm) hra_.TopForm->ZadejJmeno(body);
+        sitovy_ = std::move(nahravka);
+        return;
+    }
+    nahravac_->CiziHra(std::move(nahravka), hrac);
+    if (hra_.TopForm) hra_.TopForm->ZadejJmeno(body);
+    // Kept with the name typed, if one was.
+    sitovy_ = nahravac_->CiziHra(std::nullopt);
 }
 
 bool Prehravani::MaZaznam() const

@@ -36,6 +36,9 @@ public:
     // A network game's recording, kept as the last game's while no later game of the window's
     // own has ended.
     void SetSitovyZaznam(Nahravka nahravka) { sitovy_ = std::move(nahravka); }
+    // A network game played to its end: this machine's player hrac is offered the best players
+    // with his score, and the row he enters gets the network game's recording.
+    void SitovaHraDohrana(Nahravka nahravka, int hrac, std::int32_t body);
 
     // Reads the file and plays it; a file that is no recording, or one that cannot be replayed,
     // gets a box naming it and one line on stderr. False when nothing is played.
