@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 # What the set-up and the build print goes to stderr: stdout is the benchmarks' alone.
 . scripts/setup.sh
 kolvar_priprav vse >&2
-cmake --build build --target kolvar_hra bench_hra bench_okno bench_sit hole_okno >&2
+cmake --build build --target kolvar_hra bench_hra bench_okno bench_sit hole_okno sitova_zatez sitovy_hrac rele >&2
 export SDL_AUDIODRIVER=dummy
 programy=(build/bench/bench_hra build/bench/bench_okno build/bench/bench_sit)
 

@@ -1,7 +1,8 @@
 // What network play costs the rules: a game of four machines in one process over a made-up
 // network of 150 ms round trip, ±20 ms and 10 % loss, against the same game of four on one
-// machine. Counters: ticks played again per second of play and the longest way back, and how
-// many ticks after its key the own snake turns (a local game: the next one).
+// machine. Counters: ticks played again per second of play and the longest way back, and the share
+// of the keys that turn a snake (not its way, nor back) which turn it on the very next tick, as in
+// a local game.
 #include "MapySite.h"
 
 #include "base/MtNahoda.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <unistd.h>
@@ -53,6 +55,13 @@ Start StartHry(std::uint32_t semeno)
     return s;
 }
 
+// Whether arrow k turns a snake running in direction smer: not the way it runs, nor back.
+bool Otoci(int smer, std::uint8_t k)
+{
+    const int novy = SmerKlavesy[k - 37];
+    return smer < 4 && novy != smer && novy != (smer + 2) % 4;
+}
+
 const THad* HadHrace(TMainForm& hra, int hrac)
 {
     for (const THad* h = hra.Hrac.get(); h; h = h->Dalsi.get())
@@ -76,16 +85,23 @@ void MistniHraCtyr(benchmark::State& state)
         hra.SetPocetHracu(Hracu);
         hra.menuNovaClick();
         for (std::uint32_t t = 0; hra.HraProbiha() && t < 5000; ++t, ++tiku) {
-            const THad* had = HadHrace(hra, 0);
-            const bool jede = had && had->Smer < 4;
+            std::array<int, Hracu> smery{};
+            for (int h = 0; h < Hracu; ++h) {
+                const THad* had = HadHrace(hra, h);
+                smery[static_cast<std::size_t>(h)] = had && !had->Narazil ? had->Smer : 4;
+            }
             for (int h = 0; h < Hracu; ++h)
                 if (const auto k = test::KlavesaSite(semeno, t, h)) hra.KlavesaHrace(h, k);
             hra.GameTimerTimer();
-            if (const auto k = test::KlavesaSite(semeno, t, 0); k && jede) {
-                ++stisku;
-                const THad* po = HadHrace(hra, 0);
-                if (po && (po->Narazil || po->Smer == SmerKlavesy[k - 37])) ++hnedZatoceno;
-            }
+            // Every player's key that turns his snake, as each machine of the network game counts
+            // its own player's.
+            for (int h = 0; h < Hracu; ++h)
+                if (const auto k = test::KlavesaSite(semeno, t, h);
+                    k && Otoci(smery[static_cast<std::size_t>(h)], k)) {
+                    ++stisku;
+                    const THad* po = HadHrace(hra, h);
+                    if (po && (po->Narazil || po->Smer == SmerKlavesy[k - 37])) ++hnedZatoceno;
+                }
         }
         hra.FormClose();
         semeno = semeno % 7 + 1;
@@ -146,11 +162,11 @@ void SitovaHraCtyr(benchmark::State& state)
                 if (r.MuzeTiknout()) {
                     const auto k = test::KlavesaSite(semeno, r.Tik(), h);
                     const THad* had = HadHrace(r.Hra(), h);
-                    const bool jede = had && had->Smer < 4;
+                    const int smer = had && !had->Narazil ? had->Smer : 4;
                     if (k) r.MistniKlavesa(k);
                     r.Tikni();
                     ++tiku;
-                    if (k && jede) {
+                    if (k && Otoci(smer, k)) {
                         ++stisku;
                         const THad* po = HadHrace(r.Hra(), h);
                         if (po && (po->Narazil || po->Smer == SmerKlavesy[k - 37])) ++hnedZatoceno;

@@ -88,6 +88,7 @@ void VelikostOkna::SetVelikost(int zoom)
 
 void VelikostOkna::Hlidej()
 {
+    cil_.reset();
     hlidana_ = okno_.size();
     hlidatDo_ = QDeadlineTimer::current().deadline() + 2000;
     // Also when the window manager sends no move: its frame may differ from the one kept.
@@ -130,6 +131,7 @@ void VelikostOkna::SetCelaObrazovka(bool cela)
             r = NaObrazovku(r, ramecekOkna_, obrazovka->availableGeometry());
         okno_.setGeometry(r);
         Hlidej();
+        cil_ = r;
     } else if (QScreen* obrazovka = okno_.screen(); obrazovka && okno_.isVisible()) {
         QRect r = okno_.frameGeometry();
         r.moveCenter(obrazovka->availableGeometry().center());
@@ -143,10 +145,18 @@ void VelikostOkna::Presunuto()
     const qint64 ted = QDeadlineTimer::current().deadline();
     // A busy window manager frames the window at its new size late: the watch lasts until it
     // has, and a while after.
-    if (okno_.size() != *hlidana_)
+    if (okno_.size() != *hlidana_) {
         hlidatDo_ = ted + 2000;
-    else if (ted > hlidatDo_)
+    } else if (ted > hlidatDo_) {
+        cil_.reset();
         return hlidana_.reset();
+    }
+    // A window manager that, late, puts the window back where it remembers it from before the full
+    // screen (seen: its corner) is overruled: it goes where it stood. A shift by a border's width
+    // as it frames the window again is its own.
+    if (cil_ && !okno_.isFullScreen() && okno_.size() == cil_->size() &&
+        (okno_.geometry().topLeft() - cil_->topLeft()).manhattanLength() > 16)
+        okno_.setGeometry(*cil_);
     PritahniNaObrazovku(okno_);
 }
 

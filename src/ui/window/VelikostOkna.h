@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -57,6 +58,8 @@ private:
     // clock) it is watched once it has that size: the window manager may frame and place it
     // again some time after it was placed.
     std::optional<QSize> hlidana_;
+    // Where the window's inside goes after the full screen, while it is watched.
+    std::optional<QRect> cil_;
     qint64 hlidatDo_ = 0;
 };
 
