@@ -382,12 +382,33 @@ void EnetHra::Tik(std::int64_t ted)
     if (!relace_) return;
     // Paused, a machine still plays up to the tick the pause stops at.
     relace_->Tikni();
-    // Keys go out every tick, paused too: they tell the others this machine is still there.
+    ++tiku_;
+    // Keys go out at once when one of them is pressed, otherwise every few ticks, paused too:
+    // they tell the others this machine is still there. The others predict no key, so a tick of
+    // no key told late costs them nothing but a later confirmation; a message fewer each tick
+    // saves more than the game's own work. After the end, every time: the others may lack some.
+    const bool vzdy = relace_->Stav() != Relace::Vysledek::Bezi;
     for (int h = 0; h < relace_->Hracu(); ++h) {
         const int spoj = SpojHrace(h);
         if (spoj < 0 || h == relace_->Ja()) continue;
-        for (const auto& k : relace_->KOdeslani(h)) spojeni_->Posli(spoj, k);
+        const auto i = static_cast<std::size_t>(h);
+        const auto zpravy = relace_->KOdeslani(h);
+        bool nova = false;
+        for (const auto& k : zpravy) {
+            const std::uint32_t od = std::max(odeslano_[i][k.Hrac], k.Od);
+            for (std::uint32_t t = od; t < k.Od + k.Tiky.size(); ++t)
+                if (k.Tiky[t - k.Od] != ZadnaKlavesa) nova = true;
+        }
+        if (!vzdy && !nova && tiku_ - posledniOdeslani_[i] < KazdychTiku) continue;
+        posledniOdeslani_[i] = tiku_;
+        for (const auto& k : zpravy) {
+            odeslano_[i][k.Hrac] = std::max<std::uint32_t>(
+                odeslano_[i][k.Hrac], k.Od + static_cast<std::uint32_t>(k.Tiky.size()));
+            spojeni_->Posli(spoj, k);
+        }
     }
+    // Out at once: the others must not wait for this machine's next service for its keys.
+    spojeni_->Odesli();
 }
 
 bool EnetHra::Pauza(bool zapnout)

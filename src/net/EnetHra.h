@@ -75,6 +75,8 @@ public:
 
     // Handles what came in, waiting up to ms; ted: a monotonic clock in ms.
     std::vector<Udalost> Obsluz(std::uint32_t ms, std::int64_t ted);
+    // The socket that is readable when something came: Obsluz then has work.
+    int Soket() const { return spojeni_->Soket(); }
     // The game's next tick when it may run, then the keys to the others.
     void Tik(std::int64_t ted);
     Relace* Hra() { return relace_.get(); }
@@ -110,6 +112,13 @@ private:
     std::string slozkaMap_;
     std::unique_ptr<Relace> relace_;
     int pozastavil_ = -1;
+    // A message of keys goes to each machine at least every this many ticks.
+    static constexpr std::uint32_t KazdychTiku = 3;
+    std::uint32_t tiku_ = 0; // Tik calls, paused ones too
+    // For each machine: the tick of the last message sent to it, and how far each player's keys
+    // have gone to it.
+    std::array<std::uint32_t, NejvicHracu> posledniOdeslani_{};
+    std::array<std::array<std::uint32_t, NejvicHracu>, NejvicHracu> odeslano_{};
     std::int64_t ted_ = 0;
     std::vector<std::string> mapy_; // written into slozkaMap_
 };

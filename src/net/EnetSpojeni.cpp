@@ -96,9 +96,12 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
 {
     std::vector<Udalost> udalosti;
     ENetEvent e;
-    // Bounded: a flood cannot keep the game from its tick.
+    // One service reads every datagram that is there; the events after its first are taken from
+    // what it read, without asking the socket again. Bounded: a flood cannot keep the game from
+    // its tick.
     for (int i = 0; i < 256; ++i) {
-        if (enet_host_service(host_, &e, i == 0 ? ms : 0) <= 0) break;
+        if ((i == 0 ? enet_host_service(host_, &e, ms) : enet_host_check_events(host_, &e)) <= 0)
+            break;
         switch (e.type) {
         case ENET_EVENT_TYPE_CONNECT: {
             if (ted / 1000 != sekunda_) {
@@ -110,6 +113,10 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
                 break;
             }
             enet_peer_timeout(e.peer, 0, 3000, 5000);
+            // ENet's throttle drops unreliable packets when the round trip varies, as it does with
+            // a game that serves the socket at its tick: the keys would go unsent for as long.
+            // They are sent again in every message anyway, and they are few.
+            enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
             udalosti.push_back({Udalost::Druh::Pripojen, Cislo(e.peer), std::nullopt});
             break;
         }
@@ -183,5 +190,9 @@ std::uint32_t EnetSpojeni::Rtt(int spoj) const
 }
 
 std::uint16_t EnetSpojeni::Port() const { return host_->address.port; }
+
+void EnetSpojeni::Odesli() { enet_host_flush(host_); }
+
+int EnetSpojeni::Soket() const { return static_cast<int>(host_->socket); }
 
 } // namespace kolvar::net

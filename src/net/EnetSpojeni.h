@@ -46,6 +46,10 @@ public:
     // Sends what is queued and cuts every connection politely, waiting up to ms for the others
     // to acknowledge it.
     void Zavri(std::uint32_t ms = 500);
+    // Sends what is queued now, without waiting for the next Obsluz.
+    void Odesli();
+    // The UDP socket: readable when something came, for the caller's event loop to watch.
+    int Soket() const;
     // The mean round-trip time to the connection, in ms; 0 when unknown.
     std::uint32_t Rtt(int spoj) const;
     std::uint16_t Port() const;

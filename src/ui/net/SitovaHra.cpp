@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <chrono>
@@ -62,9 +63,11 @@ SitovaHra::SitovaHra(MainWindow& okno, MediaPlayer& zvuk) : QObject(&okno), okno
 {
     tikac_ = new Tikac(TIK_HRY, this);
     connect(tikac_, &Tikac::timeout, this, &SitovaHra::Tik);
-    // ENet is asked often: a key that came waits at most this long.
+    // Outside play ENet is served when its socket has something, and every 50 ms for its own
+    // clocks (resending, pings, time-outs). In play only just before each tick, when what came
+    // is needed: waking for every datagram cost more than the game itself.
     sit_ = new QTimer(this);
-    sit_->setInterval(5);
+    sit_->setInterval(50);
     connect(sit_, &QTimer::timeout, this, &SitovaHra::Obsluz);
     ladeni_ = qEnvironmentVariable("KOLVAR_SIT_LADENI");
     okno_.hraPoSiti = [this] { OtevriDialog(); };
@@ -75,6 +78,7 @@ SitovaHra::~SitovaHra()
     okno_.hraPoSiti = nullptr;
     Ovladani(false);
     qApp->removeEventFilter(this);
+    ZavriSoket();
     if (hra_) hra_->Odejdi();
 }
 
@@ -94,6 +98,10 @@ bool SitovaHra::Zaloz(std::uint16_t port) { return Otevri(true, {}, port); }
 std::uint16_t SitovaHra::Port() const { return hra_ && hra_->Host() ? hra_->Port() : 0; }
 
 std::string SitovaHra::VerzeHry() { return KOLVAR_VERZE; }
+
+int SitovaHra::HracuVSalonku() const { return hra_ ? static_cast<int>(hra_->Hraci().size()) : 0; }
+
+const net::Relace* SitovaHra::Sezeni() const { return hra_ ? hra_->Hra() : nullptr; }
 
 bool SitovaHra::Pripoj(const std::string& host, std::uint16_t port)
 {
@@ -149,6 +157,8 @@ bool SitovaHra::Otevri(bool host, const std::string& adresa, std::uint16_t port)
     zakazano_ = true;
     qApp->installEventFilter(this);
     sit_->start();
+    soket_ = new QSocketNotifier(hra_->Soket(), QSocketNotifier::Read, this);
+    connect(soket_, &QSocketNotifier::activated, this, &SitovaHra::Obsluz);
     return true;
 }
 
@@ -208,6 +218,8 @@ void SitovaHra::Spusteno()
     hra_->Hra()->Zacatek(Ted());
     okno_.DeskaOkna().setFocus();
     Ovladani(true);
+    sit_->stop();
+    if (soket_) soket_->setEnabled(false);
     tikac_->start();
     Poznamka();
 }
@@ -263,14 +275,25 @@ void SitovaHra::Obsluz()
             return Konec(u.konec == net::DuvodKonce::Rozpor ? TextRozporu() : TextKonceHosta());
         }
     }
+    // After the end the keys go on going out for a while: the others may lack the last ones.
+    if (dohrano_ && hra_) hra_->Tik(Ted());
     if (dohrano_ && Ted() - konecHry_ > DOZVUK_MS) {
         sit_->stop();
+        ZavriSoket();
         hra_.reset();
     }
 }
 
+void SitovaHra::ZavriSoket()
+{
+    delete soket_;
+    soket_ = nullptr;
+}
+
 void SitovaHra::Tik()
 {
+    // What came since the last service first: the session may end in it.
+    Obsluz();
     net::Relace* r = hra_ ? hra_->Hra() : nullptr;
     if (!r) return;
     okno_.DeskaOkna().ZacatekTiku();
@@ -350,6 +373,9 @@ void SitovaHra::Dohrano()
     dohrano_ = true;
     konecHry_ = Ted();
     tikac_->stop();
+    // The keys still go out for a while, served as outside play.
+    sit_->start();
+    if (soket_) soket_->setEnabled(true);
     qApp->removeEventFilter(this);
     Ovladani(false);
     net::Relace* r = hra_->Hra();
@@ -396,6 +422,7 @@ void SitovaHra::Konec(const QString& zprava)
         // Waits, briefly, until the others have heard it.
         hra_->Odejdi();
     }
+    ZavriSoket();
     hra_.reset();
     oznameni_.reset();
     sit_->stop();

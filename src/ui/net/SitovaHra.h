@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class QSocketNotifier;
 class QTimer;
 #include <string>
 
@@ -25,6 +26,7 @@ class Tikac;
 namespace net {
 class AvahiOznameni;
 class EnetHra;
+class Relace;
 } // namespace net
 
 class SitovaHra : public QObject {
@@ -41,6 +43,10 @@ public:
     bool Bezi() const { return hra_ != nullptr; }
     // The port the host's lobby listens on; 0 when this window hosts nothing.
     std::uint16_t Port() const;
+    // The players in the lobby, this machine's included; 0 without one.
+    int HracuVSalonku() const;
+    // The game under way, none in the lobby and after it.
+    const net::Relace* Sezeni() const;
     // The game's version, which every machine of a network game must share.
     static std::string VerzeHry();
     // Hra → Hra po síti…: the dialog, then the lobby it chose.
@@ -67,6 +73,7 @@ private:
     void Ladeni();
     // The window's items the network game disabled, as they were.
     void VratPolozky();
+    void ZavriSoket();
     // The window's own game shown again.
     void VlastniHra();
     QString Jmeno(int hrac) const;
@@ -79,6 +86,7 @@ private:
     QPointer<Salonek> salonek_;
     Tikac* tikac_ = nullptr;
     QTimer* sit_ = nullptr;
+    QSocketNotifier* soket_ = nullptr;
     bool hraje_ = false;
     bool dohrano_ = false;
     std::int64_t konecHry_ = 0;

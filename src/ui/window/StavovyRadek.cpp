@@ -26,8 +26,8 @@ QString Preloz(const char* text) { return QCoreApplication::translate("MainWindo
 QStringList KratkeTexty(const QString& text)
 {
     QStringList cisla;
-    for (const QRegularExpressionMatch& m : QRegularExpression("\\d+").globalMatch(text))
-        cisla << m.captured();
+    static const QRegularExpression cislo("\\d+");
+    for (const QRegularExpressionMatch& m : cislo.globalMatch(text)) cisla << m.captured();
     if (cisla.size() != 3) return {};
     return {QString("%1: %3 (%2)").arg(cisla[0], cisla[1], cisla[2]),
             QString("%1: %2").arg(cisla[0], cisla[2])};
@@ -98,7 +98,8 @@ bool StavovyRadek::VicHracu() const
 
 void StavovyRadek::SetTextHrace(int hrac, const QString& text)
 {
-    if (hrac < 0 || hrac >= int(hraci_.size())) return;
+    // The same words again, as a network game's ticks played again write them, change nothing.
+    if (hrac < 0 || hrac >= int(hraci_.size()) || text == textyHracu_[hrac]) return;
     const bool vic = VicHracu();
     textyHracu_[hrac] = text;
     if (vic != VicHracu() || hraci_[hrac]->isHidden() != text.isEmpty())
