@@ -21,7 +21,7 @@ uklid() {
     rm -rf "$d"
 }
 trap uklid EXIT
-env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/sitova_zatez" "$d/port" "$sekund" &
+env QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} SDL_AUDIODRIVER=dummy "$build/bench/sitova_zatez" "$d/port" "$sekund" &
 zatez=$!
 # port_z FILE: the port a program wrote there, waited for (the local game comes first).
 port_z() {

@@ -44,7 +44,8 @@ pripad() {
         >/dev/null 2>"$pracovni/err") &
     local hra=$!
     local okno=
-    for _ in $(seq 100); do
+    # Bounded by the game's own time-out: a busy machine may take seconds to show the window.
+    for _ in $(seq 250); do
         okno=$(DISPLAY=$displej xdotool search --onlyvisible --name '^KOLVAR' 2>/dev/null | head -n1)
         [ -n "$okno" ] && break
         sleep 0.1
