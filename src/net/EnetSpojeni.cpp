@@ -96,12 +96,9 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
 {
     std::vector<Udalost> udalosti;
     ENetEvent e;
-    // One service reads every datagram that is there; the events after its first are taken from
-    // what it read, without asking the socket again. Bounded: a flood cannot keep the game from
-    // its tick.
+    // Bounded: a flood cannot keep the game from its tick.
     for (int i = 0; i < 256; ++i) {
-        if ((i == 0 ? enet_host_service(host_, &e, ms) : enet_host_check_events(host_, &e)) <= 0)
-            break;
+        if (enet_host_service(host_, &e, i == 0 ? ms : 0) <= 0) break;
         switch (e.type) {
         case ENET_EVENT_TYPE_CONNECT: {
             if (ted / 1000 != sekunda_) {

@@ -115,6 +115,7 @@ int main(int argc, char** argv)
     std::vector<std::uint32_t> otisky;
     std::vector<std::string> pauzy; // as the pauses were heard
     std::int64_t pozastaveno = 0;
+    std::uint32_t zahrano = 0; // ticks whose scripted key has been pressed
     while (Ted() - zacatek < nejdele * 1000) {
         const std::int64_t ted = Ted();
         const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
@@ -156,10 +157,13 @@ int main(int argc, char** argv)
         if (pozastaveno > 0 && Ted() - pozastaveno > 500 && hra->Pozastavil() == r->Ja() &&
             hra->Pauza(false))
             pozastaveno = -1;
-        // No key while the game stands: a player does not steer a paused game.
-        if (r->MuzeTiknout() && hra->Pozastavil() < 0)
+        // No key while the game stands: a player does not steer a paused game. A tick played again
+        // after a pause took the game back has its key already.
+        if (r->MuzeTiknout() && hra->Pozastavil() < 0 && r->Tik() >= zahrano) {
             if (const auto k = kolvar::test::KlavesaSite(semeno, r->Tik(), r->Ja()))
                 r->MistniKlavesa(k);
+            zahrano = r->Tik() + 1;
+        }
         hra->Tik(Ted());
         while (otisky.size() < r->Potvrzeno())
             otisky.push_back(r->OtiskPotvrzeneho(static_cast<std::uint32_t>(otisky.size())));
