@@ -161,6 +161,7 @@ bool Relace::Prijmi(const Klavesy& z, int od, std::int64_t ted)
     if (host_ ? z.Hrac != od : (od != 0 || z.Hrac == ja_)) return false;
     if (zastoupen_[z.Hrac]) return true;
     posledni_[static_cast<std::size_t>(od)] = ted;
+    ozval_[static_cast<std::size_t>(od)] = true;
     mam_[static_cast<std::size_t>(od)] = z.Mam;
 
     auto& zn = zname_[z.Hrac];
@@ -290,7 +291,7 @@ std::vector<int> Relace::Vypadli(std::int64_t ted)
     std::vector<int> vypadli;
     for (int h = 0; h < hracu_; ++h) {
         const auto i = static_cast<std::size_t>(h);
-        if (h == ja_ || pryc_[i] || (!host_ && h != 0)) continue;
+        if (h == ja_ || pryc_[i] || !ozval_[i] || (!host_ && h != 0)) continue;
         if (ted - posledni_[i] >= VypadekMs) {
             pryc_[i] = true;
             vypadli.push_back(h);

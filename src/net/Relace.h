@@ -85,7 +85,9 @@ public:
     // What to send to the machine of player komu now.
     std::vector<Klavesy> KOdeslani(int komu) const;
     // Machines from which nothing came for VypadekMs: the host hears every guest, a guest the
-    // host. Each is named once.
+    // host. Each is named once. A machine that has sent nothing of the game yet (its start is
+    // still on the way over a poor link) is not counted: its connection's own time-out tells if
+    // it is gone.
     std::vector<int> Vypadli(std::int64_t ted);
     // Starts the clock of every peer at the start of play.
     void Zacatek(std::int64_t ted);
@@ -145,6 +147,7 @@ private:
     std::array<std::array<std::uint32_t, NejvicHracu>, NejvicHracu> mam_{};
     std::array<std::int64_t, NejvicHracu> posledni_{};
     std::array<bool, NejvicHracu> pryc_{};
+    std::array<bool, NejvicHracu> ozval_{};           // a message of the game came from the machine
     std::map<std::uint32_t, std::uint32_t> otisky_;   // confirmed ticks' fingerprints
     std::map<std::uint32_t, std::uint32_t> cekajici_; // others' fingerprints not yet ours
 

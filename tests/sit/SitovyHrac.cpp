@@ -115,11 +115,15 @@ int main(int argc, char** argv)
     std::vector<std::uint32_t> otisky;
     std::vector<std::string> pauzy; // as the pauses were heard
     std::int64_t pozastaveno = 0;
+    std::int64_t spojeno = -1, salonek = -1;
     std::uint32_t zahrano = 0; // ticks whose scripted key has been pressed
     while (Ted() - zacatek < nejdele * 1000) {
         const std::int64_t ted = Ted();
         const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
         for (const auto& u : hra->Obsluz(std::min<std::uint32_t>(cekej, 5), Ted())) {
+            // When the connection and the lobby came, for a failure's message.
+            if (u.druh == EnetHra::Udalost::Druh::Spojeno) spojeno = Ted() - zacatek;
+            if (u.druh == EnetHra::Udalost::Druh::Salonek && salonek < 0) salonek = Ted() - zacatek;
             if (u.druh == EnetHra::Udalost::Druh::Pauza)
                 pauzy.push_back("pauza " + std::to_string(u.hrac) + (u.zapnuta ? " on" : " off"));
             if (u.druh == EnetHra::Udalost::Druh::Odmitnut && u.odmitnuti) {
@@ -135,7 +139,8 @@ int main(int argc, char** argv)
                     std::cerr << "sitovy_hrac: "
                               << (u.druh == EnetHra::Udalost::Druh::Odmitnut ? "refused"
                                                                              : "not connected")
-                              << " after " << Ted() - zacatek << " ms\n";
+                              << " after " << Ted() - zacatek << " ms (connected at " << spojeno
+                              << " ms, first lobby at " << salonek << " ms)\n";
                     return 1;
                 }
             }
@@ -157,9 +162,10 @@ int main(int argc, char** argv)
         if (pozastaveno > 0 && Ted() - pozastaveno > 500 && hra->Pozastavil() == r->Ja() &&
             hra->Pauza(false))
             pozastaveno = -1;
-        // No key while the game stands: a player does not steer a paused game. A tick played again
-        // after a pause took the game back has its key already.
-        if (r->MuzeTiknout() && hra->Pozastavil() < 0 && r->Tik() >= zahrano) {
+        // Each tick's scripted key, also on the ticks a machine plays up to the pause's tick: the
+        // game is the same whenever the pause comes. A tick played again after a pause took the
+        // game back has its key already.
+        if (r->MuzeTiknout() && r->Tik() >= zahrano) {
             if (const auto k = kolvar::test::KlavesaSite(semeno, r->Tik(), r->Ja()))
                 r->MistniKlavesa(k);
             zahrano = r->Tik() + 1;
