@@ -66,7 +66,9 @@ pripad() {
     local chyba=
     [ -n "$okno" ] || chyba+=" no window;"
     [ "$s" -eq 1 ] || chyba+=" status $s, not 1;"
-    [ "$(wc -l <"$pracovni/err")" -eq 1 ] || chyba+=" stderr: $(cat "$pracovni/err");"
+    # Qt's own warning when the server goes while the window's icon is being set is not the game's.
+    [ "$(grep -vc '^Ignoring window icon: ' "$pracovni/err")" -eq 1 ] ||
+        chyba+=" stderr: $(cat "$pracovni/err");"
     grep -qi 'terminate\|abort' "$pracovni/err" && chyba+=" an abort;"
     ls "$pracovni"/program/core* "$pracovni"/core* >/dev/null 2>&1 && chyba+=" a core dump;"
     if [ -n "$chyba" ]; then
