@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -589,7 +590,9 @@ private slots:
         ZaviracBoxu boxy;
         Nahravka n = OdehrajHru(w, 30);
         const std::string znacky = "<span style=\"font-size:90pt;color:red\">HACKED</span>";
-        const std::string obrazek = "<img src=\"/usr/share/pixmaps/debian-logo.png\">";
+        // A picture of the test's own, which a label taking markup would load.
+        QImage(8, 8, QImage::Format_RGB32).save(t.Cesta("obraz.png"));
+        const std::string obrazek = "<img src=\"" + t.Cesta("obraz.png").toStdString() + "\">";
         n.Hraci.front().Jmeno = znacky + "\x07\xE2\x80\xAE" + obrazek;
         QVERIFY(w.Zaznamy().Prehraj(n));
         const QString ciste = QString::fromStdString(znacky + obrazek);

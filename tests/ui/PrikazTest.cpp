@@ -99,13 +99,13 @@ private slots:
         QTest::newRow("--host 65536")
             << QStringList{"--host", "65536"} << 47300 << "" << 0 << true << "";
         QTest::newRow("--join HOST")
-            << QStringList{"--join", "example.org"} << -1 << "example.org" << 47300 << false << "";
+            << QStringList{"--join", "localhost"} << -1 << "localhost" << 47300 << false << "";
         QTest::newRow("--join HOST:PORT")
             << QStringList{"--join", "127.0.0.1:5000"} << -1 << "127.0.0.1" << 5000 << false << "";
         QTest::newRow("--join [IPv6]:PORT")
             << QStringList{"--join", "[::1]:5000"} << -1 << "::1" << 5000 << false << "";
         QTest::newRow("--join IPv6")
-            << QStringList{"--join", "fd00::2"} << -1 << "fd00::2" << 47300 << false << "";
+            << QStringList{"--join", "::1"} << -1 << "::1" << 47300 << false << "";
         QTest::newRow("--join HOST:") << QStringList{"--join", "h:"} << -1 << "" << 0 << true << "";
         QTest::newRow("--join HOST:+5")
             << QStringList{"--join", "h:+5"} << -1 << "" << 0 << true << "";

@@ -32,12 +32,12 @@ private slots:
         QTest::addColumn<QString>("adresa");
         QTest::addColumn<QString>("host"); // empty: the button stays off
         QTest::addColumn<int>("port");
-        QTest::newRow("host:port") << "192.0.2.7:5000"
-                                   << "192.0.2.7" << 5000;
-        QTest::newRow("host alone") << " hra.example "
-                                    << "hra.example" << 47300;
-        QTest::newRow("[IPv6]:port") << "[fd00::2]:6000"
-                                     << "fd00::2" << 6000;
+        QTest::newRow("host:port") << "127.0.0.7:5000"
+                                   << "127.0.0.7" << 5000;
+        QTest::newRow("host alone") << " localhost "
+                                    << "localhost" << 47300;
+        QTest::newRow("[IPv6]:port") << "[::1]:6000"
+                                     << "::1" << 6000;
         QTest::newRow("empty") << ""
                                << "" << 0;
         QTest::newRow("port 0") << "h:0"
