@@ -36,7 +36,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Shortcuts reach only the active window, which the window manager makes it in its time.
-    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
+    QVERIFY(AktivniOkno(w));
     w.setTimer(Casovac::DemoTimer, false);
     TMapa& mapa = *w.Hra().Mapa;
     for (int i = 0; i < 121; ++i) mapa.Nastav(i % SIRKA, i / SIRKA, static_cast<std::uint8_t>(i));
@@ -169,7 +169,7 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     MainWindow& w = t.Vytvor();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Shortcuts reach only the active window, which the window manager makes it in its time.
-    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
+    QVERIFY(AktivniOkno(w));
     w.CelaObrazovkaAkce()->trigger();
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("true"));
@@ -200,7 +200,7 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
     // Shortcuts reach only the active window, which the window manager makes it in its time.
-    QVERIFY(QTest::qWaitForWindowActive(&w, 20000));
+    QVERIFY(AktivniOkno(w));
     QVERIFY(KlidSpravce(w));
     // Qt reads the window manager's frame as the window moves; one framed while nothing moved
     // stays unknown to it until the next move, which a pixel's nudge makes.

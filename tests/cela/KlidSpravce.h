@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
@@ -39,6 +40,27 @@ inline bool KlidSpravce(QWidget& w, int nejvicMs = 20000)
             return true;
         }
     }
+    return false;
+}
+
+// Returns once the window is the active one. A window manager may leave a new window without the
+// focus (a busy one, or one that takes the window's focus request for a stolen one); the window
+// then asks for it again, and at last the window manager is asked from outside, as a player
+// clicking the window would. False, with what the window manager says, when nothing helped.
+inline bool AktivniOkno(QWidget& w, int kazdyMs = 6000)
+{
+    if (QTest::qWaitForWindowActive(&w, kazdyMs)) return true;
+    w.activateWindow();
+    if (QTest::qWaitForWindowActive(&w, kazdyMs)) return true;
+    QProcess xdotool;
+    xdotool.start("xdotool", {"windowactivate", "--sync", QString::number(w.winId())});
+    xdotool.waitForFinished(kazdyMs);
+    if (QTest::qWaitForWindowActive(&w, kazdyMs)) return true;
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW"});
+    xprop.waitForFinished(kazdyMs);
+    qWarning("window 0x%llx never active; the root window says: %s",
+             static_cast<unsigned long long>(w.winId()), xprop.readAllStandardOutput().constData());
     return false;
 }
 
