@@ -10,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace kolvar {
@@ -72,6 +73,15 @@ void HlidejKonec(std::function<void()> zastav)
     if (!zastavit) zastavit = new std::function<void()>;
     *zastavit = std::move(zastav);
     std::atexit(PriKonci);
+}
+
+void RouraNezabiji()
+{
+    struct sigaction akce = {};
+    akce.sa_handler = [](int) {};
+    sigemptyset(&akce.sa_mask);
+    akce.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &akce, nullptr);
 }
 
 void RadnyKonec() { radny = true; }

@@ -32,6 +32,12 @@ private:
 // again, it stays the first of the exit handlers, also before those of libraries loaded since.
 void HlidejKonec(std::function<void()> zastav);
 
+// From now on a write to a connection whose other end is gone (a display server that closed
+// its socket while the toolkit wrote) fails with an error the toolkit reports as a lost display,
+// instead of killing the game by SIGPIPE before it can end properly. A handler, not SIG_IGN, so
+// that programs the game starts get the default back.
+void RouraNezabiji();
+
 // The game ends by its own will: from here exit() ends it normally.
 void RadnyKonec();
 

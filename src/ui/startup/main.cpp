@@ -149,6 +149,7 @@ int main(int argc, char** argv)
     const kolvar::Prikaz prikaz = kolvar::CtiPrikaz(argumenty);
     if (const std::optional<int> konec = OdpovedBezOkna(prikaz, argumenty)) return *konec;
     const Soubory soubory = SouboryZPrikazu(prikaz, argv);
+    kolvar::RouraNezabiji();
 
     // Before anything of the toolkit's: no plugin may come from the current folder.
     std::optional<kolvar::BezModuluZAktualniSlozky> moduly(std::in_place);
