@@ -4,6 +4,7 @@
 
 #include "base/TUdaje.h"
 #include "board/TMapa.h"
+#include "game/SnimekHry.h"
 #include "game/TMainForm.h"
 #include "snakes/THad.h"
 
@@ -183,6 +184,43 @@ void BM_HerniTikHracu(benchmark::State& state)
     HrejTiky(state, hra, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_HerniTikHracu)->Args({1, 40})->Args({4, 40});
+
+// What a network game adds to each tick: a snapshot before it, the confirmed game's fingerprint
+// after it, and going back to a snapshot when a late key came; a game of four players and 12
+// computer snakes well under way.
+struct HraVPulce : HraHracu {
+    HraVPulce() : HraHracu(4)
+    {
+        Uroven("UROVEN4.MAP", 12);
+        for (int i = 0; i < 40; ++i) {
+            Autopilot();
+            form.GameTimerTimer();
+        }
+    }
+};
+
+void BM_SnimekUloz(benchmark::State& state)
+{
+    HraVPulce hra;
+    for (auto _ : state) benchmark::DoNotOptimize(SnimekHry::Uloz(hra.form));
+}
+BENCHMARK(BM_SnimekUloz);
+
+void BM_SnimekOtisk(benchmark::State& state)
+{
+    HraVPulce hra;
+    const SnimekHry snimek = SnimekHry::Uloz(hra.form);
+    for (auto _ : state) benchmark::DoNotOptimize(snimek.Otisk());
+}
+BENCHMARK(BM_SnimekOtisk);
+
+void BM_SnimekObnov(benchmark::State& state)
+{
+    HraVPulce hra;
+    const SnimekHry snimek = SnimekHry::Uloz(hra.form);
+    for (auto _ : state) benchmark::DoNotOptimize(snimek.Obnov(hra.form));
+}
+BENCHMARK(BM_SnimekObnov);
 
 void BM_DemoTik(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "MapySite.h"
 #include "Podpora.h"
 
+#include "base/TUdaje.h"
 #include "game/TMainForm.h"
 #include "net/Relace.h"
 #include "ui/look/Vzhled.h"
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,6 +118,9 @@ Vysledek MistniHra(int ms)
     Okno o;
     MainWindow& w = *o.okno;
     w.pocetOvladacu = [] { return 2; }; // two controllers for players 3 and 4
+    // The menu enables a number of players when it opens, as it does for a player.
+    for (QObject* o : w.HraciAkce(4)->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o)) emit m->aboutToShow();
     w.HraciAkce(4)->trigger();
     // Players 2-4 press the keys the network game's guests press; player 1, as the host, none.
     std::uint32_t tik = 0;
@@ -127,6 +132,7 @@ Vysledek MistniHra(int ms)
     };
     Odpovidac odpovidac;
     w.Akce(Polozka::menuNova)->trigger();
+    if (!w.Hra().Udaje || w.Hra().Udaje->Hracu != 4) return {};
     QElapsedTimer hodiny;
     hodiny.start();
     const double pred = CasProcesu();
@@ -184,6 +190,10 @@ int main(int argc, char** argv)
     }
     const int ms = (argc > 2 ? std::atoi(argv[2]) : 20) * 1000;
     const Vysledek mistni = MistniHra(ms);
+    if (mistni.sekund == 0) {
+        std::fprintf(stderr, "the local game of four did not start\n");
+        return 1;
+    }
     std::uint64_t znovu = 0;
     std::uint32_t nejdelsi = 0;
     const Vysledek sitova = SitovaHra4(ms, QString::fromLocal8Bit(argv[1]), znovu, nejdelsi);

@@ -116,11 +116,19 @@ int main(int argc, char** argv)
     std::vector<std::string> pauzy; // as the pauses were heard
     std::int64_t pozastaveno = 0;
     std::int64_t spojeno = -1, salonek = -1;
+    // What happened when, for a failure's message.
+    std::vector<std::string> stopa;
+    const auto vypisStopu = [&] {
+        for (const auto& radek : stopa) std::cerr << "  " << radek << "\n";
+    };
     std::uint32_t zahrano = 0; // ticks whose scripted key has been pressed
     while (Ted() - zacatek < nejdele * 1000) {
         const std::int64_t ted = Ted();
         const auto cekej = static_cast<std::uint32_t>(std::max<std::int64_t>(0, pristiTik - ted));
         for (const auto& u : hra->Obsluz(std::min<std::uint32_t>(cekej, 5), Ted())) {
+            stopa.push_back(std::to_string(Ted() - zacatek) + " udalost " +
+                            std::to_string(static_cast<int>(u.druh)) + " hrac " +
+                            std::to_string(u.hrac));
             // When the connection and the lobby came, for a failure's message.
             if (u.druh == EnetHra::Udalost::Druh::Spojeno) spojeno = Ted() - zacatek;
             if (u.druh == EnetHra::Udalost::Druh::Salonek && salonek < 0) salonek = Ted() - zacatek;
@@ -141,11 +149,13 @@ int main(int argc, char** argv)
                                                                              : "not connected")
                               << " after " << Ted() - zacatek << " ms (connected at " << spojeno
                               << " ms, first lobby at " << salonek << " ms)\n";
+                    vypisStopu();
                     return 1;
                 }
             }
         }
         if (jeHost && !hra->Hra() && static_cast<int>(hra->Hraci().size()) == hracu) {
+            stopa.push_back(std::to_string(Ted() - zacatek) + " start");
             if (!hra->Zacni(prvni, {mapy}, MtNahoda(semeno).Stav(), chyba)) {
                 std::cerr << "sitovy_hrac: cannot start: " << chyba << "\n";
                 return 1;
@@ -182,6 +192,11 @@ int main(int argc, char** argv)
         std::cerr << "sitovy_hrac: the game did not end in time\n";
         return 3;
     }
+    std::ofstream(vystup + ".stopa") << [&] {
+        std::string v;
+        for (const auto& radek : stopa) v += radek + "\n";
+        return v;
+    }();
     std::ofstream f(vystup);
     f << "stav " << static_cast<int>(r->Stav()) << "\n";
     f << "body";

@@ -55,12 +55,13 @@ pripad() {
         hoste+=($!)
         sleep 0.2
     done
-    local g
+    local g selhal=0
     for ((g = 0; g < hracu; g++)); do
         if ! wait "${hoste[$g]}"; then
             [ "$g" -eq "$zabity" ] && [ "$zabity" -gt 0 ] && continue
             echo "$jmeno: machine $g failed"
             chyb=1
+            selhal=1
         fi
     done
     for ((g = 0; g < hracu; g++)); do
@@ -89,6 +90,10 @@ pripad() {
             chyb=1
         fi
     done
+    if [ "$selhal" -eq 1 ] && [ -f "$d/0.stopa" ]; then
+        echo "$jmeno: what the host saw:"
+        sed 's/^/  /' "$d/0.stopa" | head -40
+    fi
     local uroven
     uroven=$(sed -n 's/^uroven //p' "$d/0")
     [ "$zabity" -gt 0 ] || [ "${uroven:-0}" -ge 2 ] || { echo "$jmeno: the game ended on level ${uroven:-?}, not after several"; chyb=1; }
