@@ -17,33 +17,40 @@ namespace kolvar {
 
 namespace {
 
+// FNV-1a's step over 64-bit words instead of bytes, each followed by a shift-xor: every step is
+// a bijection, so one difference anywhere always changes the result, and a board or a random
+// state costs an eighth of the steps it would byte by byte (the fingerprint is taken every tick).
 class Fnv {
 public:
+    void Slovo(std::uint64_t w)
+    {
+        h_ = (h_ ^ w) * 0x100000001b3u;
+        h_ ^= h_ >> 32;
+    }
+    // Bytes as little-endian words, so that the fingerprint is the same on any machine.
     void Bajty(const void* data, std::size_t pocet)
     {
         const auto* b = static_cast<const std::uint8_t*>(data);
-        for (std::size_t i = 0; i < pocet; ++i) {
-            h_ ^= b[i];
-            h_ *= 16777619u;
+        std::size_t i = 0;
+        for (; i + 8 <= pocet; i += 8) {
+            std::uint64_t w = 0;
+            for (int j = 7; j >= 0; --j) w = (w << 8) | b[i + static_cast<std::size_t>(j)];
+            Slovo(w);
         }
+        std::uint64_t zbytek = 0;
+        for (std::size_t j = pocet; j > i; --j) zbytek = (zbytek << 8) | b[j - 1];
+        Slovo(zbytek ^ (std::uint64_t{pocet - i} << 56));
     }
-    // Integers as their little-endian bytes, so that the fingerprint is the same on any machine.
-    void Cislo(std::int64_t n)
-    {
-        std::uint8_t b[8];
-        for (int i = 0; i < 8; ++i)
-            b[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(n) >> (8 * i));
-        Bajty(b, sizeof b);
-    }
+    void Cislo(std::int64_t n) { Slovo(static_cast<std::uint64_t>(n)); }
     void Text(const std::string& s)
     {
         Cislo(static_cast<std::int64_t>(s.size()));
         Bajty(s.data(), s.size());
     }
-    std::uint32_t Hodnota() const { return h_; }
+    std::uint32_t Hodnota() const { return static_cast<std::uint32_t>(h_ ^ (h_ >> 32)); }
 
 private:
-    std::uint32_t h_ = 2166136261u;
+    std::uint64_t h_ = 0xcbf29ce484222325u;
 };
 
 } // namespace
@@ -188,7 +195,9 @@ std::uint32_t SnimekHry::Otisk() const
               std::int64_t{s.Narazil}})
             f.Cislo(n);
     }
-    for (const std::uint32_t w : nahoda_) f.Cislo(w);
+    for (std::size_t i = 0; i < nahoda_.size(); i += 2)
+        f.Slovo(nahoda_[i] | (i + 1 < nahoda_.size() ? std::uint64_t{nahoda_[i + 1]} << 32 : 0));
+    f.Cislo(static_cast<std::int64_t>(nahoda_.size()));
     return f.Hodnota();
 }
 

@@ -22,8 +22,8 @@ public:
     // Puts hra back as it was. Only the board cells that differ are drawn again; the status line
     // is written anew. False, and hra as it was, when its random source cannot take the state.
     bool Obnov(TMainForm& hra) const;
-    // A fingerprint of everything the next tick depends on (FNV-1a): machines that played the same
-    // keys from the same start have the same one.
+    // A fingerprint of everything the next tick depends on: machines that played the same keys
+    // from the same start have the same one.
     std::uint32_t Otisk() const;
 
 private:
