@@ -52,8 +52,9 @@ printf '[General]\nHracu=%s\n' "$hracu" >"$XDG_CONFIG_HOME/kolvar/kolvar.conf"
 
 # The main window and the game's plain messages share the game's name (in the language of the
 # locale, LANG=en_US.UTF-8 for the English game, sk_SK or de_DE for the others): the main window
-# is the wide one.
-nazev='^KOLVAR (pro|for|pre|f.{1,2}r) Linux$'
+# is the wide one. xdotool reads the title's Latin-1 form and turns each of the UTF-8 bytes of
+# "für" into a character of its own: the "ü" is four bytes by then.
+nazev='^KOLVAR (pro|for|pre|f[^ ]+r) Linux$'
 sirka() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 okna() {
     local w
@@ -104,8 +105,13 @@ for pokus in 1 2 3 4 5 6; do
     if [ -z "$(hlaseni)" ]; then
         mkdir -p "$(dirname "$vystup")"
         import -window "$okno" "$vystup"
-        echo "wrote $vystup (attempt $pokus)"
-        exit 0
+        # A crash's box that came while the picture was taken covers part of it (black, without
+        # a compositor): such a picture is no good either.
+        if [ -z "$(hlaseni)" ]; then
+            echo "wrote $vystup (attempt $pokus)"
+            exit 0
+        fi
+        rm -f "$vystup"
     fi
     kill "$hra_pid" 2>/dev/null || true
     wait "$hra_pid" 2>/dev/null || true
