@@ -34,7 +34,7 @@ void CelaObrazovkaTest::fullScreenAndBack()
 {
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 20000));
     // Shortcuts reach only the active window, which the window manager makes it in its time.
     QVERIFY(AktivniOkno(w));
     w.setTimer(Casovac::DemoTimer, false);
@@ -167,7 +167,7 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
 {
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 20000));
     // Shortcuts reach only the active window, which the window manager makes it in its time.
     QVERIFY(AktivniOkno(w));
     w.CelaObrazovkaAkce()->trigger();
@@ -178,13 +178,13 @@ void CelaObrazovkaTest::rememberedForTheNextStart()
     TestovaciOkno znovu;
     znovu.nastaveni = t.nastaveni;
     MainWindow& w2 = znovu.Vytvor();
-    QVERIFY(QTest::qWaitForWindowExposed(&w2));
-    QVERIFY(QTest::qWaitForWindowActive(&w2, 20000));
+    QVERIFY(QTest::qWaitForWindowExposed(&w2, 20000));
+    QVERIFY(AktivniOkno(w2));
     QVERIFY(w2.CelaObrazovka());
     QTRY_COMPARE_WITH_TIMEOUT(w2.geometry(), w2.screen()->geometry(), 20000);
-    QTRY_VERIFY(w2.DeskaOkna().Zoom() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w2.DeskaOkna().Zoom() >= 1, 20000);
     w2.CelaObrazovkaAkce()->trigger();
-    QTRY_COMPARE(w2.DeskaOkna().size(), QSize(620, 380));
+    QTRY_COMPARE_WITH_TIMEOUT(w2.DeskaOkna().size(), QSize(620, 380), 20000);
     QCOMPARE(QSettings(t.nastaveni, QSettings::IniFormat).value("CelaObrazovka").toString(),
              QString("false"));
 }
@@ -196,7 +196,7 @@ void CelaObrazovkaTest::aSizeAfterFullScreenKeepsTheWindowOnScreen()
     // for, and must still be seen whole, frame, menu bar and status line included.
     TestovaciOkno t;
     MainWindow& w = t.Vytvor();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 20000));
     w.setTimer(Casovac::DemoTimer, false);
     const QRect plocha = w.screen()->availableGeometry();
     // Shortcuts reach only the active window, which the window manager makes it in its time.
