@@ -79,8 +79,10 @@ void TTabulka::Precti()
 }
 
 // The old table is only read, never moved or changed: an earlier install may still use it.
-// One that cannot be read is passed over; the player's table then starts afresh. A failed copy
-// keeps the old entries for this time; the next save reports what stands in its way.
+// One that cannot be read is passed over; the player's table then starts afresh. The copy is
+// written under the table's lock and only while there is still no table: a game started at the
+// same moment may have copied it and saved a result since, which is then read instead. A failed
+// copy keeps the old entries for this time; the next save reports what stands in its way.
 bool TTabulka::PrevezmiStarou()
 {
     for (const std::string& stara : stareTabulky_) {
@@ -90,12 +92,19 @@ bool TTabulka::PrevezmiStarou()
         } catch (const std::exception&) {
             continue;
         }
+        bool jeTabulka = false;
         try {
-            VytvorSlozku(adresar_);
-            ZapisSoubor(Cesta(), data);
+            const ZamekSouboru zamek = Zamkni();
+            if (zamek.Drzen()) {
+                jeTabulka = !NicTamNeni(Cesta());
+                if (!jeTabulka) ZapisSoubor(Cesta(), data);
+            }
         } catch (const std::exception&) {
         }
-        Rozloz(data);
+        if (jeTabulka)
+            Precti();
+        else
+            Rozloz(data);
         return true;
     }
     return false;

@@ -4,14 +4,18 @@
 #include "ObrazTop.h"
 
 #include "base/ErrorMsg.h"
+#include "base/ZamekSouboru.h"
 #include "scores/TTabulka.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -221,6 +225,38 @@ TEST_F(TTabulkaTest, OldTableIsCopiedOnceAndLeftAsItWas)
     EXPECT_EQ(JmenoZaznamu(znovu.Zaznam(1)), "Nový");
     EXPECT_EQ(JmenoZaznamu(znovu.Zaznam(2)), "Adam");
     EXPECT_TRUE(okno.chyby.empty());
+}
+
+// Two games started for the first time at once: the other one copied the old table and is
+// saving a result under the lock. This one waits for the lock and reads that table instead of
+// writing the old one over it.
+TEST_F(TTabulkaTest, FirstStartCopiesNoOldTableOverOneAnotherGameSavedMeanwhile)
+{
+    DocasnyAdresar stara;
+    stara.Zapis("KOLVAR.TOP", ObrazTop(Vzor));
+    const std::string slozka = adresar / "kolvar/";
+    std::filesystem::create_directories(slozka);
+    const auto jejich = ObrazTop({{"Jiný", 5000, 45000.0}});
+    std::thread jinaHra;
+    {
+        auto zamek = std::make_unique<ZamekSouboru>(slozka + "KOLVAR.TOP",
+                                                    slozka + TTabulka::JmenoZamku);
+        ASSERT_TRUE(zamek->Drzen());
+        jinaHra = std::thread([&, zamek = std::move(zamek)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::ofstream(slozka + "KOLVAR.TOP", std::ios::binary)
+                .write(reinterpret_cast<const char*>(jejich.data()),
+                       static_cast<std::streamsize>(jejich.size()));
+            zamek.reset();
+        });
+    }
+    TTabulka t(okno, slozka, {stara / "KOLVAR.TOP"});
+    t.Load();
+    jinaHra.join();
+    EXPECT_TRUE(okno.chyby.empty());
+    t.XORData();
+    EXPECT_EQ(JmenoZaznamu(t.Zaznam(1)), "Jiný");
+    EXPECT_EQ(DocasnyAdresar::PrectiCestu(slozka + "KOLVAR.TOP"), jejich);
 }
 
 TEST_F(TTabulkaTest, LayoutIsLittleEndianWithOnlyTheNameCharactersScrambled)
