@@ -8,6 +8,25 @@
 namespace kolvar::net {
 
 namespace {
+// The connections served on this thread now, for the hook that sees every datagram that comes.
+thread_local EnetSpojeni* obsluhovane = nullptr;
+} // namespace
+
+// Any datagram, of any kind (an acknowledgement, a ping, keys), tells that its sender is there.
+int Slyseno(ENetHost* host, ENetEvent*)
+{
+    EnetSpojeni* s = obsluhovane;
+    if (!s || s->host_ != host) return 0;
+    for (std::size_t i = 0; i < s->spoje_.size(); ++i) {
+        const ENetPeer* p = s->spoje_[i];
+        if (p && p->address.host == host->receivedAddress.host &&
+            p->address.port == host->receivedAddress.port)
+            s->slyseno_[i] = host->serviceTime;
+    }
+    return 0;
+}
+
+namespace {
 
 constexpr std::size_t Kanalu = 2;
 // What a machine's closing goodbye carries; a connection timed out by ENet carries 0.
@@ -27,6 +46,7 @@ void Omez(ENetHost* host)
 {
     host->maximumPacketSize = NejvicBajtu;
     host->maximumWaitingData = 2 * NejvicBajtu;
+    host->intercept = Slyseno;
 }
 
 } // namespace
@@ -84,18 +104,21 @@ int EnetSpojeni::Cislo(ENetPeer* peer)
     const auto i = std::find(spoje_.begin(), spoje_.end(), peer);
     if (i != spoje_.end()) return static_cast<int>(i - spoje_.begin());
     const auto volne = std::find(spoje_.begin(), spoje_.end(), nullptr);
-    if (volne != spoje_.end()) {
+    const auto j = static_cast<std::size_t>(volne - spoje_.begin());
+    if (volne != spoje_.end())
         *volne = peer;
-        return static_cast<int>(volne - spoje_.begin());
-    }
-    spoje_.push_back(peer);
-    return static_cast<int>(spoje_.size() - 1);
+    else
+        spoje_.push_back(peer);
+    slyseno_.resize(spoje_.size());
+    slyseno_[j] = enet_time_get();
+    return static_cast<int>(j);
 }
 
 std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int64_t ted)
 {
     std::vector<Udalost> udalosti;
     ENetEvent e;
+    obsluhovane = this;
     // Bounded: a flood cannot keep the game from its tick.
     for (int i = 0; i < 256; ++i) {
         if (enet_host_service(host_, &e, i == 0 ? ms : 0) <= 0) break;
@@ -109,12 +132,14 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
                 enet_peer_reset(e.peer);
                 break;
             }
-            enet_peer_timeout(e.peer, 0, 3000, 5000);
+            enet_peer_timeout(e.peer, 0, 0, 0); // ENet's defaults; see TichoMs
+            const int j = Cislo(e.peer);
+            slyseno_[static_cast<std::size_t>(j)] = enet_time_get();
             // ENet's throttle drops unreliable packets when the round trip varies, as it does with
             // a game that serves the socket at its tick: the keys would go unsent for as long.
             // They are sent again in every message anyway, and they are few.
             enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
-            udalosti.push_back({Udalost::Druh::Pripojen, Cislo(e.peer), std::nullopt});
+            udalosti.push_back({Udalost::Druh::Pripojen, j, std::nullopt});
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
@@ -139,6 +164,17 @@ std::vector<EnetSpojeni::Udalost> EnetSpojeni::Obsluz(std::uint32_t ms, std::int
         }
         case ENET_EVENT_TYPE_NONE: break;
         }
+    }
+    obsluhovane = nullptr;
+    const enet_uint32 nyni = enet_time_get();
+    for (std::size_t i = 0; i < spoje_.size(); ++i) {
+        ENetPeer* p = spoje_[i];
+        if (!p || p->state != ENET_PEER_STATE_CONNECTED ||
+            nyni - slyseno_[i] < TichoMs) // ENet's clock wraps: the difference is modular
+            continue;
+        enet_peer_disconnect_now(p, 0);
+        spoje_[i] = nullptr;
+        udalosti.push_back({Udalost::Druh::Odpojen, static_cast<int>(i), std::nullopt, false});
     }
     return udalosti;
 }

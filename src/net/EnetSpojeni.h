@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -22,6 +23,11 @@ public:
     // New connections taken per second; those over it are cut at once.
     static constexpr int PripojeniZaSekundu = 5;
     static constexpr int NejvicHostu = NejvicHracu - 1;
+    // A connection from which not one datagram came for this long is gone. ENet's own time-out,
+    // which counts from the first unacknowledged send, is left at its default: on a lossy line
+    // its doubling resend interval let one reliable message lost four times in a row cut a
+    // machine that was still sending all along.
+    static constexpr std::uint32_t TichoMs = 5000;
 
     struct Udalost {
         enum class Druh { Pripojen, Odpojen, Zprava, Vadna } druh;
@@ -58,8 +64,11 @@ private:
     EnetSpojeni() = default;
     int Cislo(_ENetPeer* peer);
 
+    friend int Slyseno(_ENetHost* host, _ENetEvent* event);
+
     _ENetHost* host_ = nullptr;
     std::vector<_ENetPeer*> spoje_;
+    std::vector<std::uint32_t> slyseno_; // when each connection last sent a datagram (ENet time)
     std::int64_t sekunda_ = -1;
     int pripojeniVSekunde_ = 0;
 };
