@@ -109,8 +109,7 @@ int EnetSpojeni::Cislo(ENetPeer* peer)
         *volne = peer;
     else
         spoje_.push_back(peer);
-    slyseno_.resize(spoje_.size());
-    slyseno_[j] = enet_time_get();
+    slyseno_.resize(spoje_.size()); // the time is set when the connection is up
     return static_cast<int>(j);
 }
 

@@ -86,8 +86,8 @@ public:
     std::vector<Klavesy> KOdeslani(int komu) const;
     // Machines from which nothing came for VypadekMs: the host hears every guest, a guest the
     // host. Each is named once. A machine that has sent nothing of the game yet (its start is
-    // still on the way over a poor link) is not counted: its connection's own time-out tells if
-    // it is gone.
+    // still on the way over a poor link) is not counted: its connection tells if it falls silent
+    // (EnetSpojeni::TichoMs).
     std::vector<int> Vypadli(std::int64_t ted);
     // Starts the clock of every peer at the start of play.
     void Zacatek(std::int64_t ted);
